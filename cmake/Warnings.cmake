@@ -1,0 +1,17 @@
+# Every narrow literal is GBK at run time, as the files the program reads and writes are;
+# the sources stay UTF-8. clang knows no other execution character set, so the fuzz build
+# (clang) keeps UTF-8 literals: it looks for crashes, not for exact texts.
+function(tintara_target_defaults target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -finput-charset=UTF-8 -fexec-charset=GBK)
+  endif()
+endfunction()
+
+set(TINTARA_SANITIZER_FLAGS "")
+if(NOT WIN32 AND TINTARA_SANITIZE AND NOT TINTARA_FUZZ)
+  set(TINTARA_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+endif()
+if(TINTARA_FUZZ)
+  set(TINTARA_SANITIZER_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+endif()

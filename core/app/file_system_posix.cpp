@@ -1,0 +1,92 @@
+#include "core/app/file_system.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tintara::fs {
+namespace {
+
+std::string TemporaryPathFor(const std::string& path) {
+  return path + ".tmp" + std::to_string(::getpid());
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(n));
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = static_cast<ErrorCode>(errno);
+    return std::nullopt;
+  }
+  std::string data;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (error) *error = static_cast<ErrorCode>(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return data;
+}
+
+WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
+  const std::string temp = TemporaryPathFor(path);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return {WriteStage::kCreate, static_cast<ErrorCode>(errno)};
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    const ErrorCode cause = static_cast<ErrorCode>(errno);
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return {WriteStage::kWrite, cause};
+  }
+  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+    const ErrorCode cause = static_cast<ErrorCode>(errno);
+    ::unlink(temp.c_str());
+    return {WriteStage::kWrite, cause};
+  }
+  return {};
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+std::string CurrentDirectory() {
+  char buffer[PATH_MAX];
+  if (!::getcwd(buffer, sizeof buffer)) return ".";
+  return buffer;
+}
+
+char PathSeparator() { return '/'; }
+
+}  // namespace tintara::fs

@@ -1,0 +1,97 @@
+# Shared by scripts/run and scripts/test: package set-up, the two build trees, the wine prefix
+# and the virtual display. Sourced, not run.
+set -euo pipefail
+
+TINTARA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+TINTARA_BUILD=${TINTARA_BUILD:-$TINTARA_ROOT/build}
+TINTARA_WINE=/usr/lib/wine/wine64
+export WINEPREFIX=${WINEPREFIX:-$TINTARA_BUILD/wineprefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEARCH=win64
+# No Mono or Gecko download prompts: the program needs neither.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+TINTARA_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
+  liblcms2-dev g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils locales fonts-wqy-microhei
+  clang libclang-rt-14-dev)
+
+log() { printf '\n== %s\n' "$*" >&2; }
+
+ensure_packages() {
+  local missing=()
+  for p in "${TINTARA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if ((${#missing[@]})); then
+    log "installing Debian packages: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
+  fi
+  ensure_locales
+}
+
+ensure_locales() {
+  local want=()
+  locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$' || want+=("zh_CN.UTF-8 UTF-8")
+  locale -a 2>/dev/null | grep -qi '^en_US\.utf-\?8$' || want+=("en_US.UTF-8 UTF-8")
+  if ((${#want[@]})); then
+    log "generating locales: ${want[*]}"
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    for l in "${want[@]}"; do
+      grep -qxF "$l" /etc/locale.gen 2>/dev/null || echo "$l" | $sudo tee -a /etc/locale.gen >/dev/null
+    done
+    $sudo locale-gen >/dev/null
+  fi
+}
+
+build_native() {
+  log "native build (core, tests with ASan/UBSan, benchmarks)"
+  cmake -S "$TINTARA_ROOT" -B "$TINTARA_BUILD/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$TINTARA_BUILD/native"
+}
+
+build_windows() {
+  log "Windows build (Tintara.exe, UI test driver)"
+  cmake -S "$TINTARA_ROOT" -B "$TINTARA_BUILD/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$TINTARA_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  cmake --build "$TINTARA_BUILD/win"
+}
+
+# A private 64-bit prefix with a Chinese font standing in for the fonts the dialogs name.
+ensure_wine_prefix() {
+  if [ ! -f "$WINEPREFIX/.tintara-ready" ]; then
+    log "creating the wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    "$TINTARA_WINE" wineboot -i >/dev/null 2>&1 || true
+    local key='HKCU\Software\Wine\Fonts\Replacements'
+    for f in "宋体" "SimSun" "新宋体" "NSimSun" "微软雅黑" "Microsoft YaHei" "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma"; do
+      "$TINTARA_WINE" reg add "$key" /v "$f" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1 || true
+    done
+    /usr/bin/wineserver -w || true
+    touch "$WINEPREFIX/.tintara-ready"
+  fi
+}
+
+# Starts a private Xvfb unless TINTARA_USE_DISPLAY is set and a display exists.
+start_virtual_display() {
+  if [ -n "${TINTARA_USE_DISPLAY:-}" ] && [ -n "${DISPLAY:-}" ]; then return; fi
+  local fd_file
+  fd_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
+  TINTARA_XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$fd_file" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=":$(cat "$fd_file")"
+  rm -f "$fd_file"
+  trap stop_virtual_display EXIT
+}
+
+stop_virtual_display() {
+  /usr/bin/wineserver -k >/dev/null 2>&1 || true
+  [ -n "${TINTARA_XVFB_PID:-}" ] && kill "$TINTARA_XVFB_PID" 2>/dev/null || true
+}
