@@ -21,8 +21,7 @@ constexpr bool IsTrailByte(unsigned char c) { return c >= kFirstTrailByte && c <
 // else 1 (also for a lead byte cut off at the end of the text, so a scan always advances).
 constexpr std::size_t CharLength(std::string_view text, std::size_t pos) {
   if (pos + 1 >= text.size() || !IsLeadByte(static_cast<unsigned char>(text[pos]))) return 1;
-  const auto trail = static_cast<unsigned char>(text[pos + 1]);
-  return trail >= 0x40 && trail <= 0xFE ? 2 : 1;
+  return IsTrailByte(static_cast<unsigned char>(text[pos + 1])) ? 2 : 1;
 }
 
 }  // namespace tintara::gbk
