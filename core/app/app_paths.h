@@ -10,6 +10,9 @@ namespace tintara {
 // The name used when the executable's path yields none.
 inline constexpr std::string_view kDefaultApplicationName = "Tintara";
 
+inline constexpr std::string_view kSettingsExtension = ".ini";
+inline constexpr std::string_view kCollectionExtension = ".tcf";
+
 // The executable's base name without its extension: "C:\\Tools\\Tintara.exe" gives "Tintara".
 // Both '\\' and '/' end a directory.
 std::string ApplicationName(std::string_view executablePath);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/app_paths.h"
 #include "core/app/messages.h"
 #include "core/app/settings.h"
 
@@ -13,9 +14,6 @@ namespace tintara {
 
 // The system limit on backup slots, whatever AutoBackupDataTimes says.
 inline constexpr unsigned kMaxBackupSlots = 10;
-
-inline constexpr std::string_view kSettingsExtension = ".ini";
-inline constexpr std::string_view kCollectionExtension = ".tcf";
 
 struct LocalDate {
   int year = 0;
