@@ -1,0 +1,38 @@
+#pragma once
+// The collection file: GBK text, per group a header line "[name]" and a line of web colours
+// "#RRGGBB" separated by single spaces, every line ending in CR LF. The same format serves the
+// working copy, export and import.
+
+#include <string>
+#include <string_view>
+
+#include "core/collection/color_collection.h"
+
+namespace tintara {
+
+enum class CollectionFileLoad {
+  kLoaded,
+  kMissing,     // no file: nothing was changed
+  kUnreadable,  // the file exists but could not be read: nothing was changed
+};
+
+// Merges the file into the collection (see MergeCollectionText); a file that cannot be read
+// changes nothing, not even the default group.
+CollectionFileLoad LoadCollectionFile(const std::string& path, ColorCollection& collection);
+
+// Makes sure the default group exists, then reads white-space separated words: "[name]" makes
+// that group (created when missing) the target, "[]" keeps the target, a web colour is appended
+// to the target, anything else is skipped. Words longer than the format allows are skipped
+// whole, so their tail is never read as a word of its own.
+void MergeCollectionText(std::string_view text, ColorCollection& collection);
+
+std::string SerializeCollection(const ColorCollection& collection);
+
+// "对不起，打开文件" + path + "失败！"
+std::string CollectionFileFailureText(const std::string& path);
+
+// Replaces the file with the whole collection. Returns the message to show on failure, in
+// which case the old file is left whole; empty on success.
+std::string SaveCollectionFile(const std::string& path, const ColorCollection& collection);
+
+}  // namespace tintara

@@ -1,0 +1,115 @@
+#include "core/collection/saved_color_list.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/app/file_system.h"
+#include "core/collection/group_name.h"
+
+namespace tintara {
+namespace {
+
+std::string TrimmedFileName(std::string_view name) {
+  const size_t first = name.find_first_not_of(kWordSpaces);
+  if (first == std::string_view::npos) return std::string(kSavedColorsFileName);
+  const size_t last = name.find_last_not_of(kWordSpaces);
+  return std::string(name.substr(first, last - first + 1));
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+SavedColorList::SavedColorList(std::string_view fileName, bool dontSaveColor)
+    : fileName_(TrimmedFileName(fileName)), dontSaveColor_(dontSaveColor) {
+  if (const std::optional<std::string> text = fs::ReadFile(fileName_)) {
+    colors_ = Parse(*text);
+  } else {
+    keepFile_ = fs::Exists(fileName_);
+  }
+}
+
+SavedColorList::~SavedColorList() {
+  bool dontSave;
+  {
+    const std::lock_guard lock(mutex_);
+    dontSave = dontSaveColor_;
+  }
+  if (!dontSave) Save();
+}
+
+void SavedColorList::SetDontSaveColor(bool dontSaveColor) {
+  const std::lock_guard lock(mutex_);
+  dontSaveColor_ = dontSaveColor;
+}
+
+void SavedColorList::AddTo(std::deque<ColorValue>& colors, ColorValue color) {
+  if (std::find(colors.begin(), colors.end(), color) != colors.end()) return;
+  while (colors.size() >= kCapacity) colors.pop_front();
+  colors.push_back(color);
+}
+
+void SavedColorList::Add(ColorValue color) {
+  const std::lock_guard lock(mutex_);
+  AddTo(colors_, color);
+}
+
+bool SavedColorList::Remove(ColorValue color) {
+  const std::lock_guard lock(mutex_);
+  const auto found = std::find(colors_.begin(), colors_.end(), color);
+  if (found == colors_.end()) return false;
+  colors_.erase(found);
+  return true;
+}
+
+std::vector<SavedColorEntry> SavedColorList::Page(int start, int n) const {
+  const std::lock_guard lock(mutex_);
+  const int length = static_cast<int>(colors_.size());
+  int first = std::max(start, 0);
+  int count = std::min(n, length - first);
+  if (n >= length) {
+    first = 0;
+    count = length;
+  }
+  std::vector<SavedColorEntry> page;
+  for (int i = 0; i < count; ++i) {
+    page.push_back({first + i, colors_[static_cast<size_t>(first + i)]});
+  }
+  return page;
+}
+
+size_t SavedColorList::Length() const {
+  const std::lock_guard lock(mutex_);
+  return colors_.size();
+}
+
+bool SavedColorList::Save() const {
+  std::string text;
+  {
+    const std::lock_guard lock(mutex_);
+    if (keepFile_) return false;
+    for (const ColorValue color : colors_) {
+      text += std::to_string(color);
+      text += ' ';
+    }
+  }
+  return static_cast<bool>(fs::WriteFileReplacing(fileName_, text));
+}
+
+std::deque<ColorValue> SavedColorList::Parse(std::string_view text) {
+  std::deque<ColorValue> colors;
+  size_t pos = 0;
+  for (;;) {
+    while (pos < text.size() && IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
+    if (pos == text.size() || !IsDigit(text[pos])) break;
+    const size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    // A number too long for the value type is no colour either; from_chars reports it.
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + pos, value);
+    if (error == std::errc() && value <= kMaxColorValue) AddTo(colors, static_cast<ColorValue>(value));
+  }
+  return colors;
+}
+
+}  // namespace tintara
