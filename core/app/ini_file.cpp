@@ -199,18 +199,20 @@ void IniFile::InsertLine(std::size_t index, std::string text) {
 }
 
 void IniFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
-  std::string key_line = std::string(key) + "=" + WithoutLineBreaks(value);
+  const std::string one_line = WithoutLineBreaks(value);
   const std::size_t header = FindSection(section);
   if (header == std::string_view::npos) {
     InsertLine(lines_.size(), "[" + std::string(section) + "]");
-    InsertLine(lines_.size(), std::move(key_line));
+    InsertLine(lines_.size(), std::string(key) + "=" + one_line);
     return;
   }
   const std::size_t existing = FindKey(header, key);
   if (existing != std::string_view::npos) {
     Line& line = lines_[existing];
-    // Only the value changes; the key keeps its spelling and the spaces around '='.
-    std::string text = line.text.substr(0, line.value_begin) + WithoutLineBreaks(value);
+    // A value that reads the same leaves the line as the user wrote it; otherwise only the value
+    // changes, and the key keeps its spelling and the spaces before the value.
+    if (line.Value() == one_line) return;
+    std::string text = line.text.substr(0, line.value_begin) + one_line;
     line = ParseLine(std::move(text), line.end, existing == 0);
     return;
   }
@@ -221,7 +223,7 @@ void IniFile::SetString(std::string_view section, std::string_view key, std::str
        ++i) {
     if (!IsBlankLine(lines_[i].text)) insert_at = i + 1;
   }
-  InsertLine(insert_at, std::move(key_line));
+  InsertLine(insert_at, std::string(key) + "=" + one_line);
 }
 
 void IniFile::SetInt(std::string_view section, std::string_view key, int value) {
