@@ -1,0 +1,173 @@
+#include "core/collection/collection_file.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/core/collection/scratch_dir.h"
+
+namespace tintara {
+namespace {
+
+using namespace std::string_view_literals;
+
+using Groups = std::vector<std::pair<std::string, std::vector<ColorValue>>>;
+
+// Every group with its colours, in enumeration order.
+Groups Contents(const ColorCollection& collection) {
+  Groups groups;
+  collection.ForEachGroup(
+      [&](const ColorGroup& group) { groups.emplace_back(group.Name(), group.Colors()); });
+  return groups;
+}
+
+// The order is the store's own business, tested with it.
+std::map<std::string, std::vector<ColorValue>> ByName(const ColorCollection& collection) {
+  std::map<std::string, std::vector<ColorValue>> groups;
+  collection.ForEachGroup([&](const ColorGroup& group) { groups[group.Name()] = group.Colors(); });
+  return groups;
+}
+
+ColorCollection Merged(std::string_view text) {
+  ColorCollection collection;
+  MergeCollectionText(text, collection);
+  return collection;
+}
+
+const std::string kDefault(kDefaultGroupName);
+constexpr ColorValue kRed = 0x0000FF;
+constexpr ColorValue kWhite = 0xFFFFFF;
+constexpr ColorValue kLime = 0x00FF00;
+constexpr ColorValue kBlue = 0xFF0000;
+
+TEST(CollectionFileSave, WritesHeaderAndColourLinesWithCrLf) {
+  ColorCollection collection;
+  collection.CreateGroup(kDefaultGroupName);
+  collection.AppendColor(kDefaultGroupName, kRed);
+  collection.AppendColor(kDefaultGroupName, kWhite);
+  collection.CreateGroup(kNewGroupName);
+  EXPECT_EQ(SerializeCollection(collection),
+            "[默认颜色组]\r\n#FF0000 #FFFFFF\r\n[新颜色组]\r\n\r\n");
+  EXPECT_EQ(SerializeCollection(ColorCollection()), "");
+}
+
+TEST(CollectionFileLoad, MergeCases) {
+  const std::string longWord = std::string(255 - 7, 'x') + "#00FF00";    // 255 bytes: read
+  const std::string tooLong = std::string(256, 'x') + "#00FF00";         // its tail is no word
+  const std::string longName = std::string(253, 'n');
+  struct Case {
+    const char* label;
+    std::string text;
+    std::map<std::string, std::vector<ColorValue>> expected;
+  };
+  const std::vector<Case> cases = {
+      {"empty file", "", {{kDefault, {}}}},
+      {"only white space", " \r\n\t\v\f ", {{kDefault, {}}}},
+      {"colour before any header", "#FF0000 [a] #00FF00", {{"a", {kLime}}, {kDefault, {kRed}}}},
+      {"empty header keeps the target", "[a]\r\n#FF0000\r\n[]\r\n#0000FF\r\n", {{"a", {kRed, kBlue}}, {kDefault, {}}}},
+      {"headers extend, duplicates stay", "[a] #FF0000 [默认颜色组] #FF0000 [a] #FF0000",
+       {{"a", {kRed, kRed}}, {kDefault, {kRed}}}},
+      {"invalid words skipped", "#FFF #FF00001 FF0000 #GG0000 # [a #ff0000 b] #0000ff",
+       {{kDefault, {kRed, kBlue}}}},
+      {"LF only", "[a]\n#FF0000\n", {{"a", {kRed}}, {kDefault, {}}}},
+      {"CR only", "[a]\r#FF0000\r", {{"a", {kRed}}, {kDefault, {}}}},
+      {"truncated mid-line", "[a]\r\n#FF0000 #00FF", {{"a", {kRed}}, {kDefault, {}}}},
+      {"truncated header", "[a]\r\n#FF0000\r\n[b", {{"a", {kRed}}, {kDefault, {}}}},
+      {"255-byte word is read", longWord + " #FF0000", {{kDefault, {kRed}}}},
+      {"longer word is skipped whole", tooLong + " #FF0000", {{kDefault, {kRed}}}},
+      {"253-byte name", "[" + longName + "] #FF0000", {{longName, {kRed}}, {kDefault, {}}}},
+      {"longer header skipped", "[" + longName + "n] #FF0000", {{kDefault, {kRed}}}},
+      // "\x81]" is one character, so this word has no closing bracket.
+      {"bracket as trail byte is no header", "[\x81] #FF0000", {{kDefault, {kRed}}}},
+      {"name ending in a bracket trail byte", "[\x81]] #FF0000", {{"\x81]", {kRed}}, {kDefault, {}}}},
+      {"invalid GBK name bytes", "[\xFF\x80] #FF0000", {{"\xFF\x80", {kRed}}, {kDefault, {}}}},
+      {"binary", std::string("\0\x01\xFF#FF0000\0 \x1A#00FF00 #0000FF\x81"sv), {{kDefault, {}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(ByName(Merged(c.text)), c.expected);
+  }
+}
+
+TEST(CollectionFileLoad, MergesIntoWhatIsThere) {
+  ColorCollection collection;
+  collection.CreateGroup("a");
+  collection.AppendColor("a", kWhite);
+  MergeCollectionText("[a] #FF0000", collection);
+  EXPECT_EQ(collection.FindGroup("a")->Colors(), (std::vector<ColorValue>{kWhite, kRed}));
+}
+
+TEST(CollectionFileLoad, MissingFileChangesNothing) {
+  const ScratchDir dir;
+  ColorCollection collection;
+  EXPECT_EQ(LoadCollectionFile(dir.File("none.tcf"), collection), CollectionFileLoad::kMissing);
+  EXPECT_EQ(collection.GroupCount(), 0u);
+}
+
+// Double-byte characters whose trail byte is '[' (乕), ']' (乚), '@' (丂) or '\\' (乗).
+const std::vector<std::string> kTrickyNames = {
+    "\x81\x5B", "\x81\x5D", "\x81\x40", "\x81\x5C", "组\x81\x5D", "\x81\x5B\x81\x5D\x81\x40\x81\x5C",
+    "颜色\x81\x5B", "\x95\x5D\x95\x5D"};
+
+TEST(CollectionFileRoundTrip, SameGroupsSameOrderSameColours) {
+  const ScratchDir dir;
+  ColorCollection original;
+  original.CreateGroup(kDefaultGroupName);
+  ColorValue next = 1;
+  for (const std::string& name : kTrickyNames) {
+    original.CreateGroup(name);
+    for (int i = 0; i < 3; ++i) original.AppendColor(name, next++ * 0x0A0B0C % 0x1000000);
+  }
+  original.AppendColor(kTrickyNames[0], 0x000001);  // a duplicate stays
+  original.CreateGroup("空组");                     // an empty group survives too
+  const std::string path = dir.File("round.tcf");
+  ASSERT_EQ(SaveCollectionFile(path, original), "");
+  ColorCollection loaded;
+  ASSERT_EQ(LoadCollectionFile(path, loaded), CollectionFileLoad::kLoaded);
+  EXPECT_EQ(Contents(loaded), Contents(original));
+  EXPECT_EQ(SerializeCollection(loaded), dir.Read("round.tcf"));
+}
+
+TEST(CollectionFileRoundTrip, ImportingTwiceDoublesEveryGroup) {
+  const ScratchDir dir;
+  const std::string path =
+      dir.Write("export.tcf", "#FFFFFF\r\n[a]\r\n#FF0000 #00FF00\r\n[\x81\x5D]\r\n#0000FF\r\n[e]\r\n\r\n");
+  ColorCollection collection;
+  ASSERT_EQ(LoadCollectionFile(path, collection), CollectionFileLoad::kLoaded);
+  const Groups once = Contents(collection);
+  ASSERT_EQ(LoadCollectionFile(path, collection), CollectionFileLoad::kLoaded);
+  const Groups twice = Contents(collection);
+  ASSERT_EQ(twice.size(), once.size());
+  for (size_t i = 0; i < once.size(); ++i) {
+    SCOPED_TRACE(once[i].first);
+    std::vector<ColorValue> doubled = once[i].second;
+    doubled.insert(doubled.end(), once[i].second.begin(), once[i].second.end());
+    EXPECT_EQ(twice[i].first, once[i].first);
+    EXPECT_EQ(twice[i].second, doubled);
+  }
+}
+
+TEST(CollectionFileSave, FailureReturnsTheMessage) {
+  const ScratchDir dir;
+  const std::string path = dir.File("no such dir/collection.tcf");
+  ColorCollection collection;
+  collection.CreateGroup(kDefaultGroupName);
+  EXPECT_EQ(SaveCollectionFile(path, collection), "对不起，打开文件" + path + "失败！");
+}
+
+TEST(CollectionFileLoad, FiftyMegabyteFile) {
+  // A word that never ends, then a flood of line ends: the valid words around them still load.
+  constexpr size_t kHalf = 25u << 20;
+  const ScratchDir dir;
+  const std::string path = dir.Write(
+      "big.tcf", "[a]\r\n#FF0000 " + std::string(kHalf, '#') + " #00FF00" + std::string(kHalf, '\n') + "#0000FF");
+  ColorCollection collection;
+  ASSERT_EQ(LoadCollectionFile(path, collection), CollectionFileLoad::kLoaded);
+  EXPECT_EQ(Contents(collection), (Groups{{kDefault, {}}, {"a", {kRed, kLime, kBlue}}}));
+}
+
+}  // namespace
+}  // namespace tintara
