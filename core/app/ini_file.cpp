@@ -1,5 +1,6 @@
 #include "core/app/ini_file.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -34,18 +35,14 @@ char FoldAsciiCase(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c -
 
 // Names compare like the profile functions compare them: ASCII letters without regard to case,
 // double-byte characters exactly (their trail byte may look like an ASCII letter).
-bool NamesEqual(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size();) {
-    const std::size_t length = gbk::CharLength(a, i);
-    if (length == 2) {
-      if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-    } else if (FoldAsciiCase(a[i]) != FoldAsciiCase(b[i])) {
-      return false;
-    }
+std::string FoldName(std::string_view name) {
+  std::string folded(name);
+  for (std::size_t i = 0; i < folded.size();) {
+    const std::size_t length = gbk::CharLength(folded, i);
+    if (length == 1) folded[i] = FoldAsciiCase(folded[i]);
     i += length;
   }
-  return true;
+  return folded;
 }
 
 std::size_t FindClosingBracket(std::string_view text, std::size_t pos) {
@@ -95,11 +92,13 @@ std::string_view IniFile::Line::Value() const {
 }
 
 IniFile::IniFile(std::string_view bytes) {
+  lines_.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  SectionIndex* section = nullptr;
   std::size_t start = 0;
   while (start < bytes.size()) {
     const std::size_t newline = bytes.find('\n', start);
     if (newline == std::string_view::npos) {
-      lines_.push_back(ParseLine(std::string(bytes.substr(start)), "", lines_.empty()));
+      AddLine(std::string(bytes.substr(start)), "", section);
       break;
     }
     std::size_t text_end = newline;
@@ -108,8 +107,7 @@ IniFile::IniFile(std::string_view bytes) {
       --text_end;
       end = kCrLf;
     }
-    lines_.push_back(
-        ParseLine(std::string(bytes.substr(start, text_end - start)), end, lines_.empty()));
+    AddLine(std::string(bytes.substr(start, text_end - start)), end, section);
     start = newline + 1;
   }
 }
@@ -156,28 +154,56 @@ bool IniFile::WriteTo(const std::string& path) const {
   return static_cast<bool>(fs::WriteFileReplacing(path, Serialize()));
 }
 
-std::size_t IniFile::FindSection(std::string_view section) const {
-  for (std::size_t i = 0; i < lines_.size(); ++i) {
-    if (lines_[i].kind == LineKind::kSection && NamesEqual(lines_[i].Name(), section)) return i;
+void IniFile::AddLine(std::string text, std::string_view end, SectionIndex*& section) {
+  const std::size_t index = lines_.size();
+  lines_.push_back(ParseLine(std::move(text), end, index == 0));
+  const Line& line = lines_.back();
+  if (line.kind == LineKind::kSection) {
+    const auto [entry, added] = sections_.try_emplace(FoldName(line.Name()));
+    section = added ? &entry->second : nullptr;
+    if (section) {
+      section->header = index;
+      section->append_at = index + 1;
+    }
+    return;
   }
-  return std::string_view::npos;
+  if (!section) return;
+  if (line.kind == LineKind::kKey) section->keys.try_emplace(FoldName(line.Name()), index);
+  if (!IsBlankLine(line.text)) section->append_at = index + 1;
 }
 
-std::size_t IniFile::FindKey(std::size_t header, std::string_view key) const {
-  for (std::size_t i = header + 1; i < lines_.size() && lines_[i].kind != LineKind::kSection;
-       ++i) {
-    if (lines_[i].kind == LineKind::kKey && NamesEqual(lines_[i].Name(), key)) return i;
+void IniFile::InsertKeyLine(SectionIndex& section, std::string_view key, std::string text) {
+  const std::size_t at = section.append_at;
+  // Only the last line can lack a line end; it needs one before anything follows it.
+  if (at > 0 && lines_[at - 1].end.empty()) lines_[at - 1].end = kCrLf;
+  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at),
+                ParseLine(std::move(text), kCrLf, at == 0));
+  for (auto& [name, other] : sections_) {
+    if (other.header >= at) ++other.header;
+    if (other.append_at > at) ++other.append_at;
+    for (auto& [key_name, line] : other.keys) {
+      if (line >= at) ++line;
+    }
   }
-  return std::string_view::npos;
+  section.keys.try_emplace(FoldName(key), at);
+  section.append_at = at + 1;
+}
+
+std::optional<std::size_t> IniFile::FindKey(std::string_view section,
+                                            std::string_view key) const {
+  const auto found_section = sections_.find(FoldName(section));
+  if (found_section == sections_.end()) return std::nullopt;
+  const auto& keys = found_section->second.keys;
+  const auto found_key = keys.find(FoldName(key));
+  if (found_key == keys.end()) return std::nullopt;
+  return found_key->second;
 }
 
 std::optional<std::string_view> IniFile::Find(std::string_view section,
                                               std::string_view key) const {
-  const std::size_t header = FindSection(section);
-  if (header == std::string_view::npos) return std::nullopt;
-  const std::size_t line = FindKey(header, key);
-  if (line == std::string_view::npos) return std::nullopt;
-  return lines_[line].Value();
+  const std::optional<std::size_t> line = FindKey(section, key);
+  if (!line) return std::nullopt;
+  return lines_[*line].Value();
 }
 
 std::string IniFile::GetString(std::string_view section, std::string_view key,
@@ -191,39 +217,32 @@ int IniFile::GetInt(std::string_view section, std::string_view key, int fallback
   return ParseLeadingInt(*value).value_or(fallback);
 }
 
-void IniFile::InsertLine(std::size_t index, std::string text) {
-  // Only the last line can lack a line end; it needs one before anything follows it.
-  if (index > 0 && lines_[index - 1].end.empty()) lines_[index - 1].end = kCrLf;
-  lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(index),
-                ParseLine(std::move(text), kCrLf, index == 0));
-}
-
 void IniFile::SetString(std::string_view section, std::string_view key, std::string_view value) {
   const std::string one_line = WithoutLineBreaks(value);
-  const std::size_t header = FindSection(section);
-  if (header == std::string_view::npos) {
-    InsertLine(lines_.size(), "[" + std::string(section) + "]");
-    InsertLine(lines_.size(), std::string(key) + "=" + one_line);
-    return;
-  }
-  const std::size_t existing = FindKey(header, key);
-  if (existing != std::string_view::npos) {
-    Line& line = lines_[existing];
+  std::string key_line(key);
+  key_line += '=';
+  key_line += one_line;
+  if (const std::optional<std::size_t> existing = FindKey(section, key)) {
+    Line& line = lines_[*existing];
     // A value that reads the same leaves the line as the user wrote it; otherwise only the value
     // changes, and the key keeps its spelling and the spaces before the value.
     if (line.Value() == one_line) return;
     std::string text = line.text.substr(0, line.value_begin) + one_line;
-    line = ParseLine(std::move(text), line.end, existing == 0);
+    line = ParseLine(std::move(text), line.end, *existing == 0);
     return;
   }
-  // After the section's last line that is not blank, so blank lines before the next section stay
-  // where they are.
-  std::size_t insert_at = header + 1;
-  for (std::size_t i = header + 1; i < lines_.size() && lines_[i].kind != LineKind::kSection;
-       ++i) {
-    if (!IsBlankLine(lines_[i].text)) insert_at = i + 1;
+  const auto found_section = sections_.find(FoldName(section));
+  if (found_section != sections_.end()) {
+    InsertKeyLine(found_section->second, key, std::move(key_line));
+    return;
   }
-  InsertLine(insert_at, std::string(key) + "=" + one_line);
+  if (!lines_.empty() && lines_.back().end.empty()) lines_.back().end = kCrLf;
+  std::string header_line = "[";
+  header_line += section;
+  header_line += ']';
+  SectionIndex* added = nullptr;
+  AddLine(std::move(header_line), kCrLf, added);
+  AddLine(std::move(key_line), kCrLf, added);
 }
 
 void IniFile::SetInt(std::string_view section, std::string_view key, int value) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace tintara {
@@ -66,14 +67,25 @@ class IniFile {
     std::string_view Value() const;
   };
 
+  // Where the reads and the writes go: the first section of each name and, in it, the first key
+  // of each name, by their case-folded names. Line numbers into lines_.
+  struct SectionIndex {
+    std::size_t header = 0;
+    std::size_t append_at = 0;  // one past the section's last line that is not blank
+    std::unordered_map<std::string, std::size_t> keys;
+  };
+
   static Line ParseLine(std::string text, std::string_view end, bool first);
-  // Index of the first header of `section`, or npos.
-  std::size_t FindSection(std::string_view section) const;
-  // Index of the first key line named `key` in the section whose header is at `header`, or npos.
-  std::size_t FindKey(std::size_t header, std::string_view key) const;
-  void InsertLine(std::size_t index, std::string text);
+  // Appends a parsed line and indexes it. `section` is the section it belongs to, null before
+  // the first header and in a repeated section, whose lines are never read; a header updates it.
+  void AddLine(std::string text, std::string_view end, SectionIndex*& section);
+  // Inserts a key line into `section` at its append position (a new line, so every later line
+  // number moves up by one).
+  void InsertKeyLine(SectionIndex& section, std::string_view key, std::string text);
+  std::optional<std::size_t> FindKey(std::string_view section, std::string_view key) const;
 
   std::vector<Line> lines_;
+  std::unordered_map<std::string, SectionIndex> sections_;
   bool read_failed_ = false;
 };
 
