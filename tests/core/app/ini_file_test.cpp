@@ -109,6 +109,14 @@ TEST(IniFileTest, SetAppendsMissingKeysAfterTheLastLineOfTheirSection) {
   ini.SetString("C", "Fresh", "f");
   EXPECT_EQ(ini.Serialize(),
             "[A]\nx=1\nNew=text\r\n\n\n[B]\ny=2\r\nTail=t\r\n[C]\r\nFresh=f\r\n");
+  // Lines after an insertion moved; reads and writes must still find them.
+  ini.SetString("B", "y", "3");
+  ini.SetString("A", "Second", "s");
+  EXPECT_EQ(ini.Find("B", "y"), "3");
+  EXPECT_EQ(ini.Find("B", "Tail"), "t");
+  EXPECT_EQ(ini.Find("C", "Fresh"), "f");
+  EXPECT_EQ(ini.Serialize(), "[A]\nx=1\nNew=text\r\nSecond=s\r\n\n\n[B]\ny=3\r\nTail=t\r\n"
+                             "[C]\r\nFresh=f\r\n");
 }
 
 TEST(IniFileTest, SetIntoEmptySectionAndEmptyFile) {
