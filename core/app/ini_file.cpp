@@ -72,12 +72,10 @@ std::optional<int> ParseLeadingInt(std::string_view text) {
   return static_cast<int>(value);
 }
 
+// Only '\n' ends a line here; a carriage return inside a value reads back as it was written.
 std::string WithoutLineBreaks(std::string_view value) {
-  std::string result;
-  result.reserve(value.size());
-  for (const char c : value) {
-    if (c != '\r' && c != '\n') result += c;
-  }
+  std::string result(value);
+  std::erase(result, '\n');
   return result;
 }
 

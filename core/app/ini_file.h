@@ -43,7 +43,7 @@ class IniFile {
 
   // Replaces the value of the first matching key in place; a missing key is added after the last
   // line of its section, a missing section at the end of the file. New lines end in CR LF.
-  // Line breaks in `value` are dropped: a value is one line.
+  // Line feeds in `value` are dropped: a value is one line.
   void SetString(std::string_view section, std::string_view key, std::string_view value);
   void SetInt(std::string_view section, std::string_view key, int value);
 

@@ -132,7 +132,7 @@ TEST(IniFileTest, ValuesCannotBreakTheLineStructure) {
   IniFile ini;
   ini.SetString("S", "K", "one\r\ntwo\nthree");
   ini.SetString("S", "After", "x");
-  EXPECT_EQ(ini.Find("S", "K"), "onetwothree");
+  EXPECT_EQ(ini.Find("S", "K"), "one\rtwothree");
   EXPECT_EQ(IniFile(ini.Serialize()).Find("S", "After"), "x");
 }
 
