@@ -1,0 +1,132 @@
+// The Windows port of core/app/file_system.h: GBK paths become UTF-16 with code page 936 and go
+// to the wide-character file functions; every failure cause is GetLastError's.
+
+#include "core/app/file_system.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "win/app/text.h"
+
+namespace tintara::fs {
+namespace {
+
+constexpr DWORD kReadChunk = 64 * 1024;
+
+// Closes the handle on every way out of a function.
+class FileHandle {
+ public:
+  explicit FileHandle(HANDLE handle) : handle_(handle) {}
+  ~FileHandle() { Close(); }
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+
+  bool IsValid() const { return handle_ != INVALID_HANDLE_VALUE; }
+  HANDLE Get() const { return handle_; }
+  bool Close() {
+    if (!IsValid()) return true;
+    const bool closed = CloseHandle(handle_) != FALSE;
+    handle_ = INVALID_HANDLE_VALUE;
+    return closed;
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+std::wstring TemporaryPathFor(const std::wstring& path) {
+  return path + L".tmp" + std::to_wstring(GetCurrentProcessId());
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const DWORD chunk = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
+  // Other programs may hold the file open, even for writing: reading must not fail for that.
+  FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.IsValid()) {
+    if (error) *error = GetLastError();
+    return std::nullopt;
+  }
+  std::string data;
+  LARGE_INTEGER size{};
+  if (GetFileSizeEx(file.Get(), &size) && size.QuadPart > 0 &&
+      static_cast<unsigned long long>(size.QuadPart) < data.max_size()) {
+    data.reserve(static_cast<size_t>(size.QuadPart));
+  }
+  std::string buffer(kReadChunk, '\0');
+  for (;;) {
+    DWORD read = 0;
+    if (!::ReadFile(file.Get(), buffer.data(), kReadChunk, &read, nullptr)) {
+      if (error) *error = GetLastError();
+      return std::nullopt;
+    }
+    if (read == 0) break;
+    data.append(buffer, 0, read);
+  }
+  return data;
+}
+
+WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
+  const std::wstring target = ToWide(path);
+  const std::wstring temp = TemporaryPathFor(target);
+  FileHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.IsValid()) return {WriteStage::kCreate, GetLastError()};
+  if (!WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get())) {
+    const ErrorCode cause = GetLastError();
+    file.Close();
+    DeleteFileW(temp.c_str());
+    return {WriteStage::kWrite, cause};
+  }
+  if (!file.Close() ||
+      !MoveFileExW(temp.c_str(), target.c_str(),
+                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    const ErrorCode cause = GetLastError();
+    DeleteFileW(temp.c_str());
+    return {WriteStage::kWrite, cause};
+  }
+  return {};
+}
+
+bool Exists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool RemoveFile(const std::string& path) { return DeleteFileW(ToWide(path).c_str()) != FALSE; }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  return MoveFileExW(ToWide(from).c_str(), ToWide(to).c_str(), MOVEFILE_REPLACE_EXISTING) !=
+         FALSE;
+}
+
+std::string CurrentDirectory() {
+  const DWORD needed = GetCurrentDirectoryW(0, nullptr);
+  if (needed == 0) return ".";
+  std::wstring directory(needed, L'\0');
+  const DWORD length = GetCurrentDirectoryW(needed, directory.data());
+  if (length == 0 || length >= needed) return ".";
+  directory.resize(length);
+  // A drive's root comes with its separator ("C:\"); the callers add their own.
+  if (!directory.empty() && (directory.back() == L'\\' || directory.back() == L'/')) {
+    directory.pop_back();
+  }
+  return ToGbk(directory);
+}
+
+char PathSeparator() { return '\\'; }
+
+}  // namespace tintara::fs

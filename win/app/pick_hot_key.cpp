@@ -1,0 +1,44 @@
+#include "win/app/pick_hot_key.h"
+
+#include "resources/resource.h"
+#include "win/app/text.h"
+
+namespace tintara {
+namespace {
+
+// The settings' modifier bits; the registration flags happen to share the values, but they
+// belong to another interface.
+constexpr std::uint16_t kSettingAlt = 1;
+constexpr std::uint16_t kSettingCtrl = 2;
+constexpr std::uint16_t kSettingShift = 4;
+
+UINT RegistrationModifiers(std::uint16_t setting) {
+  UINT modifiers = 0;
+  if (setting & kSettingAlt) modifiers |= MOD_ALT;
+  if (setting & kSettingCtrl) modifiers |= MOD_CONTROL;
+  if (setting & kSettingShift) modifiers |= MOD_SHIFT;
+  return modifiers;
+}
+
+}  // namespace
+
+bool CPickHotKey::Register(HWND window, std::uint16_t modifiers, std::uint16_t virtual_key) {
+  Release();
+  if (!RegisterHotKey(window, kId, RegistrationModifiers(modifiers), virtual_key)) {
+    // Top-most: at start-up the top-most splash window may still show over it.
+    ShowMessage(window, "对不起，取色热键注册失败，请重新设置！", IDS_ERROR_TITLE,
+                MB_OK | MB_ICONERROR | MB_TOPMOST);
+    return false;
+  }
+  window_ = window;
+  registered_ = true;
+  return true;
+}
+
+void CPickHotKey::Release() {
+  if (!registered_) return;
+  UnregisterHotKey(window_, kId);
+  registered_ = false;
+}
+
+}  // namespace tintara

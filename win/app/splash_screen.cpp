@@ -1,0 +1,26 @@
+#include "win/app/splash_screen.h"
+
+#include <system_error>
+
+#include "win/app/splash_dlg.h"
+
+namespace tintara {
+
+CSplashScreen::~CSplashScreen() {
+  // A second copy ends without ever raising the flag; the splash must not outlive the flag.
+  MarkReady();
+  if (thread_.joinable()) thread_.join();
+}
+
+void CSplashScreen::Start() {
+  try {
+    thread_ = std::thread([this] {
+      CSplashDlg splash(ready_);
+      splash.DoModal(nullptr);
+    });
+  } catch (const std::system_error&) {
+    // No thread: the program starts without its splash.
+  }
+}
+
+}  // namespace tintara

@@ -1,0 +1,36 @@
+#pragma once
+// Where the program's GBK text meets the wide-character Windows functions. Every conversion
+// names code page 936, never the system's code page, so Chinese shows correctly whatever the
+// user's locale.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace tintara {
+
+inline constexpr UINT kGbkCodePage = 936;
+
+std::wstring ToWide(std::string_view gbk);
+// Characters GBK cannot hold become '?'.
+std::string ToGbk(std::wstring_view text);
+
+// The only way a window gets or gives text.
+void SetText(HWND window, std::string_view gbk);
+std::string GetText(HWND window);
+
+// An entry of the string table; empty when there is none.
+std::wstring LoadWideString(UINT id);
+std::string LoadGbkString(UINT id);
+
+// A standard message box (MessageBoxW) with `text` and a title from the string table;
+// `style` holds the buttons and the icon. Returns the button pressed.
+int ShowMessage(HWND owner, std::string_view text, UINT title_id, UINT style);
+// The same with the title given as text.
+int ShowMessage(HWND owner, std::string_view text, std::string_view title, UINT style);
+
+// The error beep: 500 Hz for 150 ms.
+void ErrorBeep();
+
+}  // namespace tintara

@@ -1,0 +1,129 @@
+#include "win/app/tintara_app.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+
+#include "core/app/backup.h"
+#include "core/app/file_system.h"
+#include "resources/resource.h"
+#include "win/app/text.h"
+#include "win/mainwnd/tintara_dlg.h"
+
+namespace tintara {
+namespace {
+
+std::wstring ExecutablePath() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length =
+        GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+// The shell's "open" verb and the picture loading want COM on the user-interface thread.
+class ComApartment {
+ public:
+  ComApartment()
+      : initialised_(SUCCEEDED(
+            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
+  ~ComApartment() {
+    if (initialised_) CoUninitialize();
+  }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool initialised_;
+};
+
+void InitialiseCommonControls() {
+  INITCOMMONCONTROLSEX controls{sizeof controls,
+                                ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&controls);
+}
+
+}  // namespace
+
+int CTintaraApp::Run() {
+  const ComApartment com;
+  InitialiseCommonControls();
+  executable_path_ = ToGbk(ExecutablePath());
+  application_name_ = ApplicationName(executable_path_);
+  splash_.Start();
+  LoadSettingsAndCollection();
+  if (EndsAsSecondCopy()) return 0;
+
+  const std::string backup_error = RunAutomaticBackup(directory_, application_name_, settings_);
+  if (!backup_error.empty()) ShowPlainMessage(backup_error, MB_ICONSTOP);
+
+  {
+    CTintaraDlg main_window(*this);
+    main_window.DoModal(nullptr);
+  }
+
+  if (!SaveSettingsAndCollection()) {
+    ErrorBeep();
+    ShowPlainMessage(LoadGbkString(IDS_SETTINGS_WRITE_FAILED), MB_ICONSTOP);
+  }
+  hot_key_.Release();
+  return 0;
+}
+
+void CTintaraApp::LoadSettingsAndCollection() {
+  // The working directory, not the executable's: each directory has settings of its own.
+  directory_ = fs::CurrentDirectory();
+  settings_path_ = SettingsPath(directory_, application_name_);
+  collection_path_ = CollectionPath(directory_, application_name_);
+  loaded_ = LoadAppData(settings_path_, collection_path_, settings_, collection_);
+  for (const MessageId id : loaded_.messages) {
+    ShowPlainMessage(LoadGbkString(static_cast<UINT>(id)), 0);
+  }
+}
+
+bool CTintaraApp::EndsAsSecondCopy() {
+  if (settings_.LetMultipleRun) return false;
+  HWND running = nullptr;
+  if (!single_instance_.FindRunningCopy(LoadWideString(IDS_MAIN_TITLE), running)) return false;
+  if (settings_.BeepWhenError) ErrorBeep();
+  if (running) CSingleInstance::Raise(running);
+  return true;
+}
+
+bool CTintaraApp::SaveSettingsAndCollection() {
+  std::string collection_message;
+  const bool settings_saved = SaveAppData(settings_path_, collection_path_, settings_,
+                                          collection_, loaded_, &collection_message);
+  return settings_saved && collection_message.empty();
+}
+
+bool CTintaraApp::RegisterPickHotKey(HWND main_window) {
+  return hot_key_.Register(main_window, settings_.GetColorModifiers,
+                           settings_.GetColorVirtualKeyCode);
+}
+
+bool CTintaraApp::OpenHelp() const {
+  const std::string path = HelpPath(ProgramDirectory(executable_path_));
+  const HWND owner = GetActiveWindow();
+  if (!fs::Exists(path)) {
+    ShowMessage(owner, LoadGbkString(IDS_HELP_NOT_FOUND) + "\n" + path, IDS_ERROR_TITLE,
+                MB_OK | MB_ICONERROR);
+    return false;
+  }
+  ShellExecuteW(owner, L"open", ToWide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return true;
+}
+
+void CTintaraApp::ShowPlainMessage(std::string_view text, UINT icon) const {
+  // Top-most like the splash window, which is centred on the screen just as these boxes are and
+  // would otherwise hide them.
+  ShowMessage(nullptr, text, application_name_, MB_OK | MB_TOPMOST | icon);
+}
+
+}  // namespace tintara

@@ -1,0 +1,65 @@
+#pragma once
+// The application object. Its start-up routine runs the program's whole life: splash, settings
+// and collection load, the single-instance rule, the automatic backup, the main window run
+// modally, and once that has closed the save and the release of the pick hot key. It owns what
+// is process-wide (settings, collection) and the services the main window asks for.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+#include "core/app/app_paths.h"
+#include "core/app/settings.h"
+#include "core/collection/app_data.h"
+#include "core/collection/color_collection.h"
+#include "win/app/pick_hot_key.h"
+#include "win/app/single_instance.h"
+#include "win/app/splash_screen.h"
+
+namespace tintara {
+
+class CTintaraApp {
+ public:
+  CTintaraApp() = default;
+  CTintaraApp(const CTintaraApp&) = delete;
+  CTintaraApp& operator=(const CTintaraApp&) = delete;
+
+  // The start-up routine. Returns the process's exit code.
+  int Run();
+
+  Settings& GetSettings() { return settings_; }
+
+  // The main window's set-up is done: the splash may close.
+  void MarkMainWindowReady() { splash_.MarkReady(); }
+  // (Re)registers the pick hot key of the settings on the main window; a failure has been
+  // told to the user when this returns false.
+  bool RegisterPickHotKey(HWND main_window);
+  // Opens the user guide beside the executable; false, after telling the user, when it is
+  // missing.
+  bool OpenHelp() const;
+  // Writes the settings file and the collection file; false when either failed.
+  bool SaveSettingsAndCollection();
+
+ private:
+  // Settings path, collection path, load and its messages.
+  void LoadSettingsAndCollection();
+  // True when another copy runs and this one must end; that copy's window has been raised.
+  bool EndsAsSecondCopy();
+  // A message box titled with the application name, as the start-up messages are.
+  void ShowPlainMessage(std::string_view text, UINT icon) const;
+
+  std::string executable_path_;
+  std::string application_name_ = std::string(kDefaultApplicationName);
+  std::string directory_;
+  std::string settings_path_;
+  std::string collection_path_;
+  Settings settings_;
+  ColorCollection collection_;
+  LoadedAppData loaded_;
+  CSplashScreen splash_;
+  CSingleInstance single_instance_;
+  CPickHotKey hot_key_;
+};
+
+}  // namespace tintara

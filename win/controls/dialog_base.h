@@ -1,0 +1,59 @@
+#pragma once
+// The base of every dialog of the program. It stores `this` in the window when the dialog is
+// created and hands every message to the derived class's HandleMessage, whose switch unpacks
+// the parameters once per message and calls a named handler:
+//
+//   case WM_COMMAND: return OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+//
+// Owner-drawn and coloured controls paint themselves: the derived class passes WM_DRAWITEM,
+// WM_MEASUREITEM and WM_CTLCOLOR* to the Reflect* helpers, which hand them to the control's
+// own object (CControlBase).
+//
+// A dialog procedure returns TRUE for a handled message and FALSE for the dialog manager's
+// default; a message with a result of its own returns SetMessageResult(result).
+
+#include <windows.h>
+
+namespace tintara {
+
+class CDialogBase {
+ public:
+  explicit CDialogBase(UINT template_id) : template_id_(template_id) {}
+  virtual ~CDialogBase();
+  CDialogBase(const CDialogBase&) = delete;
+  CDialogBase& operator=(const CDialogBase&) = delete;
+
+  // Runs the dialog modally in a message loop of its own, so that PreTranslateMessage sees
+  // every message before the dialog manager does (accelerators, the message pre-filter).
+  // Returns the value given to EndDialog, or -1 when the dialog could not be created.
+  INT_PTR DoModal(HWND owner);
+  // Leaves the modal loop, which then destroys the window.
+  void EndDialog(INT_PTR result);
+
+  HWND Handle() const { return window_; }
+  HWND Item(int id) const { return GetDlgItem(window_, id); }
+
+ protected:
+  virtual INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) = 0;
+  // True when the message was dealt with and must not be dispatched.
+  virtual bool PreTranslateMessage(MSG& message);
+
+  INT_PTR ReflectDrawItem(const DRAWITEMSTRUCT* item) const;
+  INT_PTR ReflectMeasureItem(MEASUREITEMSTRUCT* item) const;
+  INT_PTR ReflectCtlColor(HDC dc, HWND control) const;
+  INT_PTR SetMessageResult(LRESULT result) const;
+
+  // Icon resource `icon_id` as the big and the small window icon.
+  void SetIcons(UINT icon_id) const;
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
+  void RunMessageLoop();
+
+  const UINT template_id_;
+  HWND window_ = nullptr;
+  bool ended_ = false;
+  INT_PTR result_ = IDCANCEL;
+};
+
+}  // namespace tintara
