@@ -56,6 +56,9 @@ WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) 
   const std::string temp = TemporaryPathFor(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return {WriteStage::kCreate, static_cast<ErrorCode>(errno)};
+  // The replacement takes the old file's permission bits, so a private file stays private.
+  struct stat old_file;
+  if (::stat(path.c_str(), &old_file) == 0) ::fchmod(fd, old_file.st_mode & 07777);
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
     const ErrorCode cause = static_cast<ErrorCode>(errno);
     ::close(fd);

@@ -147,6 +147,18 @@ TEST(IniFileTest, FileRoundTripAndMissingFile) {
   EXPECT_EQ(dir.Files().size(), 1u) << "no temporary file is left behind";
 }
 
+TEST(IniFileTest, ReplacedFileKeepsItsPermissions) {
+  ScratchDir dir;
+  dir.Write("private.ini", "[S]\r\n");
+  std::filesystem::permissions(dir / "private.ini", std::filesystem::perms::owner_read |
+                                                        std::filesystem::perms::owner_write);
+  IniFile ini = IniFile::ReadFrom(dir / "private.ini");
+  ini.SetInt("S", "K", 1);
+  ASSERT_TRUE(ini.WriteTo(dir / "private.ini"));
+  EXPECT_EQ(std::filesystem::status(dir / "private.ini").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 TEST(IniFileTest, FileThatExistsButCannotBeReadIsNeverReplaced) {
   // Reading /proc/self/mem from its start fails (EIO) although it is a regular file, even for
   // root, for whom permission bits would not stop the read.
