@@ -31,8 +31,8 @@ class IniFile {
 
   bool ReadFailed() const { return read_failed_; }
 
-  // The value of the first matching key in the first matching section, trimmed of spaces and
-  // tabs; nullopt when there is none.
+  // The value of the first matching key in the first matching section, trimmed of spaces, tabs
+  // and carriage returns; nullopt when there is none.
   std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
   std::string GetString(std::string_view section, std::string_view key,
                         std::string_view fallback) const;
@@ -42,8 +42,9 @@ class IniFile {
   int GetInt(std::string_view section, std::string_view key, int fallback) const;
 
   // Replaces the value of the first matching key in place; a missing key is added after the last
-  // line of its section, a missing section at the end of the file. New lines end in CR LF.
-  // Line feeds in `value` are dropped: a value is one line.
+  // line of its section that is not blank, a missing section at the end of the file. New lines
+  // end in CR LF. Line feeds in `value` are dropped: a value is one line. Section and key are
+  // plain names, without brackets, '=' or surrounding blanks.
   void SetString(std::string_view section, std::string_view key, std::string_view value);
   void SetInt(std::string_view section, std::string_view key, int value);
 

@@ -1,6 +1,7 @@
 #include "core/app/settings.h"
 
 #include <limits>
+#include <type_traits>
 #include <variant>
 
 namespace tintara {
@@ -123,6 +124,7 @@ std::string GetColorKeyName(std::size_t index) {
   return std::string(kGetColorKeyPrefix) + std::to_string(index + 1);
 }
 
+// `lowest` and `highest` bound what the member's type can hold.
 bool Accepts(const OptionKey& key, int value, int lowest, int highest) {
   switch (key.rule) {
     case Rule::kRange:
