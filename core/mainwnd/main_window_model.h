@@ -3,7 +3,13 @@
 // it. The window layer creates the controls, hands every user action to one operation here and
 // then brings its controls in line with the state this class exposes (texts, slider, value
 // list, test area, button colours, favourites). Setting a control's text only where it differs
-// keeps the caret and the list selection where the user left them.
+// keeps the caret and the list selection where the user left them. While an edit handles its
+// own 1124/1125 the user is typing in it: leave that edit's text alone (it rewrites itself when
+// it loses the focus), or a percentage edit's "6" would become "6%" under the caret.
+//
+// The component edits take their ranges from kComponents (IntegerEditRules::SetRange with
+// minimum and maximum); the slider takes Slider() as SetRange(0, maximum), SetValue(position)
+// and its marks, with kSliderChannelColor as channel colour.
 //
 // Settings are the process-wide values: the model reads the format keys and the picking flags
 // live (the settings sheet may change them) and keeps the toggles it owns (the active button,
