@@ -21,6 +21,9 @@ class ColorGroup {
   // Duplicates are kept: a group is a list, not a set.
   void Append(ColorValue color) { colors_.push_back(color); }
   void Append(const std::vector<ColorValue>& colors);
+  // Makes room for `extra` more colours, growing at least geometrically so that repeated calls
+  // stay linear.
+  void ReserveFor(size_t extra);
   // False (and no change) when the position is not below the count.
   bool RemoveAt(size_t position);
 

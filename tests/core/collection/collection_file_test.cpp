@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/color/color_text.h"
+#include "core/color/format_template.h"
 #include "tests/core/collection/scratch_dir.h"
 
 namespace tintara {
@@ -29,6 +32,10 @@ std::map<std::string, std::vector<ColorValue>> ByName(const ColorCollection& col
   std::map<std::string, std::vector<ColorValue>> groups;
   collection.ForEachGroup([&](const ColorGroup& group) { groups[group.Name()] = group.Colors(); });
   return groups;
+}
+
+bool IsWordSpaceText(std::string_view text) {
+  return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
 }
 
 ColorCollection Merged(std::string_view text) {
@@ -90,6 +97,38 @@ TEST(CollectionFileLoad, MergeCases) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(ByName(Merged(c.text)), c.expected);
   }
+}
+
+// The file's own colour form is read and written in line for speed; it must agree with the
+// colour text reader and the template renderer on every word.
+TEST(CollectionFileColours, ReaderAgreesWithTheColourTextReader) {
+  const std::string alphabet = "#/09:@AFG`afgz\x80\xFF";
+  const std::vector<std::string> endings = {"", " ", "\r\n", "x", "#", "0"};
+  std::mt19937 random(20240601);
+  for (int i = 0; i < 20000; ++i) {
+    std::string word(1, random() % 8 == 0 ? alphabet[random() % alphabet.size()] : '#');
+    const size_t length = random() % 4 == 0 ? random() % 9 : 6;
+    for (size_t d = 0; d < length; ++d) word += alphabet[random() % alphabet.size()];
+    const std::string ending = endings[random() % endings.size()];
+    const std::string fullWord = ending.empty() || IsWordSpaceText(ending) ? word : word + ending;
+    SCOPED_TRACE(testing::PrintToString(word + ending));
+    RgbColor rgb;
+    std::vector<ColorValue> expected;
+    if (ParseWebColor(fullWord, rgb)) expected.push_back(rgb.Value());
+    EXPECT_EQ(Merged(word + ending).FindGroup(kDefaultGroupName)->Colors(), expected);
+  }
+}
+
+TEST(CollectionFileColours, WriterAgreesWithTheTemplateRenderer) {
+  ColorCollection collection;
+  collection.CreateGroup("a");
+  std::string expected = "[a]\r\n";
+  for (ColorValue color = 0; color <= kMaxColorValue; color += 0x010305) {
+    if (color != 0) expected += ' ';
+    expected += RenderColor(color, kWebColorTemplate);
+    collection.AppendColor("a", color);
+  }
+  EXPECT_EQ(SerializeCollection(collection), expected + "\r\n");
 }
 
 TEST(CollectionFileLoad, MergesIntoWhatIsThere) {

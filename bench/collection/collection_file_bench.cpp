@@ -1,0 +1,115 @@
+// Loading and saving a large collection against reading and writing the same bytes in the same
+// run, at two sizes, so that both the overhead and the growth can be read off.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "core/app/file_system.h"
+#include "core/collection/collection_file.h"
+
+namespace tintara {
+namespace {
+
+ColorCollection MakeCollection(int groups, int colorsPerGroup) {
+  ColorCollection collection;
+  for (int g = 0; g < groups; ++g) {
+    const std::string name = "收藏组" + std::to_string(g);
+    collection.CreateGroup(name);
+    ColorGroup* group = collection.FindGroup(name);
+    for (int c = 0; c < colorsPerGroup; ++c) {
+      group->Append(static_cast<ColorValue>((g * 7919u + c * 104729u) % (kMaxColorValue + 1)));
+    }
+  }
+  return collection;
+}
+
+std::string BenchPath(benchmark::State& state) {
+  return "/tmp/tintara_stores_bench_" + std::to_string(::getpid()) + "_" +
+         std::to_string(state.range(0)) + ".tcf";
+}
+
+// Writes the collection of the benchmark's size and returns its path and size in bytes.
+std::string PrepareFile(benchmark::State& state, std::string* bytes = nullptr) {
+  const std::string text =
+      SerializeCollection(MakeCollection(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+  const std::string path = BenchPath(state);
+  if (!fs::WriteFileReplacing(path, text)) state.SkipWithError("cannot write the bench file");
+  state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
+  if (bytes) *bytes = text;
+  return path;
+}
+
+void Finish(benchmark::State& state, const std::string& path, size_t bytes) {
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+  fs::RemoveFile(path);
+}
+
+// Times `load` into a fresh collection per iteration; freeing the groups is no part of it.
+template <typename Load>
+void TimeLoads(benchmark::State& state, Load load) {
+  std::string text;
+  const std::string path = PrepareFile(state, &text);
+  for (auto _ : state) {
+    auto collection = std::make_unique<ColorCollection>();
+    load(path, text, *collection);
+    benchmark::DoNotOptimize(collection->GroupCount());
+    state.PauseTiming();
+    collection.reset();
+    state.ResumeTiming();
+  }
+  Finish(state, path, text.size());
+}
+
+void BM_LoadCollection(benchmark::State& state) {
+  TimeLoads(state, [](const std::string& path, const std::string&, ColorCollection& collection) {
+    LoadCollectionFile(path, collection);
+  });
+}
+
+// The load without the file: how this code alone grows with the collection.
+void BM_MergeText(benchmark::State& state) {
+  TimeLoads(state, [](const std::string&, const std::string& text, ColorCollection& collection) {
+    MergeCollectionText(text, collection);
+  });
+}
+
+void BM_ReadSameBytes(benchmark::State& state) {
+  std::string text;
+  const std::string path = PrepareFile(state, &text);
+  for (auto _ : state) benchmark::DoNotOptimize(fs::ReadFile(path));
+  Finish(state, path, text.size());
+}
+
+void BM_SaveCollection(benchmark::State& state) {
+  const ColorCollection collection =
+      MakeCollection(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::string path = BenchPath(state);
+  for (auto _ : state) benchmark::DoNotOptimize(SaveCollectionFile(path, collection));
+  Finish(state, path, SerializeCollection(collection).size());
+}
+
+void BM_WriteSameBytes(benchmark::State& state) {
+  const std::string text = SerializeCollection(
+      MakeCollection(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+  const std::string path = BenchPath(state);
+  for (auto _ : state) benchmark::DoNotOptimize(fs::WriteFileReplacing(path, text));
+  Finish(state, path, text.size());
+}
+
+// 1,000 groups of 1,000 colours (about 8 MB) and twice as many groups; half as many as well,
+// to tell the growth of this code from that of the caches, which the comparators show.
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Args({500, 1000})->Args({1000, 1000})->Args({2000, 1000})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
+BENCHMARK(BM_LoadCollection)->Apply(Sizes);
+BENCHMARK(BM_MergeText)->Apply(Sizes);
+BENCHMARK(BM_ReadSameBytes)->Apply(Sizes);
+BENCHMARK(BM_SaveCollection)->Apply(Sizes);
+BENCHMARK(BM_WriteSameBytes)->Apply(Sizes);
+
+}  // namespace
+}  // namespace tintara
