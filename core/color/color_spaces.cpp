@@ -1,8 +1,14 @@
 #include "core/color/color_spaces.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "core/color/cube_root.h"
 
 namespace tintara {
 namespace {
@@ -21,10 +27,26 @@ constexpr double kSrgbScale = 0.9478672985781991;  // 1 / 1.055
 constexpr double kSrgbGamma = 2.4;
 constexpr double kSrgbLinearSlope = 0.07739938080495357;  // 1 / 12.92
 
-double LinearChannel(std::uint8_t v) {
+double LinearChannel(int v) {
   double x = v / kByteMax;
   if (x > kSrgbLinearLimit) return std::pow((x + kSrgbOffset) * kSrgbScale, kSrgbGamma);
   return x * kSrgbLinearSlope;
+}
+
+// What RgbToLab looks up: the sRGB curve, which depends on one byte only and so is held
+// exactly, and the cube root's polynomials.
+struct LabTables {
+  LabTables() {
+    for (int v = 0; v < 256; ++v) linear[v] = LinearChannel(v);
+  }
+  std::array<double, 256> linear;
+  ApproximateCubeRoot cube_root;
+};
+
+// Built on first use and never changed afterwards.
+const LabTables& Tables() {
+  static const LabTables tables;
+  return tables;
 }
 
 // The Lab companding function f(t) and its constants.
@@ -36,6 +58,71 @@ constexpr double kLabOffset = 0.13793103448275862;  // 16 / 116
 double LabCompand(double t) {
   if (t > kLabEpsilon) return std::pow(t, kOneThird);
   return kLabKappaSlope * t + kLabOffset;
+}
+
+// L, a and b computed with the approximate cube root are off by at most 500 times twice its
+// error (2e-7); a value this far from every rounding step rounds as the exact one would.
+constexpr double kRoundingMargin = 1e-5;
+
+// Display rounding of a value that lies clear of its rounding steps, which sit at +-(k + 0.5)
+// (near zero every value gives 0): there it is simply the nearest integer. `clear` is false
+// when the value is too close to a step to decide. Adding 1.5 * 2^52 rounds a double of
+// magnitude below 2^51 to the nearest integer and leaves it, in two's complement, in the low
+// bits of the sum, which keeps the conversion's dependency chain short.
+struct ClearRounding {
+  int value;
+  bool clear;
+};
+
+ClearRounding RoundIfClear(double x) {
+  constexpr double kRoundingShift = 6755399441055744.0;  // 1.5 * 2^52
+  double shifted = x + kRoundingShift;
+  double nearest = shifted - kRoundingShift;
+  return {static_cast<int>(static_cast<std::uint32_t>(std::bit_cast<std::uint64_t>(shifted))),
+          std::fabs(x - nearest) < 0.5 - kRoundingMargin};
+}
+
+// X/Xn, Y/Yn and Z/Zn as the formula computes them, scaling each weighted sum by 100 and then
+// by the reciprocal of the white point's component.
+class Xyz {
+ public:
+  Xyz(const RgbColor& rgb, const LabTables& tables) {
+    double r = tables.linear[rgb.R()], g = tables.linear[rgb.G()], b = tables.linear[rgb.B()];
+    sums_ = {0.436052025 * r + 0.385081593 * g + 0.143087414 * b,
+             0.222491598 * r + 0.71688606 * g + 0.060621486 * b,
+             0.013929122 * r + 0.097097002 * g + 0.71418547 * b};
+  }
+
+  double Exact(int axis) const { return sums_[axis] * 100 * kWhiteReciprocals[axis]; }
+  // The same with the two factors merged: off by a few ulps at most, which is nothing beside the
+  // cube root's own error, and one multiplication shorter on the way to it.
+  double Quick(int axis) const { return sums_[axis] * kMergedScales[axis]; }
+
+ private:
+  static constexpr std::array<double, 3> kWhiteReciprocals = {
+      0.010371066384158818,  // 1 / 96.4221
+      0.01,
+      0.012118112822053995,  // 1 / 82.5211
+  };
+  static constexpr std::array<double, 3> kMergedScales = {
+      100 * kWhiteReciprocals[0], 100 * kWhiteReciprocals[1], 100 * kWhiteReciprocals[2]};
+
+  std::array<double, 3> sums_;
+};
+
+enum Axis { kX, kY, kZ };
+
+// f(t) of the given axis, with the approximate cube root; NaN where t lies so close to the
+// threshold that the quick t cannot tell which side the exact one is on (NaN then makes
+// RoundIfClear report the colour as undecided).
+double ApproximateLabCompand(const Xyz& xyz, int axis, const ApproximateCubeRoot& cube_root) {
+  // The quick and the exact t differ by a few ulps at most.
+  constexpr double kAboveThreshold = kLabEpsilon * (1 + 1e-14);
+  constexpr double kBelowThreshold = kLabEpsilon * (1 - 1e-14);
+  double quick = xyz.Quick(axis);
+  if (quick > kAboveThreshold) return cube_root(quick);
+  if (quick < kBelowThreshold) return kLabKappaSlope * xyz.Exact(axis) + kLabOffset;
+  return std::numeric_limits<double>::quiet_NaN();
 }
 
 double LabExpand(double f) {
@@ -51,8 +138,8 @@ int DisplayRound(double x) {
   if (!(x < -kZeroTolerance || x > kZeroTolerance)) return 0;  // also catches NaN
   if (x >= static_cast<double>(INT_MAX)) return INT_MAX;
   if (x <= static_cast<double>(INT_MIN)) return INT_MIN;
-  double t = std::trunc(x);
-  int result = static_cast<int>(t);
+  int result = static_cast<int>(x);  // truncates toward zero
+  double t = result;
   if (x > 0) return x - t >= 0.5 ? result + 1 : result;
   return x - t <= -0.5 ? result - 1 : result;
 }
@@ -107,13 +194,18 @@ RgbColor HsvToRgb(const HsvColor& hsv) {
 }
 
 LabColor RgbToLab(const RgbColor& rgb) {
-  double r = LinearChannel(rgb.R()), g = LinearChannel(rgb.G()), b = LinearChannel(rgb.B());
-  double x = (0.436052025 * r + 0.385081593 * g + 0.143087414 * b) * 100 * 0.010371066384158818;
-  double y = (0.222491598 * r + 0.71688606 * g + 0.060621486 * b) * 100 * 0.01;
-  double z = (0.013929122 * r + 0.097097002 * g + 0.71418547 * b) * 100 * 0.012118112822053995;
-  double fx = LabCompand(x), fy = LabCompand(y), fz = LabCompand(z);
-  return LabColor(DisplayRound(116 * fy - 16), DisplayRound(500 * (fx - fy)),
-                  DisplayRound(200 * (fy - fz)));
+  const LabTables& tables = Tables();
+  Xyz xyz(rgb, tables);
+  double fy = ApproximateLabCompand(xyz, kY, tables.cube_root);
+  ClearRounding l = RoundIfClear(116 * fy - 16);
+  ClearRounding a = RoundIfClear(500 * (ApproximateLabCompand(xyz, kX, tables.cube_root) - fy));
+  ClearRounding b = RoundIfClear(200 * (fy - ApproximateLabCompand(xyz, kZ, tables.cube_root)));
+  if (l.clear & a.clear & b.clear) return LabColor(l.value, a.value, b.value);
+  // Too close to a rounding step for the approximation to decide: the exact formula does.
+  fy = LabCompand(xyz.Exact(kY));
+  return LabColor(DisplayRound(116 * fy - 16),
+                  DisplayRound(500 * (LabCompand(xyz.Exact(kX)) - fy)),
+                  DisplayRound(200 * (fy - LabCompand(xyz.Exact(kZ)))));
 }
 
 RgbColor LabToRgb(const LabColor& lab) {

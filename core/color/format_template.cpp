@@ -1,6 +1,7 @@
 #include "core/color/format_template.h"
 
 #include <array>
+#include <bitset>
 #include <charconv>
 #include <optional>
 
@@ -11,6 +12,7 @@ namespace tintara {
 namespace {
 
 constexpr char kListSeparator = '@';
+constexpr std::string_view kLiteralPercent = "%%";
 
 // Stands for "%%" while the tokens are substituted. Tokens produce only digits, 'A'-'F', '-'
 // and '%', so none of them can create it; and as '!' occurs only at its start, text the user
@@ -48,12 +50,39 @@ std::string Hex(std::uint8_t byte) {
 
 std::string Percent(double fraction) { return Decimal(DisplayRound(fraction * 100)) + "%"; }
 
-// Replaces every occurrence of `from` at or after `pos`, left to right, without rescanning
-// what it inserted.
-void ReplaceAll(std::string& text, std::size_t pos, std::string_view from, std::string_view to) {
-  for (; (pos = text.find(from, pos)) != std::string::npos; pos += to.size()) {
-    text.replace(pos, from.size(), to);
+// Templates are a few dozen bytes: a plain scan beats the library's vectorised search, whose
+// set-up costs more than the search itself at this size.
+std::size_t Find(const std::string& text, std::string_view needle, std::size_t pos) {
+  for (; pos + needle.size() <= text.size(); ++pos) {
+    std::size_t i = 0;
+    while (i < needle.size() && text[pos + i] == needle[i]) ++i;
+    if (i == needle.size()) return pos;
   }
+  return std::string::npos;
+}
+
+// Replaces every occurrence of `from`, the first of which is at `first`, left to right,
+// without rescanning what it inserted.
+void ReplaceAll(std::string& text, std::size_t first, std::string_view from, std::string_view to) {
+  std::string result;
+  std::size_t done = 0;
+  for (std::size_t pos = first; pos != std::string::npos; pos = Find(text, from, done)) {
+    result.append(text, done, pos - done);
+    result += to;
+    done = pos + from.size();
+  }
+  result.append(text, done);
+  text = std::move(result);
+}
+
+// The characters that follow a '%' in the text: a token can only occur where its letter does,
+// which spares most of the sixteen searches.
+std::bitset<256> PercentFollowers(std::string_view text) {
+  std::bitset<256> followers;
+  for (std::size_t pos = 0; pos + 1 < text.size(); ++pos) {
+    if (text[pos] == '%') followers.set(static_cast<unsigned char>(text[pos + 1]));
+  }
+  return followers;
 }
 
 // The text of each token for one colour. A template rarely uses more than one model, so each
@@ -109,17 +138,30 @@ bool IsJustDigital(std::string_view format) {
 
 std::string RenderColor(ColorValue value, std::string_view format) {
   RgbColor rgb(value);
-  if (format.empty()) return "#" + Hex(rgb.R()) + Hex(rgb.G()) + Hex(rgb.B());
+  if (format.empty()) {
+    std::string web = "#";
+    for (std::uint8_t channel : {rgb.R(), rgb.G(), rgb.B()}) web += Hex(channel);
+    return web;
+  }
   if (IsJustDigital(format)) return Decimal(rgb.Value());
 
   std::string text(format);
-  ReplaceAll(text, 0, "%%", kPercentPlaceholder);
-  TokenTexts texts(value);
-  for (const auto& [token, kind] : kTokens) {
-    std::size_t first = text.find(token);
-    if (first != std::string::npos) ReplaceAll(text, first, token, texts.Text(kind));
+  std::size_t first_percent = Find(text, kLiteralPercent, 0);
+  if (first_percent != std::string::npos) {
+    ReplaceAll(text, first_percent, kLiteralPercent, kPercentPlaceholder);
   }
-  ReplaceAll(text, 0, kPercentPlaceholder, "%");
+  TokenTexts texts(value);
+  std::bitset<256> followers = PercentFollowers(text);
+  for (const auto& [token, kind] : kTokens) {
+    if (!followers[static_cast<unsigned char>(token[1])]) continue;
+    std::size_t first = Find(text, token, 0);
+    if (first == std::string::npos) continue;
+    ReplaceAll(text, first, token, texts.Text(kind));
+    followers = PercentFollowers(text);
+  }
+  if (first_percent != std::string::npos) {
+    ReplaceAll(text, Find(text, kPercentPlaceholder, 0), kPercentPlaceholder, "%");
+  }
   return text;
 }
 
