@@ -39,6 +39,16 @@ std::wstring TemporaryPathFor(const std::wstring& path) {
   return path + L".tmp" + std::to_wstring(GetCurrentProcessId());
 }
 
+// The replacement keeps the old file's hidden, system and archive marks, as a user who hid the
+// settings file would expect. (A read-only file is not replaced at all: the move fails.)
+DWORD AttributesFor(const std::wstring& target) {
+  constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                          FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+  const DWORD old = GetFileAttributesW(target.c_str());
+  const DWORD kept = old == INVALID_FILE_ATTRIBUTES ? 0 : old & kKept;
+  return kept ? kept : FILE_ATTRIBUTE_NORMAL;
+}
+
 bool WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = bytes.size() > MAXDWORD ? MAXDWORD : static_cast<DWORD>(bytes.size());
@@ -83,7 +93,7 @@ WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) 
   const std::wstring target = ToWide(path);
   const std::wstring temp = TemporaryPathFor(target);
   FileHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+                              AttributesFor(target), nullptr));
   if (!file.IsValid()) return {WriteStage::kCreate, GetLastError()};
   if (!WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get())) {
     const ErrorCode cause = GetLastError();
