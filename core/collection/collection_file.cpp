@@ -84,6 +84,7 @@ void MergeCollectionText(std::string_view text, ColorCollection& collection) {
   collection.CreateGroup(kDefaultGroupName);
   // Group nodes never move, so the target can be held across words instead of looked up.
   ColorGroup* target = collection.FindGroup(kDefaultGroupName);
+  ColorCollection::OrderedInserter groups(collection);
   size_t pos = 0;
   while (pos < text.size()) {
     while (pos < text.size() && IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
@@ -100,8 +101,7 @@ void MergeCollectionText(std::string_view text, ColorCollection& collection) {
     const std::string_view word = text.substr(start, pos - start);
     if (const std::optional<std::string_view> name = GroupHeaderName(word)) {
       if (name->empty()) continue;
-      collection.CreateGroup(*name);
-      target = collection.FindGroup(*name);
+      target = &groups.FindOrCreate(*name);
       // Room for as many colours as the text up to the next header could hold, so that large
       // groups are not copied over and over while they grow.
       const size_t next = std::min(text.find('[', pos), text.size());

@@ -23,7 +23,8 @@ CollectionFileLoad LoadCollectionFile(const std::string& path, ColorCollection& 
 // Makes sure the default group exists, then reads white-space separated words: "[name]" makes
 // that group (created when missing) the target, "[]" keeps the target, a web colour is appended
 // to the target, anything else is skipped. Words longer than the format allows are skipped
-// whole, so their tail is never read as a word of its own.
+// whole, so their tail is never read as a word of its own. New groups keep the file's order
+// among themselves, so that a saved collection reads back in the order it was written.
 void MergeCollectionText(std::string_view text, ColorCollection& collection);
 
 std::string SerializeCollection(const ColorCollection& collection);

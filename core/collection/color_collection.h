@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,6 +54,23 @@ class ColorCollection {
   // Every name but the given one, in order, joined by ':'; empty when there is no other group.
   std::string OtherNames(std::string_view name) const;
 
+  // Creates groups that enumerate among themselves in the order they were created, ahead of
+  // the older groups of their buckets, as if created last to first. A file written in
+  // enumeration order and read back through one inserter therefore keeps its order; created one
+  // by one, groups sharing a bucket would come back reversed at every load.
+  class OrderedInserter {
+   public:
+    explicit OrderedInserter(ColorCollection& collection) : collection_(collection) {}
+    // The group of that name, created when missing.
+    ColorGroup& FindOrCreate(std::string_view name);
+
+   private:
+    ColorCollection& collection_;
+    // Per bucket, the group this inserter created last there; groups are never removed while
+    // an inserter is in use, so the iterators stay valid.
+    std::array<std::optional<std::list<ColorGroup>::iterator>, kBucketCount> lastCreated_;
+  };
+
   template <typename Visitor>
   void ForEachGroup(Visitor&& visit) const {
     for (const Bucket& bucket : buckets_) {
@@ -72,6 +90,9 @@ class ColorCollection {
     using is_transparent = void;
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
+
+  // Inserts a new group before `position` of its bucket.
+  Bucket::iterator Insert(std::uint32_t bucket, Bucket::iterator position, std::string_view name);
 
   std::array<Bucket, kBucketCount> buckets_;
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> index_;

@@ -162,12 +162,40 @@ TEST(CollectionFileRoundTrip, SameGroupsSameOrderSameColours) {
   }
   original.AppendColor(kTrickyNames[0], 0x000001);  // a duplicate stays
   original.CreateGroup("空组");                     // an empty group survives too
+  // Groups sharing a bucket, the default group's among them, must not come back reversed.
+  std::vector<int> perBucket(ColorCollection::kBucketCount);
+  for (const std::string& name : original.Names()) ++perBucket[ColorCollection::BucketOf(name)];
+  for (int i = 0; perBucket[ColorCollection::BucketOf(kDefaultGroupName)] < 3; ++i) {
+    const std::string name = "同桶" + std::to_string(i);
+    if (ColorCollection::BucketOf(name) != ColorCollection::BucketOf(kDefaultGroupName)) continue;
+    original.CreateGroup(name);
+    original.AppendColor(name, static_cast<ColorValue>(i));
+    ++perBucket[ColorCollection::BucketOf(name)];
+  }
   const std::string path = dir.File("round.tcf");
   ASSERT_EQ(SaveCollectionFile(path, original), "");
   ColorCollection loaded;
   ASSERT_EQ(LoadCollectionFile(path, loaded), CollectionFileLoad::kLoaded);
   EXPECT_EQ(Contents(loaded), Contents(original));
   EXPECT_EQ(SerializeCollection(loaded), dir.Read("round.tcf"));
+}
+
+TEST(CollectionFileRoundTrip, ImportKeepsTheFileOrderAheadOfOlderGroups) {
+  std::vector<std::string> sameBucket;
+  for (int i = 0; sameBucket.size() < 4; ++i) {
+    const std::string name = "g" + std::to_string(i);
+    if (ColorCollection::BucketOf(name) == ColorCollection::BucketOf("g0")) sameBucket.push_back(name);
+  }
+  ColorCollection collection;
+  collection.CreateGroup(sameBucket[0]);
+  MergeCollectionText("[" + sameBucket[1] + "] [" + sameBucket[2] + "] [" + sameBucket[0] + "] [" +
+                          sameBucket[3] + "]",
+                      collection);
+  std::vector<std::string> inBucket;
+  for (const std::string& name : collection.Names()) {
+    if (ColorCollection::BucketOf(name) == ColorCollection::BucketOf("g0")) inBucket.push_back(name);
+  }
+  EXPECT_EQ(inBucket, (std::vector<std::string>{sameBucket[1], sameBucket[2], sameBucket[3], sameBucket[0]}));
 }
 
 TEST(CollectionFileRoundTrip, ImportingTwiceDoublesEveryGroup) {
