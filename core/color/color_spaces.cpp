@@ -211,7 +211,8 @@ LabColor RgbToLab(const RgbColor& rgb) {
 RgbColor LabToRgb(const LabColor& lab) {
   constexpr double kInverse116 = 0.008620689655172414;
   constexpr double kInverseKappa = 0.0011070519207350825;  // 1 / 903.3
-  double y = std::pow((lab.L() + 16) * kInverse116, 3.0);
+  // In floating point, so that no value typed into an edit can overflow an int.
+  double y = std::pow((lab.L() + 16.0) * kInverse116, 3.0);
   if (y < kLabEpsilon) y = lab.L() * kInverseKappa;
   double fy = LabCompand(y);
   double fx = fy + lab.A() * 0.002;
@@ -234,9 +235,11 @@ CmykColor RgbToCmyk(const RgbColor& rgb) {
 
 RgbColor CmykToRgb(const CmykColor& cmyk) {
   double black = 100 - 100 * cmyk.K();
-  auto channel = [black](double ink) {
-    double value = std::trunc((100 - 100 * ink) * black * kByteMax * 0.0001);
-    return static_cast<std::uint8_t>(std::clamp(value, 0.0, kByteMax));
+  // Inks outside 0..1 arrive only half-typed; they give the nearest byte.
+  auto channel = [black](double ink) -> std::uint8_t {
+    double value = (100 - 100 * ink) * black * kByteMax * 0.0001;
+    if (!(value > 0)) return 0;  // also NaN
+    return value >= kByteMax ? 255 : static_cast<std::uint8_t>(value);  // truncates
   };
   return RgbColor(channel(cmyk.C()), channel(cmyk.M()), channel(cmyk.Y()));
 }

@@ -1,9 +1,8 @@
 #pragma once
 // A cube root for the Lab conversion that needs no libm call where RgbToLab needs it, for t in
-// [2^-7, 2): a quartic polynomial per 1/32 of each octave, with the octave's factor folded into
-// the coefficients. Elsewhere it is std::cbrt. Its relative error stays below
-// kCubeRootRelativeError everywhere; RgbToLab relies on that bound to know when the exact
-// std::pow is still needed.
+// [2^-7, 2): each 1/64 of an octave has its own cubic Taylor polynomial, picked by the bits of t.
+// Elsewhere it is std::cbrt. Its relative error stays below kCubeRootRelativeError everywhere;
+// RgbToLab relies on that bound to know when the exact std::pow is still needed.
 
 #include <array>
 #include <bit>

@@ -150,5 +150,16 @@ TEST(CmykTest, HalfUnderColourRemoval) {
   EXPECT_EQ(CmykToRgb(CmykColor(0.5, 0.5, 0.5, 0.5)), RgbColor(63, 63, 63));
 }
 
+// Edits hand over whatever is typed before they clamp it; nothing typed may overflow or wrap.
+TEST(ConversionTest, ValuesFarOutsideTheirRangeSaturate) {
+  EXPECT_EQ(LabToRgb(LabColor(INT_MAX, 0, 0)), RgbColor(255, 255, 255));
+  EXPECT_EQ(LabToRgb(LabColor(INT_MIN, 0, 0)), RgbColor(0, 0, 0));
+  // C: -127.5 gives 0, M: 382.5 gives 255, Y: 127.5 is truncated.
+  EXPECT_EQ(CmykToRgb(CmykColor(1.5, -0.5, 0.5, 0)), RgbColor(0, 255, 127));
+  EXPECT_EQ(CmykToRgb(CmykColor(std::nan(""), 0, 0, 0)), RgbColor(0, 255, 255));
+  EXPECT_EQ(HsvToRgb(HsvColor(0, 2.0, 2.0)), RgbColor(255, 0, 0));
+  EXPECT_EQ(HsvToRgb(HsvColor(INT_MAX, 1, 1)), RgbColor(255, 0, 0));
+}
+
 }  // namespace
 }  // namespace tintara
