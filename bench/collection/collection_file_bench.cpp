@@ -2,10 +2,10 @@
 // run, at two sizes, so that both the overhead and the growth can be read off.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "core/app/file_system.h"
 #include "core/collection/collection_file.h"
@@ -33,8 +33,8 @@ std::string BenchPath(benchmark::State& state) {
 
 // Writes the collection of the benchmark's size and returns its path and size in bytes.
 std::string PrepareFile(benchmark::State& state, std::string* bytes = nullptr) {
-  const std::string text =
-      SerializeCollection(MakeCollection(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
+  const std::string text = SerializeCollection(
+      MakeCollection(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   const std::string path = BenchPath(state);
   if (!fs::WriteFileReplacing(path, text)) state.SkipWithError("cannot write the bench file");
   state.counters["MB"] = static_cast<double>(text.size()) / (1 << 20);
@@ -102,7 +102,11 @@ void BM_WriteSameBytes(benchmark::State& state) {
 // 1,000 groups of 1,000 colours (about 8 MB) and twice as many groups; half as many as well,
 // to tell the growth of this code from that of the caches, which the comparators show.
 void Sizes(benchmark::internal::Benchmark* b) {
-  b->Args({500, 1000})->Args({1000, 1000})->Args({2000, 1000})->Unit(benchmark::kMillisecond)->UseRealTime();
+  b->Args({500, 1000})
+      ->Args({1000, 1000})
+      ->Args({2000, 1000})
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
 }
 
 BENCHMARK(BM_LoadCollection)->Apply(Sizes);

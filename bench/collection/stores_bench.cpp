@@ -2,9 +2,9 @@
 // list, which must stay flat however long the program runs.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <string>
-#include <unistd.h>
 
 #include "core/collection/color_history.h"
 #include "core/collection/saved_color_list.h"

@@ -22,8 +22,8 @@ LoadedAppData LoadAppData(const std::string& settingsPath, const std::string& co
 }
 
 bool SaveAppData(const std::string& settingsPath, const std::string& collectionPath,
-                 const Settings& settings, const ColorCollection& collection,
-                 LoadedAppData& loaded, std::string* collectionMessage) {
+                 const Settings& settings, const ColorCollection& collection, LoadedAppData& loaded,
+                 std::string* collectionMessage) {
   const bool saved = SaveSettingsFile(settingsPath, settings, loaded.ini);
   if (settings.DontSaveColor) return saved;
   std::string message = loaded.keepCollectionFile ? CollectionFileFailureText(collectionPath)

@@ -32,7 +32,7 @@ LoadedAppData LoadAppData(const std::string& settingsPath, const std::string& co
 // file's alone (false: show string 110); a failed collection save leaves its message in
 // *collectionMessage and the old file whole.
 bool SaveAppData(const std::string& settingsPath, const std::string& collectionPath,
-                 const Settings& settings, const ColorCollection& collection,
-                 LoadedAppData& loaded, std::string* collectionMessage = nullptr);
+                 const Settings& settings, const ColorCollection& collection, LoadedAppData& loaded,
+                 std::string* collectionMessage = nullptr);
 
 }  // namespace tintara

@@ -46,11 +46,13 @@ constexpr std::array<std::uint16_t, 0x10000> kPairValues = MakePairValues();
 
 void AppendWebColor(std::string& text, ColorValue color) {
   const RgbColor rgb(color);
-  const char word[kWebColorLength] = {
-      kWebColorMark,
-      kUpperHexDigits[rgb.R() >> 4], kUpperHexDigits[rgb.R() & 0xF],
-      kUpperHexDigits[rgb.G() >> 4], kUpperHexDigits[rgb.G() & 0xF],
-      kUpperHexDigits[rgb.B() >> 4], kUpperHexDigits[rgb.B() & 0xF]};
+  const char word[kWebColorLength] = {kWebColorMark,
+                                      kUpperHexDigits[rgb.R() >> 4],
+                                      kUpperHexDigits[rgb.R() & 0xF],
+                                      kUpperHexDigits[rgb.G() >> 4],
+                                      kUpperHexDigits[rgb.G() & 0xF],
+                                      kUpperHexDigits[rgb.B() >> 4],
+                                      kUpperHexDigits[rgb.B() & 0xF]};
   text.append(word, kWebColorLength);
 }
 
@@ -75,7 +77,9 @@ bool ReadWrittenColor(std::string_view text, size_t pos, ColorValue& color) {
 
 CollectionFileLoad LoadCollectionFile(const std::string& path, ColorCollection& collection) {
   const std::optional<std::string> text = fs::ReadFile(path);
-  if (!text) return fs::Exists(path) ? CollectionFileLoad::kUnreadable : CollectionFileLoad::kMissing;
+  if (!text) {
+    return fs::Exists(path) ? CollectionFileLoad::kUnreadable : CollectionFileLoad::kMissing;
+  }
   MergeCollectionText(*text, collection);
   return CollectionFileLoad::kLoaded;
 }

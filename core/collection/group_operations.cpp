@@ -11,14 +11,20 @@ namespace {
 // for the select-group list, so none of these may occur in a name.
 constexpr std::string_view kBracketChars = "[]";
 
-UserMessage Error(std::string text) { return {std::move(text), messages::kErrorTitle, MessageIcon::kError}; }
+constexpr std::string_view kKeepColoursQuestion = "保存该被删除的颜色组的所有颜色到其他颜色分组吗？\n（是 - 选择新一个颜色组合并；否 - 放弃保存）";
+
+UserMessage Error(std::string text) {
+  return {std::move(text), messages::kErrorTitle, MessageIcon::kError};
+}
 UserMessage Question(std::string text) {
   return {std::move(text), messages::kQuestionTitle, MessageIcon::kQuestion};
 }
 
 std::optional<UserMessage> CheckNewName(const ColorCollection& collection, std::string_view name) {
   if (name.empty()) return Error("对不起，颜色分组名称不能为空！");
-  if (ContainsAsciiChar(name, kBracketChars)) return Error("对不起，颜色分组名称不能包含[和]字符！");
+  if (ContainsAsciiChar(name, kBracketChars)) {
+    return Error("对不起，颜色分组名称不能包含[和]字符！");
+  }
   if (ContainsAsciiChar(name, std::string(kWordSpaces) + kGroupNameSeparator)) {
     return Error("对不起，颜色分组名称不能包含空白和:字符！");
   }
@@ -70,11 +76,11 @@ bool GroupOperations::DeleteGroup(std::string_view name) {
   if (!dialogs_.Ask(Question("确认删除选定的颜色组（" + shownName + "）吗？"))) return false;
   const bool wasDefaultAddTarget = IsDefaultAddTarget(name);
   if (wasDefaultAddTarget) {
-    dialogs_.Tell({"当前默认颜色分组就是即将被删除的颜色分组，使用默认的默认颜色分组替换！", messages::kInformationTitle,
-                   MessageIcon::kExclamation});
+    dialogs_.Tell({"当前默认颜色分组就是即将被删除的颜色分组，使用默认的默认颜色分组替换！",
+                   messages::kInformationTitle, MessageIcon::kExclamation});
   }
   if (collection_.FindGroup(name)->Count() > 0 &&
-      dialogs_.Ask(Question("保存该被删除的颜色组的所有颜色到其他颜色分组吗？\n（是 - 选择新一个颜色组合并；否 - 放弃保存）"))) {
+      dialogs_.Ask(Question(std::string(kKeepColoursQuestion)))) {
     // The user asked to keep the colours: without a group to take them the group stays.
     const std::optional<std::string> target = ChooseOtherGroup(name);
     if (!target) return false;

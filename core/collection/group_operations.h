@@ -55,13 +55,15 @@ class GroupOperations {
 
   // Asks, then removes the colours at the selected positions (any order, duplicates allowed),
   // recording them from the highest position down. Returns how many were removed.
-  size_t DeleteSelectedColors(std::string_view group, std::vector<size_t> selected, ColorUndoList& undo);
+  size_t DeleteSelectedColors(std::string_view group, std::vector<size_t> selected,
+                              ColorUndoList& undo);
   // Appends the recorded colours to the end of the group, in the list's order, and empties the
   // list. Returns how many came back.
   size_t UndoDeletedColors(std::string_view group, ColorUndoList& undo);
   // Appends the selected colours, lowest position first, to a group the user chooses and removes
   // them here without recording them. Returns how many moved.
-  size_t MoveSelectedColors(std::string_view group, std::vector<size_t> selected, ColorUndoList& undo);
+  size_t MoveSelectedColors(std::string_view group, std::vector<size_t> selected,
+                            ColorUndoList& undo);
 
  private:
   size_t RemoveColors(std::string_view group, std::vector<size_t> selected, ColorUndoList* record);

@@ -107,7 +107,9 @@ std::deque<ColorValue> SavedColorList::Parse(std::string_view text) {
     // A number too long for the value type is no colour either; from_chars reports it.
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data() + start, text.data() + pos, value);
-    if (error == std::errc() && value <= kMaxColorValue) AddTo(colors, static_cast<ColorValue>(value));
+    if (error == std::errc() && value <= kMaxColorValue) {
+      AddTo(colors, static_cast<ColorValue>(value));
+    }
   }
   return colors;
 }

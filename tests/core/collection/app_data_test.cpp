@@ -15,7 +15,9 @@ class AppDataTest : public testing::Test {
   std::string SettingsPath() const { return dir.File("Tintara.ini"); }
   std::string CollectionPath() const { return dir.File("Tintara.tcf"); }
 
-  LoadedAppData Load() { return LoadAppData(SettingsPath(), CollectionPath(), settings, collection); }
+  LoadedAppData Load() {
+    return LoadAppData(SettingsPath(), CollectionPath(), settings, collection);
+  }
 
   ScratchDir dir;
   Settings settings;
@@ -49,7 +51,8 @@ TEST_F(AppDataTest, SaveThenLoadGivesTheSameData) {
   collection.AppendColor("常用色", 0xABCDEF);
   LoadedAppData loaded = Load();
   std::string message = "untouched";
-  ASSERT_TRUE(SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, &message));
+  ASSERT_TRUE(
+      SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, &message));
   EXPECT_EQ(message, "");
 
   Settings reloadedSettings;
@@ -91,7 +94,8 @@ TEST_F(AppDataTest, AnUnreadCollectionFileIsNeverReplaced) {
   LoadedAppData loaded = Load();
   loaded.keepCollectionFile = true;  // as when the file existed but could not be read
   std::string message;
-  EXPECT_TRUE(SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, &message));
+  EXPECT_TRUE(
+      SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, &message));
   EXPECT_EQ(message, "对不起，打开文件" + CollectionPath() + "失败！");
   EXPECT_EQ(dir.Read("Tintara.tcf"), "[a]\r\n#FF0000\r\n");
 }

@@ -62,8 +62,8 @@ TEST(CollectionFileSave, WritesHeaderAndColourLinesWithCrLf) {
 }
 
 TEST(CollectionFileLoad, MergeCases) {
-  const std::string longWord = std::string(255 - 7, 'x') + "#00FF00";    // 255 bytes: read
-  const std::string tooLong = std::string(256, 'x') + "#00FF00";         // its tail is no word
+  const std::string longWord = std::string(255 - 7, 'x') + "#00FF00";  // 255 bytes: read
+  const std::string tooLong = std::string(256, 'x') + "#00FF00";       // its tail is no word
   const std::string longName = std::string(253, 'n');
   struct Case {
     const char* label;
@@ -74,10 +74,14 @@ TEST(CollectionFileLoad, MergeCases) {
       {"empty file", "", {{kDefault, {}}}},
       {"only white space", " \r\n\t\v\f ", {{kDefault, {}}}},
       {"colour before any header", "#FF0000 [a] #00FF00", {{"a", {kLime}}, {kDefault, {kRed}}}},
-      {"empty header keeps the target", "[a]\r\n#FF0000\r\n[]\r\n#0000FF\r\n", {{"a", {kRed, kBlue}}, {kDefault, {}}}},
-      {"headers extend, duplicates stay", "[a] #FF0000 [默认颜色组] #FF0000 [a] #FF0000",
+      {"empty header keeps the target",
+       "[a]\r\n#FF0000\r\n[]\r\n#0000FF\r\n",
+       {{"a", {kRed, kBlue}}, {kDefault, {}}}},
+      {"headers extend, duplicates stay",
+       "[a] #FF0000 [默认颜色组] #FF0000 [a] #FF0000",
        {{"a", {kRed, kRed}}, {kDefault, {kRed}}}},
-      {"invalid words skipped", "#FFF #FF00001 FF0000 #GG0000 # [a #ff0000 b] #0000ff",
+      {"invalid words skipped",
+       "#FFF #FF00001 FF0000 #GG0000 # [a #ff0000 b] #0000ff",
        {{kDefault, {kRed, kBlue}}}},
       {"LF only", "[a]\n#FF0000\n", {{"a", {kRed}}, {kDefault, {}}}},
       {"CR only", "[a]\r#FF0000\r", {{"a", {kRed}}, {kDefault, {}}}},
@@ -89,7 +93,9 @@ TEST(CollectionFileLoad, MergeCases) {
       {"longer header skipped", "[" + longName + "n] #FF0000", {{kDefault, {kRed}}}},
       // "\x81]" is one character, so this word has no closing bracket.
       {"bracket as trail byte is no header", "[\x81] #FF0000", {{kDefault, {kRed}}}},
-      {"name ending in a bracket trail byte", "[\x81]] #FF0000", {{"\x81]", {kRed}}, {kDefault, {}}}},
+      {"name ending in a bracket trail byte",
+       "[\x81]] #FF0000",
+       {{"\x81]", {kRed}}, {kDefault, {}}}},
       {"invalid GBK name bytes", "[\xFF\x80] #FF0000", {{"\xFF\x80", {kRed}}, {kDefault, {}}}},
       {"binary", std::string("\0\x01\xFF#FF0000\0 \x1A#00FF00 #0000FF\x81"sv), {{kDefault, {}}}},
   };
@@ -147,9 +153,10 @@ TEST(CollectionFileLoad, MissingFileChangesNothing) {
 }
 
 // Double-byte characters whose trail byte is '[' (乕), ']' (乚), '@' (丂) or '\\' (乗).
-const std::vector<std::string> kTrickyNames = {
-    "\x81\x5B", "\x81\x5D", "\x81\x40", "\x81\x5C", "组\x81\x5D", "\x81\x5B\x81\x5D\x81\x40\x81\x5C",
-    "颜色\x81\x5B", "\x95\x5D\x95\x5D"};
+const std::vector<std::string> kTrickyNames = {"\x81\x5B",     "\x81\x5D",
+                                               "\x81\x40",     "\x81\x5C",
+                                               "组\x81\x5D",   "\x81\x5B\x81\x5D\x81\x40\x81\x5C",
+                                               "颜色\x81\x5B", "\x95\x5D\x95\x5D"};
 
 TEST(CollectionFileRoundTrip, SameGroupsSameOrderSameColours) {
   const ScratchDir dir;
@@ -184,7 +191,9 @@ TEST(CollectionFileRoundTrip, ImportKeepsTheFileOrderAheadOfOlderGroups) {
   std::vector<std::string> sameBucket;
   for (int i = 0; sameBucket.size() < 4; ++i) {
     const std::string name = "g" + std::to_string(i);
-    if (ColorCollection::BucketOf(name) == ColorCollection::BucketOf("g0")) sameBucket.push_back(name);
+    if (ColorCollection::BucketOf(name) == ColorCollection::BucketOf("g0")) {
+      sameBucket.push_back(name);
+    }
   }
   ColorCollection collection;
   collection.CreateGroup(sameBucket[0]);
@@ -193,15 +202,18 @@ TEST(CollectionFileRoundTrip, ImportKeepsTheFileOrderAheadOfOlderGroups) {
                       collection);
   std::vector<std::string> inBucket;
   for (const std::string& name : collection.Names()) {
-    if (ColorCollection::BucketOf(name) == ColorCollection::BucketOf("g0")) inBucket.push_back(name);
+    if (ColorCollection::BucketOf(name) == ColorCollection::BucketOf("g0")) {
+      inBucket.push_back(name);
+    }
   }
-  EXPECT_EQ(inBucket, (std::vector<std::string>{sameBucket[1], sameBucket[2], sameBucket[3], sameBucket[0]}));
+  EXPECT_EQ(inBucket,
+            (std::vector<std::string>{sameBucket[1], sameBucket[2], sameBucket[3], sameBucket[0]}));
 }
 
 TEST(CollectionFileRoundTrip, ImportingTwiceDoublesEveryGroup) {
   const ScratchDir dir;
-  const std::string path =
-      dir.Write("export.tcf", "#FFFFFF\r\n[a]\r\n#FF0000 #00FF00\r\n[\x81\x5D]\r\n#0000FF\r\n[e]\r\n\r\n");
+  const std::string path = dir.Write(
+      "export.tcf", "#FFFFFF\r\n[a]\r\n#FF0000 #00FF00\r\n[\x81\x5D]\r\n#0000FF\r\n[e]\r\n\r\n");
   ColorCollection collection;
   ASSERT_EQ(LoadCollectionFile(path, collection), CollectionFileLoad::kLoaded);
   const Groups once = Contents(collection);
@@ -229,8 +241,9 @@ TEST(CollectionFileLoad, FiftyMegabyteFile) {
   // A word that never ends, then a flood of line ends: the valid words around them still load.
   constexpr size_t kHalf = 25u << 20;
   const ScratchDir dir;
-  const std::string path = dir.Write(
-      "big.tcf", "[a]\r\n#FF0000 " + std::string(kHalf, '#') + " #00FF00" + std::string(kHalf, '\n') + "#0000FF");
+  const std::string path =
+      dir.Write("big.tcf", "[a]\r\n#FF0000 " + std::string(kHalf, '#') + " #00FF00" +
+                               std::string(kHalf, '\n') + "#0000FF");
   ColorCollection collection;
   ASSERT_EQ(LoadCollectionFile(path, collection), CollectionFileLoad::kLoaded);
   EXPECT_EQ(Contents(collection), (Groups{{kDefault, {}}, {"a", {kRed, kLime, kBlue}}}));

@@ -52,8 +52,7 @@ TEST(ColorCollectionOrder, NewestFirstInsideABucket) {
     if (ReferenceBucket(name) == ReferenceBucket("g0")) sameBucket.push_back(name);
   }
   const ColorCollection collection = WithGroups(sameBucket);
-  EXPECT_EQ(collection.Names(),
-            std::vector<std::string>(sameBucket.rbegin(), sameBucket.rend()));
+  EXPECT_EQ(collection.Names(), std::vector<std::string>(sameBucket.rbegin(), sameBucket.rend()));
 }
 
 TEST(ColorCollectionOrder, AgreesWithTheReferenceForManyNames) {

@@ -58,8 +58,8 @@ TEST_F(GroupOperationsTest, NewGroupIsCreatedOnceThenRefused) {
   EXPECT_EQ(operations.AddNewGroup(), std::nullopt);
   ASSERT_TRUE(collection.Contains(kNewGroupName));
   EXPECT_EQ(operations.AddNewGroup(),
-            (UserMessage{"对不起，已经存在同名称（新颜色组）的颜色分组，请先改名！", messages::kErrorTitle,
-                         MessageIcon::kError}));
+            (UserMessage{"对不起，已经存在同名称（新颜色组）的颜色分组，请先改名！",
+                         messages::kErrorTitle, MessageIcon::kError}));
 }
 
 TEST_F(GroupOperationsTest, RenameChecks) {
@@ -104,8 +104,8 @@ TEST_F(GroupOperationsTest, RenameChecks) {
 }
 
 TEST_F(GroupOperationsTest, TheDefaultGroupKeepsItsName) {
-  const UserMessage refusal{"对不起，不允许修改默认颜色分组的名称（默认颜色组）！", messages::kErrorTitle,
-                            MessageIcon::kError};
+  const UserMessage refusal{"对不起，不允许修改默认颜色分组的名称（默认颜色组）！",
+                            messages::kErrorTitle, MessageIcon::kError};
   EXPECT_EQ(GroupOperations::CheckRenameAllowed(kDefault), refusal);
   EXPECT_EQ(GroupOperations::CheckRenameAllowed("常用色"), std::nullopt);
   EXPECT_EQ(operations.RenameGroup(kDefault, "别的"), refusal);
@@ -124,8 +124,8 @@ TEST_F(GroupOperationsTest, RenameCarriesTheDefaultAddTarget) {
 TEST_F(GroupOperationsTest, DeletingTheDefaultGroupIsRefused) {
   EXPECT_FALSE(operations.DeleteGroup(kDefault));
   ASSERT_EQ(dialogs.told.size(), 1u);
-  EXPECT_EQ(dialogs.told[0], (UserMessage{"对不起，不能删除颜色组（默认颜色组）！", messages::kErrorTitle,
-                                          MessageIcon::kError}));
+  EXPECT_EQ(dialogs.told[0], (UserMessage{"对不起，不能删除颜色组（默认颜色组）！",
+                                          messages::kErrorTitle, MessageIcon::kError}));
   EXPECT_TRUE(dialogs.asked.empty());
   EXPECT_TRUE(collection.Contains(kDefault));
 }
@@ -134,8 +134,8 @@ TEST_F(GroupOperationsTest, DeleteGroupAnsweredNoAtFirstKeepsEverything) {
   dialogs.answers = {false};
   EXPECT_FALSE(operations.DeleteGroup("常用色"));
   ASSERT_EQ(dialogs.asked.size(), 1u);
-  EXPECT_EQ(dialogs.asked[0], (UserMessage{"确认删除选定的颜色组（常用色）吗？", messages::kQuestionTitle,
-                                           MessageIcon::kQuestion}));
+  EXPECT_EQ(dialogs.asked[0], (UserMessage{"确认删除选定的颜色组（常用色）吗？",
+                                           messages::kQuestionTitle, MessageIcon::kQuestion}));
   EXPECT_EQ(ColorsOf("常用色").size(), 5u);
 }
 
@@ -143,8 +143,7 @@ TEST_F(GroupOperationsTest, DeleteGroupDroppingItsColours) {
   dialogs.answers = {true, false};
   EXPECT_TRUE(operations.DeleteGroup("常用色"));
   ASSERT_EQ(dialogs.asked.size(), 2u);
-  EXPECT_EQ(dialogs.asked[1].text,
-            "保存该被删除的颜色组的所有颜色到其他颜色分组吗？\n（是 - 选择新一个颜色组合并；否 - 放弃保存）");
+  EXPECT_EQ(dialogs.asked[1].text, "保存该被删除的颜色组的所有颜色到其他颜色分组吗？\n（是 - 选择新一个颜色组合并；否 - 放弃保存）");
   EXPECT_TRUE(dialogs.offered.empty());
   EXPECT_FALSE(collection.Contains("常用色"));
   EXPECT_TRUE(ColorsOf(kDefault).empty());
@@ -243,8 +242,8 @@ TEST_F(GroupOperationsTest, MoveWithoutAnotherGroupWarns) {
   GroupOperations ops(single, defaultAddTo, dialogs);
   EXPECT_EQ(ops.MoveSelectedColors(kDefault, {0}, undo), 0u);
   ASSERT_EQ(dialogs.told.size(), 1u);
-  EXPECT_EQ(dialogs.told[0],
-            (UserMessage{"当前没有其他颜色分组！", messages::kWarningTitle, MessageIcon::kExclamation}));
+  EXPECT_EQ(dialogs.told[0], (UserMessage{"当前没有其他颜色分组！", messages::kWarningTitle,
+                                          MessageIcon::kExclamation}));
   EXPECT_TRUE(dialogs.offered.empty());
   EXPECT_EQ(single.FindGroup(kDefaultGroupName)->Count(), 1u);
 }

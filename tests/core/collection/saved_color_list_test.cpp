@@ -48,7 +48,8 @@ TEST(SavedColorListLoad, FileCases) {
       {"stops at the first item that is no number", "1 2 x 3", {1, 2}},
       {"a number ends where its digits end", "1 2 3abc 4", {1, 2, 3}},
       {"a sign is no number", "5 -6 7", {5}},
-      {"values above the largest colour are skipped", "16777215 16777216 99999999999999999999999 5",
+      {"values above the largest colour are skipped",
+       "16777215 16777216 99999999999999999999999 5",
        {16777215, 5}},
       {"LF only", "1\n2\n3\n", {1, 2, 3}},
       {"CR only", "1\r2\r3\r", {1, 2, 3}},
@@ -69,7 +70,8 @@ TEST(SavedColorListLoad, FiftyMegabyteFile) {
   // A number far too long for a colour is skipped; the blanks after it are only blanks.
   constexpr size_t kHalf = 25u << 20;
   const ScratchDir dir;
-  const std::string path = dir.Write("big.dat", "9 " + std::string(kHalf, '1') + std::string(kHalf, ' ') + "8");
+  const std::string path =
+      dir.Write("big.dat", "9 " + std::string(kHalf, '1') + std::string(kHalf, ' ') + "8");
   const SavedColorList list(path, /*dontSaveColor=*/true);
   EXPECT_EQ(ColorsOf(list), (std::vector<ColorValue>{9, 8}));
 }
@@ -122,9 +124,16 @@ TEST(SavedColorList, PageCases) {
     std::vector<int> positions;
   };
   const std::vector<Case> cases = {
-      {3, 2, {3, 4}},  {3, 6, {0, 1, 2, 3, 4}}, {3, 5, {0, 1, 2, 3, 4}}, {0, 4, {0, 1, 2, 3}},
-      {-2, 2, {0, 1}}, {4, 4, {4}},             {5, 2, {}},              {9, 1, {}},
-      {1, 0, {}},      {1, -3, {}},
+      {3, 2, {3, 4}},
+      {3, 6, {0, 1, 2, 3, 4}},
+      {3, 5, {0, 1, 2, 3, 4}},
+      {0, 4, {0, 1, 2, 3}},
+      {-2, 2, {0, 1}},
+      {4, 4, {4}},
+      {5, 2, {}},
+      {9, 1, {}},
+      {1, 0, {}},
+      {1, -3, {}},
   };
   const ScratchDir dir;
   const SavedColorList list(dir.Write("s.dat", "10 11 12 13 14 "), /*dontSaveColor=*/true);

@@ -35,7 +35,9 @@ class ScratchDir {
     return path;
   }
 
-  std::string Read(std::string_view name) const { return fs::ReadFile(File(name)).value_or("<missing>"); }
+  std::string Read(std::string_view name) const {
+    return fs::ReadFile(File(name)).value_or("<missing>");
+  }
 
  private:
   std::filesystem::path path_;
