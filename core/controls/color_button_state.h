@@ -4,6 +4,7 @@
 // favourite, test-area and overlay buttons) sets the colours.
 
 #include "core/color/color_value.h"
+#include "core/controls/button_colors.h"
 #include "core/controls/hover_tracker.h"
 
 namespace tintara {
@@ -23,6 +24,9 @@ struct ColorButtonLook {
   ButtonEdge edge = ButtonEdge::kNone;
   int captionOffset = 0;  // in x and y, so the caption seems to sink with the button
   bool greyed = false;    // caption drawn greyed (disabled); the fill stays
+  // The active get-colour button's corner mark, in a colour that stands out from the fill.
+  bool activeMark = false;
+  ColorValue markColor = 0;
 
   friend bool operator==(const ColorButtonLook&, const ColorButtonLook&) = default;
 };
@@ -31,31 +35,29 @@ class ColorButtonState {
  public:
   static constexpr int kPressedCaptionOffset = 1;
 
-  void SetBackground(ColorValue color) { background_ = color; }
-  void SetTextColor(ColorValue color) { text_ = color; }
-  void SetHotBackground(ColorValue color) { hotBackground_ = color; }
-  void SetHotTextColor(ColorValue color) { hotText_ = color; }
+  ButtonColors& Colors() { return colors_; }
+  const ButtonColors& Colors() const { return colors_; }
   // Off gives a double edge and a shadow frame when pressed.
   void SetThreeDimensional(bool on) { threeDimensional_ = on; }
   void SetSunkenWhenPressed(bool on) { sunkenWhenPressed_ = on; }
-
-  ColorValue Background() const { return background_; }
-  ColorValue TextColor() const { return text_; }
-  ColorValue HotBackground() const { return hotBackground_; }
-  ColorValue HotTextColor() const { return hotText_; }
+  // Marks the get-colour button the picks land in.
+  void SetActiveMark(bool on) { activeMark_ = on; }
+  bool ActiveMark() const { return activeMark_; }
 
   HoverTracker& Hover() { return hover_; }
   const HoverTracker& Hover() const { return hover_; }
 
   ColorButtonLook Look(bool pressed, bool enabled) const;
 
+  // The fill's inverse, unless the fill is so near mid-grey that its inverse would vanish on
+  // it; then black on a light fill and white on a dark one.
+  static ColorValue MarkColorOn(ColorValue fill);
+
  private:
-  ColorValue background_ = 0;
-  ColorValue text_ = 0;
-  ColorValue hotBackground_ = 0;
-  ColorValue hotText_ = 0;
+  ButtonColors colors_;
   bool threeDimensional_ = true;
   bool sunkenWhenPressed_ = true;
+  bool activeMark_ = false;
   HoverTracker hover_;
 };
 

@@ -46,10 +46,7 @@ TEST(ColorButtonState, LookFollowsHotPressedEnabledAndTheEdgeFlags) {
   };
   for (const Case& c : cases) {
     ColorButtonState button;
-    button.SetBackground(kFill);
-    button.SetTextColor(kText);
-    button.SetHotBackground(kHotFill);
-    button.SetHotTextColor(kHotText);
+    button.Colors() = {kFill, kText, kHotFill, kHotText};
     button.SetThreeDimensional(c.threeDimensional);
     button.SetSunkenWhenPressed(c.sunkenWhenPressed);
     if (c.hot) button.Hover().MouseMoved();

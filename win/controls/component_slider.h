@@ -1,0 +1,53 @@
+#pragma once
+// The main window's drag strip for the selected component (the static 1001). It paints what
+// ComponentSliderModel says and posts the model's notices to its parent: 2025 while the thumb
+// is dragged or an arrow key steps it, 2026 when a drag starts or ends and on a page step,
+// first parameter the slider's window.
+
+#include <vector>
+
+#include "core/color/color_value.h"
+#include "core/controls/component_slider_model.h"
+#include "win/controls/control_base.h"
+
+namespace tintara {
+
+class CComponentSlider : public CControlBase {
+ public:
+  // Refused (false) unless maximum >= minimum; the value is clamped into the new range.
+  bool SetRange(int minimum, int maximum);
+  // Ignored (false) while the user drags and outside the range.
+  bool SetValue(int value);
+  int Value() const { return model_.Value(); }
+  int Minimum() const { return model_.Minimum(); }
+  int Maximum() const { return model_.Maximum(); }
+  bool SetPageStep(int step) { return model_.SetPageStep(step); }
+  void SetChannelColor(ColorValue color);
+  void SetOrientation(SliderOrientation orientation);
+
+  void SetMarks(std::vector<SliderMark> marks);
+  void AddMark(const SliderMark& mark);
+  void ClearMarks();
+
+  bool Dragging() const { return model_.Dragging(); }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;
+
+ private:
+  void SyncClientRect();
+  void Repaint() const;
+  void Notify(SliderNotice notice) const;
+
+  LRESULT OnPaint();
+  LRESULT OnButtonDown(PixelPoint point);
+  LRESULT OnMouseMove(PixelPoint point);
+  LRESULT OnButtonUp(PixelPoint point);
+  LRESULT OnCaptureChanged(HWND gainer);
+  LRESULT OnKeyDown(WPARAM key, LPARAM lp);
+  LRESULT OnSetCursor(WPARAM wp, LPARAM lp);
+
+  ComponentSliderModel model_;
+};
+
+}  // namespace tintara
