@@ -1,0 +1,43 @@
+#pragma once
+// Talking to the program's controls from another process: texts (GBK), messages with a
+// timeout (a hung program fails the test instead of hanging it), commands, keys, the mouse,
+// list boxes.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tintara::ui {
+
+std::wstring ClassName(HWND window);
+
+// SendMessage that gives up after a few seconds; nullopt when the window did not answer.
+std::optional<LRESULT> SendWithTimeout(HWND window, UINT message, WPARAM wparam = 0,
+                                       LPARAM lparam = 0);
+
+HWND Control(HWND parent, int id);
+std::string WindowText(HWND window);
+bool SetWindowTextGbk(HWND window, std::string_view text);
+
+// Runs menu or accelerator command `id` as the menu would.
+bool PostCommand(HWND window, int id);
+// Asks the window to close the way the system menu's Close does.
+bool PostSystemClose(HWND window);
+
+// A key press and release posted to `window` (the focused control, usually; see FocusOf),
+// which goes through the program's message loop, pre-filter and accelerators.
+bool PostKey(HWND window, WORD virtual_key);
+// The window that has the keyboard focus in the thread that owns `window`.
+HWND FocusOf(HWND window);
+// Keys through the system input queue (the program's window must be in the foreground);
+// `modifiers` are held while `virtual_key` is pressed.
+bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers = {});
+// A left click at a point of the window's client area through the system input queue.
+bool ClickAt(HWND window, POINT client_point);
+
+std::vector<std::string> ListBoxLines(HWND list_box);
+
+}  // namespace tintara::ui

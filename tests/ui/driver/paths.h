@@ -1,0 +1,19 @@
+#pragma once
+// Where the driver finds the program and puts what it leaves behind: all inside the cross
+// build tree, found from the test executable's own location.
+
+#include <string>
+
+namespace tintara::ui {
+
+std::wstring ExecutableDirectory();
+// The build tree root, which holds Tintara.exe and Help\.
+std::wstring BuildRoot();
+std::wstring TintaraExePath();
+// Screenshots of one run, kept apart per ANSI code page so the runs under different locales
+// do not overwrite each other.
+std::wstring ScreenshotDirectory();
+// Parent of the per-test working directories.
+std::wstring WorkRoot();
+
+}  // namespace tintara::ui

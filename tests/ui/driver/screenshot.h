@@ -1,0 +1,27 @@
+#pragma once
+// Pictures of the program's windows, kept as PNG files next to the test results.
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+#include "driver/png_writer.h"
+#include "driver/wait.h"
+
+namespace tintara::ui {
+
+// The window's rectangle copied from the screen when nothing covers it, else the window as it
+// draws itself (PrintWindow), else the screen after all.
+std::optional<Image> CaptureWindow(HWND window);
+// The window once its picture has not changed for `quiet` (it has finished painting), or
+// the last capture after `timeout`.
+std::optional<Image> CaptureSettledWindow(HWND window, std::chrono::milliseconds quiet,
+                                          std::chrono::milliseconds timeout);
+std::optional<Image> CaptureScreen();
+
+bool SavePng(const Image& image, const std::wstring& path);
+// A settled picture of the window as a PNG file.
+bool SaveWindowScreenshot(HWND window, const std::wstring& path);
+
+}  // namespace tintara::ui

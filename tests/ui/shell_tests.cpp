@@ -1,0 +1,150 @@
+// Start-up, single instance and shutdown of the real program: what it shows, when it asks,
+// which files it reads and writes, and under which names.
+
+#include <windows.h>
+
+#include "driver/controls.h"
+#include "driver/gbk_text.h"
+#include "driver/wait.h"
+#include "driver/window_search.h"
+#include "tintara_session.h"
+#include "tintara_texts.h"
+
+namespace tintara::ui {
+namespace {
+
+class ShellTest : public TintaraTest {
+ protected:
+  // A start in a directory without settings: the first-run hint, then the main window.
+  HWND PassFirstRunHint(const AppProcess& process) {
+    HWND hint = WaitForMessageBox(process, kHintCaption);
+    if (hint == nullptr) return nullptr;
+    AnswerMessageBox(hint, kFirstRunHint, IDOK, "first-run-hint");
+    HWND main_window = WaitForMainWindow(process);
+    if (main_window != nullptr) Screenshot(main_window, "main-window");
+    return main_window;
+  }
+};
+
+// A settings file past the first run; everything else at its default.
+const std::string kPastFirstRunIni = CrLf("[Setting]\nIsFirstRun=0\n");
+
+void ExpectFirstRunFile(const IniDocument& ini) {
+  for (const KeyExpectation& expected : SavedKeysOfFirstRun()) {
+    SCOPED_TRACE(std::string(expected.section) + "/" + std::string(expected.key));
+    const auto value = ini.Value(expected.section, expected.key);
+    ASSERT_TRUE(value.has_value()) << "key missing";
+    if (expected.value) {
+      EXPECT_EQ(*value, *expected.value) << "as text: " << GbkToUtf8(*value);
+    } else {
+      EXPECT_TRUE(IsInteger(*value)) << *value;
+    }
+  }
+}
+
+TEST_F(ShellTest, FirstRunHintThenMainWindowAndExitOnlyAfterYes) {
+  AppUnderTest& app = NewApp();
+  AppProcess& process = app.Start();
+  ASSERT_TRUE(process.Started()) << "CreateProcess failed: " << process.StartError();
+
+  HWND main_window = PassFirstRunHint(process);
+  ASSERT_NE(main_window, nullptr);
+  EXPECT_FALSE(app.Exists("Tintara.ini")) << "settings are written only when the program ends";
+
+  // No keeps everything as it was.
+  ASSERT_TRUE(PostSystemClose(main_window));
+  HWND question = WaitForMessageBox(process, kHintCaption);
+  ASSERT_NE(question, nullptr);
+  const LONG_PTR no_style = GetWindowLongPtrW(Control(question, IDNO), GWL_STYLE);
+  EXPECT_EQ(no_style & BS_TYPEMASK, BS_DEFPUSHBUTTON) << "No is the default answer";
+  AnswerMessageBox(question, kConfirmExitText, IDNO, "confirm-exit-no");
+  EXPECT_TRUE(process.IsRunning());
+  EXPECT_TRUE(IsWindowVisible(main_window));
+  EXPECT_FALSE(app.Exists("Tintara.ini"));
+
+  ASSERT_TRUE(ExitWithYes(process, main_window));
+  ExpectFirstRunFile(ReadIni(app));
+  EXPECT_TRUE(app.Exists("Tintara.tcf")) << "the collection file is saved with the settings";
+
+  AppProcess& second = app.Start();
+  HWND second_window = WaitForMainWindow(second);  // fails on a hint shown again
+  ASSERT_NE(second_window, nullptr);
+  Screenshot(second_window, "second-start");
+  ASSERT_TRUE(ExitWithYes(second, second_window));
+  EXPECT_EQ(ReadIni(app).Value("Setting", "IsFirstRun"), "0");
+}
+
+TEST_F(ShellTest, RenamedCopyUsesFilesOfItsOwnNameAndBacksThemUp) {
+  AppUnderTest& app = NewApp();
+  const std::wstring exe = app.InstallCopy("Foo.exe");
+  ASSERT_FALSE(exe.empty());
+
+  AppProcess& first = app.Start(exe);
+  HWND main_window = PassFirstRunHint(first);
+  ASSERT_NE(main_window, nullptr);
+  ASSERT_TRUE(ExitWithYes(first, main_window));
+
+  const auto ini = app.Read("Foo.ini");
+  const auto tcf = app.Read("Foo.tcf");
+  ASSERT_TRUE(ini.has_value());
+  ASSERT_TRUE(tcf.has_value());
+  EXPECT_EQ(IniDocument::Parse(*ini).Value("Setting", "IsFirstRun"), "0");
+  EXPECT_FALSE(app.Exists("Tintara.ini"));
+  EXPECT_FALSE(app.Exists("Tintara.tcf"));
+
+  // Both files exist now, so this start fills the first backup slot with them.
+  AppProcess& second = app.Start(exe);
+  HWND second_window = WaitForMainWindow(second);
+  ASSERT_NE(second_window, nullptr);
+  Screenshot(second_window, "second-start");
+  EXPECT_EQ(app.Read("Foo_bak0.ini"), ini);
+  EXPECT_EQ(app.Read("Foo_bak0.tcf"), tcf);
+  EXPECT_FALSE(app.Exists("Foo_bak1.ini"));
+  EXPECT_FALSE(app.Exists("Tintara_bak0.ini"));
+  ASSERT_TRUE(ExitWithYes(second, second_window));
+}
+
+TEST_F(ShellTest, SecondCopyEndsAndLeavesTheFirstAndTheFilesAlone) {
+  AppUnderTest& app = NewApp();
+  ASSERT_TRUE(app.Seed("Tintara.ini", kPastFirstRunIni + CrLf("LetMultipleRun=0\n")));
+  AppProcess& first = app.Start();
+  HWND main_window = WaitForMainWindow(first);
+  ASSERT_NE(main_window, nullptr);
+  const DirectorySnapshot before = app.Snapshot();
+
+  AppProcess& second = app.Start();
+  ASSERT_TRUE(second.Started());
+  EXPECT_TRUE(second.WaitForExit(kStartTimeout)) << "the second copy keeps running";
+  EXPECT_TRUE(first.IsRunning());
+  EXPECT_TRUE(IsWindow(main_window) && IsWindowVisible(main_window) && !IsIconic(main_window));
+  EXPECT_EQ(FindTopLevelWindow(kMainWindowTitle), main_window);
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_window; }, kDialogTimeout))
+      << "the first copy's window was not brought to the front";
+  EXPECT_EQ(app.Snapshot(), before) << "the second copy changed the working directory";
+  Screenshot(main_window, "first-copy");
+  ASSERT_TRUE(ExitWithYes(first, main_window));
+}
+
+TEST_F(ShellTest, HelpIsLookedForBesideTheProgramNotInTheWorkingDirectory) {
+  AppUnderTest& app = NewApp();
+  const std::wstring exe = app.InstallCopy("bin\\Foo.exe");
+  ASSERT_FALSE(exe.empty());
+  ASSERT_TRUE(app.Seed("Foo.ini", kPastFirstRunIni));
+  ASSERT_TRUE(app.Seed("Help\\Help.htm", "<html></html>"));  // in the wrong place on purpose
+
+  AppProcess& process = app.Start(exe);
+  HWND main_window = WaitForMainWindow(process);
+  ASSERT_NE(main_window, nullptr);
+  HWND focus = FocusOf(main_window);
+  ASSERT_TRUE(PostKey(focus != nullptr ? focus : main_window, VK_F1));
+  HWND error = WaitForMessageBox(process, kErrorCaption);
+  ASSERT_NE(error, nullptr);
+  const std::string expected_path = ToGbk(app.PathOf("bin")) + "\\Help\\Help.htm";
+  AnswerMessageBox(error, std::string(kHelpNotFoundText) + "\n" + expected_path, IDOK,
+                   "help-missing");
+  EXPECT_TRUE(process.IsRunning());
+  ASSERT_TRUE(ExitWithYes(process, main_window));
+}
+
+}  // namespace
+}  // namespace tintara::ui

@@ -1,0 +1,207 @@
+#include "tintara_session.h"
+
+#include <windows.h>
+
+#include "driver/controls.h"
+#include "driver/files.h"
+#include "driver/gbk_text.h"
+#include "driver/paths.h"
+#include "driver/screenshot.h"
+#include "driver/wait.h"
+#include "driver/window_search.h"
+#include "tintara_texts.h"
+
+namespace tintara::ui {
+namespace {
+
+std::string DescribeMessageBoxes(DWORD process_id) {
+  std::string description;
+  for (HWND box : MessageBoxes(process_id)) {
+    description += "\n  [" + GbkToUtf8(WindowText(box)) + "] " + GbkToUtf8(MessageBoxText(box));
+  }
+  return description.empty() ? " none" : description;
+}
+
+}  // namespace
+
+std::string CrLf(std::string_view text) {
+  std::string converted;
+  for (const char c : text) {
+    if (c == '\n') converted += '\r';
+    converted += c;
+  }
+  return converted;
+}
+
+namespace {
+
+constexpr KeyExpectation kFirstRunKeys[] = {
+    {"Setting", "IsFirstRun", "0"},
+    {"Setting", "IsTopMost", "1"},
+    {"Setting", "CloseToolTip", "0"},
+    {"Setting", "ButtonDownWhenGetColor", "1"},
+    {"Setting", "LetMultipleRun", "0"},
+    {"Setting", "ConfirmBeforeExit", "1"},
+    {"Setting", "ShowTrayWhenMinimized", "1"},
+    {"Setting", "HideWindowWhenGetColor", "0"},
+    {"Setting", "DontSaveColor", "0"},
+    {"Setting", "BeepWhenError", "1"},
+    {"Setting", "AutoSimplifyWindow", "0"},
+    {"Setting", "ShowAdvancedOption", "1"},
+    {"Setting", "ShowMainMenu", "1"},
+    {"Setting", "AutoBackupData", "1"},
+    {"Setting", "AutoBackupDataTimes", "5"},
+    {"Setting", "GetAroundColor", "1"},
+    {"Setting", "ExchangeEnterAndESCWhenGetColor", "0"},
+    {"Setting", "AutoCopyWhenDBClkCA", "0"},
+    {"Setting", "AutoCopyAfterGetColorWhileMainWndHide", "0"},
+    {"Setting", "AutoMvCursorAfterGettingColor", "1"},
+    {"Setting", "ColorStyleSetting", "6"},
+    {"Setting", "BackgroundPath", ""},
+    {"Setting", "ClipboardColorFormat", ""},
+    {"Setting", "TooltipColorFormat", ""},
+    {"Setting", "PasteColorFormat", ""},
+    {"Setting", "InputColorFormat", ""},
+    {"Setting", "ZoomHintColorFormat", ""},
+    {"Setting", "ColorAroundTitleColorFormat", ""},
+    {"Setting", "ColorFormats",
+     "#%HR%HG%HB@0x00%HR%HG%HB@%R,%G,%B@%L,%a,%b@&H00%HR%HG%HB@$00%HR%HG%HB@Color(%R,%G,%B)@"
+     "JustDigital"},
+    {"Setting", "TotalUndoNum", "16"},
+    {"Setting", "ZoomSize", "4"},
+    {"Setting", "ZoomWidth", "100"},
+    {"Setting", "CursorStyleOfGettingColor", "131"},
+    {"Setting", "GetColorVirtualKeyCode", "87"},
+    {"Setting", "GetColorModifiers", "3"},
+    {"Setting", "UserCursorFile", ""},
+    {"Setting", "DefaultAddToColorType", "默认颜色组"},
+    {"Setting", "OptionColorStyleSetting",
+     "红色:222:15990779|橙色:52987:15990779|黄色:65535:15990779|绿色:5177236:15990779|"
+     "青色:15509504:15990779|蓝色:15496960:15990779|紫色:6696294:15990779|"
+     "自定义:6724710:15990779"},
+    {"Other", "WindowLeft", std::nullopt},
+    {"Other", "WindowTop", std::nullopt},
+    {"Other", "ColorWindowLeft", std::nullopt},
+    {"Other", "ColorWindowTop", std::nullopt},
+    {"Other", "ColorWindowWidth", std::nullopt},
+    {"Other", "ColorWindowHeight", std::nullopt},
+    {"Other", "ChangingTestTextColor", "0"},
+    {"Other", "ColorCollectorBtnWidth", "24"},
+    {"Other", "ColorCollectorBtnHeight", "48"},
+    {"Other", "CommixUpColor", "6724915"},
+    {"Other", "CommixDownColor", "6697830"},
+    {"Other", "CommixUpColorRate", "48"},
+    {"Other", "TestColor", "16777215"},
+    {"GotColor", "CurActiveGetColorButton", "1"},
+    {"GotColor", "GetColor1", "6724915"},
+    {"GotColor", "GetColor2", "10079436"},
+    {"GotColor", "GetColor3", "10066329"},
+    {"GotColor", "GetColor4", "6724044"},
+    {"GotColor", "GetColor5", "10066329"},
+    {"GotColor", "GetColor6", "6724044"},
+    {"SavedColor", "CurSavePos", "0"},
+};
+
+}  // namespace
+
+std::span<const KeyExpectation> SavedKeysOfFirstRun() { return kFirstRunKeys; }
+
+void TintaraTest::SetUp() {
+  // A copy left over from elsewhere would make every start here end as a second copy.
+  ASSERT_EQ(FindTopLevelWindow(kMainWindowTitle), nullptr)
+      << "a copy of Tintara is already running";
+}
+
+void TintaraTest::TearDown() {
+  if (!HasFailure()) return;
+  if (const auto screen = CaptureScreen()) {
+    SavePng(*screen, JoinPath(ScreenshotDirectory(), ToWide(TestName() + "-failure.png")));
+  }
+  for (const auto& app : apps_) app->KeepDirectory();
+}
+
+AppUnderTest& TintaraTest::NewApp(std::string_view label) {
+  for (const auto& app : apps_) app->StopAll();
+  std::string name = TestName();
+  if (!label.empty()) name += "-" + std::string(label);
+  apps_.push_back(std::make_unique<AppUnderTest>(name));
+  return *apps_.back();
+}
+
+HWND TintaraTest::WaitForMainWindow(const AppProcess& process) {
+  HWND main_window = nullptr;
+  bool box_open = false;
+  const bool shown = WaitFor(
+      [&] {
+        box_open = !MessageBoxes(process.Id()).empty();
+        main_window = FindTopLevelWindow(kMainWindowTitle, process.Id());
+        return box_open || !process.IsRunning() ||
+               (main_window != nullptr && IsWindowVisible(main_window));
+      },
+      kStartTimeout);
+  if (!shown || box_open || !process.IsRunning()) {
+    ADD_FAILURE() << "no main window (running: " << process.IsRunning()
+                  << "); message boxes:" << DescribeMessageBoxes(process.Id());
+    return nullptr;
+  }
+  return main_window;
+}
+
+HWND TintaraTest::WaitForMessageBox(const AppProcess& process, std::string_view caption) {
+  HWND box = WaitForValue(
+      [&]() -> HWND {
+        if (caption.empty()) {
+          const auto boxes = MessageBoxes(process.Id());
+          return boxes.empty() ? nullptr : boxes.front();
+        }
+        return FindMessageBox(process.Id(), caption);
+      },
+      kStartTimeout);
+  if (box == nullptr) {
+    ADD_FAILURE() << "no message box titled [" << GbkToUtf8(caption)
+                  << "]; message boxes:" << DescribeMessageBoxes(process.Id());
+  }
+  return box;
+}
+
+void TintaraTest::AnswerMessageBox(HWND box, std::string_view text, int button,
+                                   std::string_view label) {
+  const std::string shown = MessageBoxText(box);
+  EXPECT_EQ(shown, text) << "shown: " << GbkToUtf8(shown) << "\nexpected: " << GbkToUtf8(text);
+  Screenshot(box, label);
+  EXPECT_TRUE(PressButton(box, button)) << "the message box has no button " << button;
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, kDialogTimeout))
+      << "the message box did not close";
+}
+
+bool TintaraTest::ExitWithYes(const AppProcess& process, HWND main_window) {
+  if (!PostSystemClose(main_window)) {
+    ADD_FAILURE() << "cannot post the close command";
+    return false;
+  }
+  HWND question = WaitForMessageBox(process, kHintCaption);
+  if (question == nullptr) return false;
+  AnswerMessageBox(question, kConfirmExitText, IDYES, "confirm-exit");
+  const bool ended = process.WaitForExit(kExitTimeout);
+  EXPECT_TRUE(ended) << "the program did not end after Yes";
+  return ended;
+}
+
+void TintaraTest::Screenshot(HWND window, std::string_view label) {
+  const std::wstring path =
+      JoinPath(ScreenshotDirectory(), ToWide(TestName() + "-" + std::string(label) + ".png"));
+  EXPECT_TRUE(SaveWindowScreenshot(window, path)) << "screenshot " << ToUtf8(path);
+}
+
+IniDocument TintaraTest::ReadIni(const AppUnderTest& app, std::string_view name) {
+  const auto bytes = app.Read(name);
+  EXPECT_TRUE(bytes.has_value()) << name << " is missing";
+  return IniDocument::Parse(bytes.value_or(""));
+}
+
+std::string TintaraTest::TestName() const {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+}  // namespace tintara::ui

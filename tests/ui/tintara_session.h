@@ -1,0 +1,71 @@
+#pragma once
+// The fixture every UI test uses: working directories named after the test, the waits for the
+// program's windows, the exit through the confirmation question, and screenshots.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "driver/app_under_test.h"
+#include "driver/ini_document.h"
+#include "driver/wait.h"
+
+namespace tintara::ui {
+
+// The first start of a wine process in a fresh session can take a while.
+inline constexpr std::chrono::milliseconds kStartTimeout{30000};
+inline constexpr std::chrono::milliseconds kDialogTimeout{10000};
+inline constexpr std::chrono::milliseconds kExitTimeout{15000};
+
+// "\n" line breaks become "\r\n", as a settings file edited on Windows has them.
+std::string CrLf(std::string_view text);
+
+// Every key the program writes into `Setting` and `Other`, with the value a first run leaves
+// there; an empty expectation means "any value" (window positions depend on the screen).
+struct KeyExpectation {
+  std::string_view section;
+  std::string_view key;
+  std::optional<std::string_view> value;
+};
+std::span<const KeyExpectation> SavedKeysOfFirstRun();
+
+class TintaraTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A fresh working directory for this test; `label` tells apart several in one test. Any
+  // program still running from an earlier one is ended first (a single instance at a time).
+  AppUnderTest& NewApp(std::string_view label = "");
+
+  // The main window once it is visible and no message box of the process is open. An
+  // unexpected message box fails at once, naming its text.
+  HWND WaitForMainWindow(const AppProcess& process);
+  // A message box of the process with this caption (any caption when empty).
+  HWND WaitForMessageBox(const AppProcess& process, std::string_view caption = {});
+  // Expects the box text to be `text`, saves a screenshot and presses `button`.
+  void AnswerMessageBox(HWND box, std::string_view text, int button, std::string_view label);
+
+  // Closes the main window as the system menu does, answers "确认退出程序吗？" with Yes and waits
+  // for the process to end (the settings are written then).
+  bool ExitWithYes(const AppProcess& process, HWND main_window);
+
+  // Saves screenshots/cp<ACP>/<Suite>.<Test>-<label>.png.
+  void Screenshot(HWND window, std::string_view label);
+
+  // The settings file as written, parsed; fails the test when it is missing.
+  IniDocument ReadIni(const AppUnderTest& app, std::string_view name = "Tintara.ini");
+
+  std::string TestName() const;
+
+ private:
+  std::vector<std::unique_ptr<AppUnderTest>> apps_;
+};
+
+}  // namespace tintara::ui
