@@ -36,8 +36,6 @@ class CColorButton : public CControlBase {
 
  private:
   void Repaint() const;
-  void OnMouseMove();
-  LRESULT OnTimer(WPARAM id, LPARAM lp);
 
   ColorButtonState state_;
 };

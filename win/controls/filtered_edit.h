@@ -19,15 +19,18 @@ class CFilteredEdit : public CControlBase {
   // The edit took a character (or a cut, a delete, an undo) and now holds `text`: true when
   // the parent is to be told.
   virtual bool TextChanged(std::string_view text) = 0;
-  // After the edit's own focus handling; `gainer` is the window getting the focus.
-  virtual void FocusLost(HWND gainer) = 0;
+  // After the edit's own focus handling.
+  virtual void FocusLost() = 0;
   // The message that tells the parent of a new value.
   virtual UINT ChangeMessage() const = 0;
 
   void NotifyParent() const;
+  // Whether the user changed the text since the program last set it.
+  bool EditedByUser() const;
 
  private:
   bool ReadOnly() const;
+  bool HasSelection() const;
   LRESULT OnChar(WPARAM wp, LPARAM lp);
   LRESULT OnPaste();
   LRESULT OnEditedByDefault(UINT message, WPARAM wp, LPARAM lp);

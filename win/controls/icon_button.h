@@ -39,7 +39,6 @@ class CIconButton : public CControlBase {
  private:
   void FreeIcons();
   void Repaint() const;
-  LRESULT OnTimer(WPARAM id, LPARAM lp);
   LRESULT OnSetCursor(WPARAM wp, LPARAM lp);
   void DrawContent(HDC dc, const RECT& client, const IconButtonLook& look) const;
 

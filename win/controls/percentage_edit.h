@@ -16,7 +16,7 @@ class CPercentageEdit : public CFilteredEdit {
  protected:
   bool Accepts(std::string_view text, bool hasSelection, char typed) const override;
   bool TextChanged(std::string_view text) override;
-  void FocusLost(HWND gainer) override;
+  void FocusLost() override;
   UINT ChangeMessage() const override;
 
  private:

@@ -1,0 +1,29 @@
+#pragma once
+// Painting into a bitmap and copying it to the window in one go, so a control that fills,
+// frames and writes over itself never shows the steps (no flicker). The buffer's device
+// context takes the target's coordinates: callers draw at the same places as on the window.
+
+#include <windows.h>
+
+namespace tintara {
+
+class COffscreenBuffer {
+ public:
+  COffscreenBuffer(HDC target, const RECT& area);
+  // Copies the picture to the target.
+  ~COffscreenBuffer();
+  COffscreenBuffer(const COffscreenBuffer&) = delete;
+  COffscreenBuffer& operator=(const COffscreenBuffer&) = delete;
+
+  // The target itself when no bitmap could be made: then painting flickers but still happens.
+  HDC Dc() const { return memory_ ? memory_ : target_; }
+
+ private:
+  HDC target_;
+  RECT area_;
+  HDC memory_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ oldBitmap_ = nullptr;
+};
+
+}  // namespace tintara
