@@ -56,6 +56,29 @@ TEST(ColorButtonState, LookFollowsHotPressedEnabledAndTheEdgeFlags) {
   }
 }
 
+TEST(ColorButtonState, ActiveMarkStandsOutFromTheFillItIsDrawnOn) {
+  ColorButtonState button;
+  button.Colors() = {0x123456, 0, 0xFEDCBA, 0};
+  EXPECT_FALSE(button.Look(false, true).activeMark);
+  button.SetActiveMark(true);
+  const ColorButtonLook resting = button.Look(false, true);
+  EXPECT_TRUE(resting.activeMark);
+  EXPECT_EQ(resting.markColor, 0xEDCBA9u);  // the inverse of the resting fill
+  EXPECT_EQ(button.Look(true, true).markColor, 0x012345u);  // the inverse of the pressed fill
+
+  // Near mid-grey the inverse is the fill again; black or white is taken instead.
+  const std::pair<ColorValue, ColorValue> fills[] = {
+      {MakeColorValue(0, 0, 0), MakeColorValue(255, 255, 255)},
+      {MakeColorValue(255, 0, 0), MakeColorValue(0, 255, 255)},
+      {MakeColorValue(128, 128, 128), MakeColorValue(0, 0, 0)},
+      {MakeColorValue(127, 127, 127), MakeColorValue(255, 255, 255)},
+      {MakeColorValue(160, 120, 140), MakeColorValue(0, 0, 0)},
+      {MakeColorValue(100, 100, 150), MakeColorValue(255, 255, 255)},
+      {MakeColorValue(128, 128, 20), MakeColorValue(127, 127, 235)},  // blue stands out
+  };
+  for (auto [fill, mark] : fills) EXPECT_EQ(ColorButtonState::MarkColorOn(fill), mark) << fill;
+}
+
 TEST(FlatCheckBoxLayout, FocusFrameSpansTheCaption) {
   EXPECT_EQ(flat_check_box::FocusFrame(40), (PixelRect{15, 0, 56, 12}));
 }
