@@ -1,8 +1,7 @@
 #pragma once
-// The string-table texts the core hands to the windows, by their resource ids. The windows show
-// them; the core never does.
-
-#include <string_view>
+// The string-table entries the core names, by their resource ids: the core hands an id to the
+// windows, which load the text from the program's string table and show it. The texts live
+// only there.
 
 namespace tintara {
 
@@ -26,8 +25,5 @@ inline constexpr MessageId kQuestionTitle = 32829;
 inline constexpr MessageId kWarningTitle = 32839;
 
 }  // namespace messages
-
-// The text of a string-table entry; empty for an id the core does not know.
-std::string_view MessageText(MessageId id);
 
 }  // namespace tintara

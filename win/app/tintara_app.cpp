@@ -6,12 +6,26 @@
 
 #include "core/app/backup.h"
 #include "core/app/file_system.h"
+#include "core/app/messages.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/mainwnd/tintara_dlg.h"
 
 namespace tintara {
 namespace {
+
+// The core names string-table entries by id; the ids are the resources' own.
+static_assert(messages::kMainWindowTitle == IDS_MAIN_TITLE && messages::kErrorTitle == IDS_ERROR_TITLE &&
+              messages::kHelpNotFound == IDS_HELP_NOT_FOUND &&
+              messages::kInformationTitle == IDS_INFORMATION_TITLE &&
+              messages::kConfirmExit == IDS_CONFIRM_EXIT &&
+              messages::kSettingsWriteFailed == IDS_SETTINGS_WRITE_FAILED &&
+              messages::kBadTestColor == IDS_BAD_TEST_COLOR &&
+              messages::kBadOverlayRate == IDS_BAD_OVERLAY_RATE &&
+              messages::kBadOverlayColor == IDS_BAD_OVERLAY_COLOR &&
+              messages::kBadGetColor == IDS_BAD_GET_COLOR && messages::kTimerFailed == IDS_TIMER_FAILED &&
+              messages::kFirstRunHint == IDS_FIRST_RUN_HINT &&
+              messages::kQuestionTitle == IDS_QUESTION_TITLE && messages::kWarningTitle == IDS_WARNING_TITLE);
 
 std::wstring ExecutablePath() {
   std::wstring path(MAX_PATH, L'\0');

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "core/app/file_system.h"
-#include "core/app/messages.h"
 
 namespace tintara {
 namespace {
@@ -37,21 +36,6 @@ TEST(AppPathsTest, FilePathsAndProgramDirectory) {
   EXPECT_EQ(ProgramDirectory("C:\\\x95\x5C" "A.exe"), "C:");
   EXPECT_EQ(ProgramDirectory("Tintara.exe"), "");
   EXPECT_EQ(HelpPath("C:\\Tools"), "C:\\Tools" + sep + "Help" + sep + "Help.htm");
-}
-
-TEST(MessagesTest, EveryIdHasItsTextAndUnknownIdsNone) {
-  for (const MessageId id :
-       {messages::kMainWindowTitle, messages::kErrorTitle, messages::kHelpNotFound,
-        messages::kInformationTitle, messages::kConfirmExit, messages::kSettingsWriteFailed,
-        messages::kBadTestColor, messages::kBadOverlayRate, messages::kBadOverlayColor,
-        messages::kBadGetColor, messages::kTimerFailed, messages::kFirstRunHint,
-        messages::kQuestionTitle, messages::kWarningTitle}) {
-    EXPECT_FALSE(MessageText(id).empty()) << id;
-  }
-  EXPECT_EQ(MessageText(messages::kMainWindowTitle), "Vexamor！ - Huemira");
-  EXPECT_EQ(MessageText(messages::kBadGetColor),
-            "对不起，一个取色按钮保存的颜色非法！\n\n已经使用默认颜色代替。");
-  EXPECT_EQ(MessageText(105), "");
 }
 
 }  // namespace
