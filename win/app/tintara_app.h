@@ -29,6 +29,7 @@ class CTintaraApp {
   int Run();
 
   Settings& GetSettings() { return settings_; }
+  ColorCollection& GetCollection() { return collection_; }
 
   // The main window's set-up is done: the splash may close.
   void MarkMainWindowReady() { splash_.MarkReady(); }

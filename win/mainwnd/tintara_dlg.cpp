@@ -1,11 +1,20 @@
 #include "win/mainwnd/tintara_dlg.h"
 
+#include "core/app/file_system.h"
+#include "core/controls/control_messages.h"
+#include "core/mainwnd/color_scheme_list.h"
 #include "resources/resource.h"
-#include "win/app/tintara_app.h"
 #include "win/app/text.h"
+#include "win/app/tintara_app.h"
 
 namespace tintara {
 namespace {
+
+// The saved colours live in the working directory, as the settings do. Held as a full path:
+// a file dialog may change the current directory while the program runs.
+std::string SavedColorsPath() {
+  return fs::CurrentDirectory() + fs::PathSeparator() + std::string(kSavedColorsFileName);
+}
 
 // The window's top-left corner in screen coordinates. A minimised window reports a parking
 // position far off screen, so its restored position is taken instead.
@@ -35,8 +44,21 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
     : CDialogBase(IDD_TINTARA_DIALOG),
       app_(app),
       settings_(app.GetSettings()),
+      saved_colors_(SavedColorsPath(), settings_.DontSaveColor),
+      model_(settings_, saved_colors_, app.GetCollection()),
       accelerators_(LoadAcceleratorsW(GetModuleHandleW(nullptr),
-                                      MAKEINTRESOURCEW(IDR_MAIN_ACCELERATORS))) {}
+                                      MAKEINTRESOURCEW(IDR_MAIN_ACCELERATORS))),
+      get_color_buttons_(model_),
+      favourites_(model_),
+      components_(model_),
+      value_list_(model_),
+      test_area_(model_),
+      overlay_(model_) {}
+
+CTintaraDlg::~CTintaraDlg() {
+  // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
+  saved_colors_.SetDontSaveColor(settings_.DontSaveColor);
+}
 
 INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
@@ -46,6 +68,13 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_CLOSE: return OnClose();
     case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
+    case WM_PAINT: return OnPaint();
+    case WM_ERASEBKGND: return OnEraseBackground();
+    case WM_LBUTTONDOWN: return OnLeftButtonDown(lp);
+    case control_messages::kIntegerEditChanged: return OnIntegerEdit(reinterpret_cast<HWND>(wp));
+    case control_messages::kPercentEditChanged: return OnPercentEdit(reinterpret_cast<HWND>(wp));
+    case control_messages::kSliderMoved:
+    case control_messages::kSliderChanged: return OnSlider();
     case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
     case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
     case WM_CTLCOLOREDIT:
@@ -57,23 +86,35 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   return FALSE;
 }
 
-bool CTintaraDlg::PreTranslateMessage(MSG& message) {
-  // Accelerators go first, before any other key handling of the window and its controls.
-  const bool ours = message.hwnd == Handle() || IsChild(Handle(), message.hwnd);
-  return ours && accelerators_ && TranslateAcceleratorW(Handle(), accelerators_, &message);
-}
-
 // ---- Set-up and lifetime ----
 
 INT_PTR CTintaraDlg::OnInitDialog() {
   AddSystemMenuItems();
   SetIcons(IDI_TINTARA);
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
+  tooltips_.Create(Handle());
+  AttachControls();
+  model_.SetUp();
+  UpdateControls();
   app_.RegisterPickHotKey(Handle());
   MoveToStoredPosition();
+  set_up_ = true;
   app_.MarkMainWindowReady();
   ShowFirstRunHint();
   return TRUE;
+}
+
+void CTintaraDlg::AttachControls() {
+  // The controls paint themselves over the background; the window leaves their area alone,
+  // or every repaint of the background would flash through them.
+  SetWindowLongPtrW(Handle(), GWL_STYLE, GetWindowLongPtrW(Handle(), GWL_STYLE) | WS_CLIPCHILDREN);
+  components_.Attach(Handle());
+  background_.Attach(Handle());
+  favourites_.Attach(Handle());
+  test_area_.Attach(Handle());
+  get_color_buttons_.Attach(Handle());
+  overlay_.Attach(Handle());
+  value_list_.Attach(Handle());
 }
 
 void CTintaraDlg::AddSystemMenuItems() {
@@ -119,6 +160,8 @@ INT_PTR CTintaraDlg::OnEndSession(bool ending) {
     session_saved_ = true;
     SaveState();
     app_.SaveSettingsAndCollection();
+    saved_colors_.SetDontSaveColor(settings_.DontSaveColor);
+    if (!settings_.DontSaveColor) saved_colors_.Save();
   }
   return SetMessageResult(0);
 }
@@ -139,30 +182,21 @@ void CTintaraDlg::RunExitSequence() {
 
 void CTintaraDlg::SaveState() {
   const POINT position = ScreenPosition(Handle());
-  settings_.WindowLeft = position.x;
-  settings_.WindowTop = position.y;
+  model_.SaveState(position.x, position.y);
 }
 
-// ---- Commands ----
+// ---- Paint ----
 
-INT_PTR CTintaraDlg::OnCommand(UINT id, UINT, HWND) {
-  switch (id) {
-    // Enter and Esc reach the dialog as these two; neither closes the main window.
-    case IDOK:
-    case IDCANCEL: return TRUE;
-    case ID_USER_GUIDE: app_.OpenHelp(); return TRUE;
-    case ID_EXIT:
-    case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
-  }
-  return FALSE;
+INT_PTR CTintaraDlg::OnPaint() {
+  const std::vector<ColorScheme> schemes = ParseColorSchemes(settings_.OptionColorStyleSetting);
+  background_.Paint(SchemeAt(schemes, settings_.ColorStyleSetting),
+                    {favourites_.BackArrow(), favourites_.ForwardArrow()});
+  return TRUE;
 }
 
-INT_PTR CTintaraDlg::OnSysCommand(WPARAM command) {
-  // The low four bits of a system command are the system's own.
-  switch (command & 0xFFF0) {
-    case SC_CLOSE: RunExitSequence(); return TRUE;
-  }
-  return FALSE;
+INT_PTR CTintaraDlg::OnEraseBackground() {
+  // The paint handler covers every pixel from its off-screen bitmap.
+  return SetMessageResult(TRUE);
 }
 
 }  // namespace tintara

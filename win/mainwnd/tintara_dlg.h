@@ -1,10 +1,23 @@
 #pragma once
 // The main window (dialog 191). It lives as long as the program runs: the start-up routine
-// runs it modally, and closing it ends the program. Its handlers are grouped as its controls
-// are: set-up and lifetime here, each control group's behaviour beside it.
+// runs it modally, and closing it ends the program. The decisions live in MainWindowModel;
+// this class hands every user action to it and then brings the controls in line with it
+// (UpdateControls). Each group of controls has a class of its own beside this one.
+
+#include <array>
 
 #include "core/app/settings.h"
+#include "core/collection/saved_color_list.h"
+#include "core/mainwnd/main_window_model.h"
 #include "win/controls/dialog_base.h"
+#include "win/mainwnd/component_edits.h"
+#include "win/mainwnd/favourite_buttons.h"
+#include "win/mainwnd/get_color_buttons.h"
+#include "win/mainwnd/main_background.h"
+#include "win/mainwnd/main_tooltips.h"
+#include "win/mainwnd/overlay_buttons.h"
+#include "win/mainwnd/test_area.h"
+#include "win/mainwnd/value_list.h"
 
 namespace tintara {
 
@@ -13,13 +26,15 @@ class CTintaraApp;
 class CTintaraDlg : public CDialogBase {
  public:
   explicit CTintaraDlg(CTintaraApp& app);
+  ~CTintaraDlg() override;
 
  private:
   INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;
   bool PreTranslateMessage(MSG& message) override;
 
-  // Set-up and lifetime.
+  // Set-up and lifetime (tintara_dlg.cpp).
   INT_PTR OnInitDialog();
+  void AttachControls();
   void AddSystemMenuItems();
   void MoveToStoredPosition();
   void ShowFirstRunHint();
@@ -30,14 +45,51 @@ class CTintaraDlg : public CDialogBase {
   void RunExitSequence();
   // The window's state into the settings values, for the save that follows.
   void SaveState();
+  INT_PTR OnPaint();
+  INT_PTR OnEraseBackground();
 
-  // Commands from the menus, the accelerators and the system menu.
+  // Input: the pre-filter, control notifications, the edits' and the slider's messages
+  // (tintara_dlg_input.cpp).
+  bool OnKeyDownFiltered(HWND target, WPARAM key);
+  bool OnLeftPressFiltered(HWND target);
+  void OnEnter(HWND focus);
+  INT_PTR OnControlNotification(UINT code, HWND control);
+  INT_PTR OnButtonClicked(HWND control);
+  INT_PTR OnButtonDoubleClicked(HWND control);
+  INT_PTR OnEditFocus(HWND edit);
+  INT_PTR OnIntegerEdit(HWND edit);
+  INT_PTR OnPercentEdit(HWND edit);
+  INT_PTR OnSlider();
+  INT_PTR OnLeftButtonDown(LPARAM point);
+  // Pushes the model's state to every control where it differs and repaints what that
+  // invalidated at once. `typing` is the edit whose own change is being handled.
+  void UpdateControls(HWND typing = nullptr);
+
+  // Commands from the menus, the accelerators and the system menu (tintara_dlg_commands.cpp).
   INT_PTR OnCommand(UINT id, UINT code, HWND control);
+  INT_PTR OnMenuCommand(UINT id);
   INT_PTR OnSysCommand(WPARAM command);
+  void ChooseColorFromSystem();
+  void InverseOverlay();
 
   CTintaraApp& app_;
   Settings& settings_;
+  SavedColorList saved_colors_;
+  MainWindowModel model_;
   HACCEL accelerators_ = nullptr;
+
+  CGetColorButtons get_color_buttons_;
+  CFavouriteButtons favourites_;
+  CComponentEdits components_;
+  CValueList value_list_;
+  CTestArea test_area_;
+  COverlayButtons overlay_;
+  CMainTooltips tooltips_;
+  CMainBackground background_;
+  // The system colour chooser's sixteen custom colours, kept while the program runs.
+  std::array<COLORREF, 16> custom_colors_{};
+
+  bool set_up_ = false;          // the set-up has run to its end
   bool asking_to_exit_ = false;  // the exit question is open
   bool session_saved_ = false;   // saved once for the end of the Windows session
 };

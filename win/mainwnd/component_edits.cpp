@@ -1,0 +1,115 @@
+#include "win/mainwnd/component_edits.h"
+
+#include "core/mainwnd/main_window_ids.h"
+#include "win/app/text.h"
+
+namespace tintara {
+namespace {
+
+// Where a component's edit object is: its place in the array of its kind.
+constexpr std::array<size_t, kComponentCount> EditSlots() {
+  std::array<size_t, kComponentCount> slots{};
+  size_t integers = 0;
+  size_t percentages = 0;
+  for (const Component& c : kComponents) {
+    slots[static_cast<size_t>(c.index)] =
+        c.kind == EditKind::kInteger ? integers++ : percentages++;
+  }
+  return slots;
+}
+
+constexpr std::array<size_t, kComponentCount> kEditSlots = EditSlots();
+
+// The edit object of the window, or nullptr: a posted message may name any window.
+template <typename Edit, size_t N>
+const Edit* Find(const std::array<Edit, N>& edits, HWND window) {
+  for (const Edit& edit : edits) {
+    if (window && edit.Handle() == window) return &edit;
+  }
+  return nullptr;
+}
+
+const Component& ComponentAt(int index) { return kComponents[static_cast<size_t>(index)]; }
+
+}  // namespace
+
+void CComponentEdits::Attach(HWND dialog) {
+  dialog_ = dialog;
+  for (const Component& c : kComponents) {
+    const size_t slot = kEditSlots[static_cast<size_t>(c.index)];
+    if (c.kind == EditKind::kInteger) {
+      integer_edits_[slot].Attach(dialog, c.controlId);
+      integer_edits_[slot].SetRange(c.minimum, c.maximum);
+    } else {
+      percentage_edits_[slot].Attach(dialog, c.controlId);
+    }
+    SendMessageW(EditOf(c.index), EM_SETREADONLY, TRUE, 0);
+  }
+  slider_.Attach(dialog, main_window_ids::kComponentSlider);
+  slider_.SetRange(0, ComponentSliderModel::kDefaultMaximum);
+  slider_.SetChannelColor(MainWindowModel::kSliderChannelColor);
+}
+
+HWND CComponentEdits::EditOf(int index) const {
+  const size_t slot = kEditSlots[static_cast<size_t>(index)];
+  return ComponentAt(index).kind == EditKind::kInteger ? integer_edits_[slot].Handle()
+                                                       : percentage_edits_[slot].Handle();
+}
+
+bool CComponentEdits::Select(HWND control) {
+  return control && GetParent(control) == dialog_ && model_.SelectComponent(GetDlgCtrlID(control));
+}
+
+bool CComponentEdits::OnIntegerEdit(HWND edit) {
+  const CIntegerEdit* found = Find(integer_edits_, edit);
+  if (found) model_.OnIntegerEdit(GetDlgCtrlID(edit), found->Value());
+  return found != nullptr;
+}
+
+bool CComponentEdits::OnPercentEdit(HWND edit) {
+  const CPercentageEdit* found = Find(percentage_edits_, edit);
+  if (found) model_.OnPercentEdit(GetDlgCtrlID(edit), found->Value());
+  return found != nullptr;
+}
+
+void CComponentEdits::OnSlider() { model_.OnSlider(slider_.Value()); }
+
+bool CComponentEdits::OnEnter(HWND focus) const {
+  if (!focus || GetParent(focus) != dialog_) return false;
+  const std::optional<int> next = MainWindowModel::NextControlOnEnter(GetDlgCtrlID(focus));
+  if (!next) return false;
+  SetFocus(GetDlgItem(dialog_, *next));
+  return true;
+}
+
+void CComponentEdits::Show(HWND typing) {
+  const auto& texts = model_.Texts();
+  for (const Component& c : kComponents) {
+    const auto index = static_cast<size_t>(c.index);
+    const HWND edit = EditOf(c.index);
+    // Compared with what the edit really holds: the user may have typed since the last push.
+    if (edit != typing && GetText(edit) != texts[index]) SetText(edit, texts[index]);
+  }
+  ShowSelection();
+  ShowSlider();
+}
+
+void CComponentEdits::ShowSelection() {
+  const int selected = model_.SelectedComponent();
+  if (selected == writable_ || selected == kNoComponent) return;
+  if (writable_ != kNoComponent) SendMessageW(EditOf(writable_), EM_SETREADONLY, TRUE, 0);
+  SendMessageW(EditOf(selected), EM_SETREADONLY, FALSE, 0);
+  writable_ = selected;
+}
+
+void CComponentEdits::ShowSlider() {
+  const SliderState& state = model_.Slider();
+  if (slider_.Maximum() != state.maximum) slider_.SetRange(0, state.maximum);
+  if (slider_.Value() != state.position) slider_.SetValue(state.position);
+  if (marks_ != state.marks) {
+    marks_ = state.marks;
+    slider_.SetMarks(marks_);
+  }
+}
+
+}  // namespace tintara

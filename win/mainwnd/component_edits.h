@@ -1,0 +1,63 @@
+#pragma once
+// The fourteen component edits and the component slider. Exactly one edit, the selected
+// component, is writable; the slider drags that component. What the user types or drags goes
+// to the model, and the model's texts and slider state come back here.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/mainwnd/main_window_model.h"
+#include "win/controls/component_slider.h"
+#include "win/controls/integer_edit.h"
+#include "win/controls/percentage_edit.h"
+
+namespace tintara {
+
+inline constexpr size_t kIntegerEditCount = static_cast<size_t>(std::count_if(
+    kComponents.begin(), kComponents.end(),
+    [](const Component& c) { return c.kind == EditKind::kInteger; }));
+inline constexpr size_t kPercentageEditCount = kComponents.size() - kIntegerEditCount;
+
+class CComponentEdits {
+ public:
+  explicit CComponentEdits(MainWindowModel& model) : model_(model) {}
+
+  // Attaches the edits with their ranges, all read-only, and the slider with its channel
+  // colour; the model's selection then makes one edit writable (Show).
+  void Attach(HWND dialog);
+
+  // The edit got the focus or a left press: it holds the selected component from now on.
+  // False for any other window.
+  bool Select(HWND control);
+  // Messages 1124 and 1125 from the edit: the model takes its value. False when the window is
+  // none of the component edits.
+  bool OnIntegerEdit(HWND edit);
+  bool OnPercentEdit(HWND edit);
+  // Messages 2025 and 2026 from the slider.
+  void OnSlider();
+  // Enter in a component edit moves the focus to the next component of its model. True when
+  // the focus moved.
+  bool OnEnter(HWND focus) const;
+
+  // Texts where they differ, except in `typing` (the edit whose own message is being handled:
+  // it holds what the user typed); the writable edit; the slider's range, value and marks.
+  void Show(HWND typing = nullptr);
+
+ private:
+  HWND EditOf(int index) const;
+  void ShowSelection();
+  void ShowSlider();
+
+  MainWindowModel& model_;
+  HWND dialog_ = nullptr;
+  std::array<CIntegerEdit, kIntegerEditCount> integer_edits_;
+  std::array<CPercentageEdit, kPercentageEditCount> percentage_edits_;
+  CComponentSlider slider_;
+  int writable_ = kNoComponent;
+  std::vector<SliderMark> marks_;  // as last given to the slider
+};
+
+}  // namespace tintara

@@ -1,0 +1,47 @@
+#include "win/mainwnd/get_color_buttons.h"
+
+#include "core/mainwnd/main_window_ids.h"
+
+namespace tintara {
+
+void CGetColorButtons::Attach(HWND dialog) {
+  for (size_t slot = 0; slot < buttons_.size(); ++slot) {
+    buttons_[slot].Attach(dialog, main_window_ids::kGetColorButtons[slot]);
+  }
+}
+
+int CGetColorButtons::NumberOf(HWND control) const {
+  for (size_t slot = 0; slot < buttons_.size(); ++slot) {
+    if (control && buttons_[slot].Handle() == control) return static_cast<int>(slot) + 1;
+  }
+  return 0;
+}
+
+bool CGetColorButtons::SwitchOnPress(HWND control) {
+  const int number = NumberOf(control);
+  if (number == 0 || number == model_.ActiveButton()) return false;
+  model_.SwitchToGetColorButton(number);
+  return true;
+}
+
+void CGetColorButtons::OnTab(HWND control) {
+  const int number = NumberOf(control);
+  if (number >= 1 && number < MainWindowModel::kButtonCount) model_.SelectGetColorButton(number + 1);
+}
+
+void CGetColorButtons::Show() {
+  for (size_t slot = 0; slot < buttons_.size(); ++slot) {
+    CColorButton& button = buttons_[slot];
+    const int number = static_cast<int>(slot) + 1;
+    const ColorValue color = model_.ButtonColor(number);
+    // The pointer over the button must not hide the colour it holds.
+    if (button.Background() != color) {
+      button.SetColors(color, color);
+      button.SetHotColors(color, color);
+    }
+    const bool active = number == model_.ActiveButton();
+    if (button.ActiveMark() != active) button.SetActiveMark(active);
+  }
+}
+
+}  // namespace tintara

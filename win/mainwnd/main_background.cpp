@@ -1,0 +1,77 @@
+#include "win/mainwnd/main_background.h"
+
+#include "core/mainwnd/background_gradient.h"
+#include "core/mainwnd/component_table.h"
+#include "core/mainwnd/favourite_arrows.h"
+#include "core/mainwnd/main_window_ids.h"
+#include "win/app/text.h"
+#include "win/controls/offscreen_buffer.h"
+#include "win/controls/paint_tools.h"
+#include "win/mainwnd/window_geometry.h"
+
+namespace tintara {
+namespace {
+
+// The label ends this far left of its row's first edit.
+constexpr int kLabelGap = 3;
+
+struct LabelRow {
+  std::string_view text;
+  ComponentIndex first;
+};
+constexpr std::array<LabelRow, 4> kLabelRows = {{{"RGB", kComponentR},
+                                                 {"HSV", kComponentH},
+                                                 {"Lab", kComponentL},
+                                                 {"CMYK", kComponentC}}};
+
+void DrawMark(HDC dc, const PixelRect& mark, bool pointsLeft) {
+  const int middle = (mark.top + mark.bottom) / 2;
+  const int tip = pointsLeft ? mark.left : mark.right - 1;
+  const int base = pointsLeft ? mark.right - 1 : mark.left;
+  const POINT corners[] = {{tip, middle}, {base, mark.top}, {base, mark.bottom - 1}};
+  const COLORREF color = ToColorRef(favourite_arrows::kArrowColor);
+  DrawPolygon(dc, corners, 3, color, color);
+}
+
+}  // namespace
+
+void CMainBackground::Attach(HWND dialog) {
+  dialog_ = dialog;
+  const PixelRect slider = ClientRectOf(GetDlgItem(dialog, main_window_ids::kComponentSlider), dialog);
+  for (size_t i = 0; i < kLabelRows.size(); ++i) {
+    const int id = kComponents[kLabelRows[i].first].controlId;
+    const PixelRect edit = ClientRectOf(GetDlgItem(dialog, id), dialog);
+    labels_[i] = {kLabelRows[i].text, {slider.right, edit.top, edit.left - kLabelGap, edit.bottom}};
+  }
+}
+
+void CMainBackground::Paint(const ColorScheme& scheme, const Marks& marks) const {
+  PAINTSTRUCT paint;
+  const HDC window_dc = BeginPaint(dialog_, &paint);
+  if (!window_dc) return;
+  RECT client{};
+  GetClientRect(dialog_, &client);
+  {
+    const COffscreenBuffer buffer(window_dc, paint.rcPaint);
+    Draw(buffer.Dc(), client, scheme, marks);
+  }
+  EndPaint(dialog_, &paint);
+}
+
+void CMainBackground::Draw(HDC dc, const RECT& client, const ColorScheme& scheme,
+                           const Marks& marks) const {
+  for (const GradientFill& fill : BackgroundGradient(client.right, scheme)) {
+    FillSolid(dc, {fill.x0, 0, fill.x1, client.bottom}, ToColorRef(fill.color));
+  }
+  {
+    const CWindowFontSelection font(dc, dialog_);
+    for (const Label& label : labels_) {
+      DrawCaption(dc, ToWide(label.text), ToRect(label.place), ToColorRef(LabelColor(scheme)),
+                  false, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+  }
+  if (marks.back) DrawMark(dc, *marks.back, true);
+  if (marks.forward) DrawMark(dc, *marks.forward, false);
+}
+
+}  // namespace tintara

@@ -1,0 +1,43 @@
+#pragma once
+// What the main window paints itself, behind its controls: the colour scheme's gradient, the
+// model labels left of the component rows and the favourite marks. Drawn into an off-screen
+// bitmap and copied in one step, so nothing flickers while the window repaints.
+
+#include <windows.h>
+
+#include <array>
+#include <string_view>
+
+#include "core/controls/pixel_geometry.h"
+#include "core/mainwnd/color_scheme_list.h"
+
+namespace tintara {
+
+class CMainBackground {
+ public:
+  // The marks to draw, nullptr for one that is not shown.
+  struct Marks {
+    const PixelRect* back = nullptr;
+    const PixelRect* forward = nullptr;
+  };
+
+  // Places the labels beside the first edit of each model row; the controls must exist.
+  void Attach(HWND dialog);
+
+  // The paint handler's work for WM_PAINT.
+  void Paint(const ColorScheme& scheme, const Marks& marks) const;
+
+ private:
+  struct Label {
+    std::string_view text;
+    PixelRect place;
+  };
+  static constexpr size_t kLabelCount = 4;
+
+  void Draw(HDC dc, const RECT& client, const ColorScheme& scheme, const Marks& marks) const;
+
+  HWND dialog_ = nullptr;
+  std::array<Label, kLabelCount> labels_{};
+};
+
+}  // namespace tintara

@@ -1,0 +1,70 @@
+// The main window's commands: the menus, the accelerator table and the system menu all end
+// here with the same ids.
+
+#include "win/mainwnd/tintara_dlg.h"
+
+#include <commdlg.h>
+
+#include "resources/resource.h"
+#include "win/app/tintara_app.h"
+#include "win/mainwnd/user_message_box.h"
+
+namespace tintara {
+
+INT_PTR CTintaraDlg::OnCommand(UINT id, UINT code, HWND control) {
+  // Menus and accelerators send no control window; controls always do.
+  return control ? OnControlNotification(code, control) : OnMenuCommand(id);
+}
+
+INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
+  switch (id) {
+    // Enter and Esc reach the dialog as these two; neither closes the main window.
+    case IDOK:
+    case IDCANCEL: return TRUE;
+    case ID_USER_GUIDE: app_.OpenHelp(); return TRUE;
+    case ID_EXIT:
+    case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
+    case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;
+    case ID_INVERT_COLOR: model_.ApplyInverse(); break;
+    case ID_WEB_SAFE_COLOR: model_.ApplyWebSafe(); break;
+    case ID_PRINT_COLOR: model_.ApplyPrintable(); break;
+    case ID_SAVE_COLOR: model_.SaveCurrentColor(); break;
+    case ID_ADD_TO_COLLECTION: model_.AddToCollection(); break;
+    case ID_COPY_COLOR: value_list_.Copy(); break;
+    case ID_PASTE_COLOR: value_list_.Paste(); break;
+    case ID_UNDO_COLOR: model_.Undo(); break;
+    case ID_REDO_COLOR: model_.Redo(); break;
+    case ID_SET_UPPER_COLOR: model_.SetUpperFromCurrent(); break;
+    case ID_SET_LOWER_COLOR: model_.SetLowerFromCurrent(); break;
+    case ID_INVERSE_OVERLAY: InverseOverlay(); break;
+    default: return FALSE;
+  }
+  UpdateControls();
+  return TRUE;
+}
+
+INT_PTR CTintaraDlg::OnSysCommand(WPARAM command) {
+  // The low four bits of a system command are the system's own.
+  switch (command & 0xFFF0) {
+    case SC_CLOSE: RunExitSequence(); return TRUE;
+  }
+  return FALSE;
+}
+
+void CTintaraDlg::ChooseColorFromSystem() {
+  CHOOSECOLORW choice{};
+  choice.lStructSize = sizeof choice;
+  choice.hwndOwner = Handle();
+  choice.rgbResult = model_.CurrentValue();  // COLORREF is 0x00BBGGRR as a colour value is
+  choice.lpCustColors = custom_colors_.data();
+  choice.Flags = CC_RGBINIT | CC_FULLOPEN;
+  if (ChooseColorW(&choice)) model_.ApplyNewColor(choice.rgbResult & kMaxColorValue);
+}
+
+void CTintaraDlg::InverseOverlay() {
+  if (const std::optional<UserMessage> failure = model_.InverseOverlay()) {
+    ShowUserMessage(Handle(), *failure);
+  }
+}
+
+}  // namespace tintara

@@ -1,0 +1,129 @@
+// The main window's input: the message pre-filter, the control notifications and the private
+// messages of the component edits and the slider. Every handler hands the action to the model
+// and then brings the controls in line with it.
+
+#include "win/mainwnd/tintara_dlg.h"
+
+#include "win/mainwnd/window_geometry.h"
+
+namespace tintara {
+
+bool CTintaraDlg::PreTranslateMessage(MSG& message) {
+  const bool ours = message.hwnd == Handle() || IsChild(Handle(), message.hwnd);
+  if (!ours) return false;
+  // Accelerators go first, before any other key handling of the window and its controls.
+  if (accelerators_ && TranslateAcceleratorW(Handle(), accelerators_, &message)) return true;
+  if (!set_up_) return false;
+  if (!settings_.CloseToolTip) tooltips_.BeforeMessage(message, model_);
+  switch (message.message) {
+    case WM_KEYDOWN: return OnKeyDownFiltered(message.hwnd, message.wParam);
+    case WM_LBUTTONDOWN: return OnLeftPressFiltered(message.hwnd);
+  }
+  return false;
+}
+
+bool CTintaraDlg::OnKeyDownFiltered(HWND target, WPARAM key) {
+  switch (key) {
+    // Neither reaches the dialog manager, so neither can close the main window.
+    case VK_RETURN: OnEnter(target); return true;
+    case VK_ESCAPE: return true;
+    case VK_TAB:
+      get_color_buttons_.OnTab(target);
+      UpdateControls();
+      return false;  // the dialog manager moves the focus as usual
+  }
+  return false;
+}
+
+void CTintaraDlg::OnEnter(HWND focus) {
+  if (value_list_.OnEnter(focus)) {
+    UpdateControls();
+    return;
+  }
+  // The focus change commits the left edit and selects the next one (EN_SETFOCUS).
+  components_.OnEnter(focus);
+}
+
+bool CTintaraDlg::OnLeftPressFiltered(HWND target) {
+  if (get_color_buttons_.SwitchOnPress(target)) {
+    UpdateControls();
+    return true;  // the press switched buttons; it does not also click the button
+  }
+  // A press on an edit that has the focus already selects it here; on any other edit the
+  // focus change does, after the edit that loses the focus has corrected its value.
+  if (target == GetFocus() && components_.Select(target)) UpdateControls();
+  return false;
+}
+
+INT_PTR CTintaraDlg::OnControlNotification(UINT code, HWND control) {
+  // The codes of different control kinds overlap (LBN_KILLFOCUS is BN_DOUBLECLICKED), so
+  // every handler checks that the control is one of its own.
+  switch (code) {
+    case BN_CLICKED: return OnButtonClicked(control);
+    case BN_DOUBLECLICKED: return OnButtonDoubleClicked(control);
+    case EN_SETFOCUS: return OnEditFocus(control);
+  }
+  return FALSE;
+}
+
+INT_PTR CTintaraDlg::OnButtonClicked(HWND control) {
+  if (const int number = get_color_buttons_.NumberOf(control)) {
+    model_.SwitchToGetColorButton(number);
+  } else if (control == test_area_.Handle()) {
+    test_area_.OnClicked();
+  } else {
+    return FALSE;
+  }
+  UpdateControls();
+  return TRUE;
+}
+
+INT_PTR CTintaraDlg::OnButtonDoubleClicked(HWND control) {
+  if (control == test_area_.Handle()) {
+    test_area_.OnDoubleClicked();
+  } else if (!favourites_.OnDoubleClick(control) && !overlay_.OnDoubleClick(control)) {
+    return FALSE;
+  }
+  UpdateControls();
+  return TRUE;
+}
+
+INT_PTR CTintaraDlg::OnEditFocus(HWND edit) {
+  if (!components_.Select(edit)) return FALSE;
+  UpdateControls();
+  return TRUE;
+}
+
+INT_PTR CTintaraDlg::OnIntegerEdit(HWND edit) {
+  if (components_.OnIntegerEdit(edit)) UpdateControls(edit);
+  return TRUE;
+}
+
+INT_PTR CTintaraDlg::OnPercentEdit(HWND edit) {
+  if (components_.OnPercentEdit(edit)) UpdateControls(edit);
+  return TRUE;
+}
+
+INT_PTR CTintaraDlg::OnSlider() {
+  components_.OnSlider();
+  UpdateControls();
+  return TRUE;
+}
+
+INT_PTR CTintaraDlg::OnLeftButtonDown(LPARAM point) {
+  if (!favourites_.OnPress(PointFromLParam(point))) return FALSE;
+  UpdateControls();
+  return TRUE;
+}
+
+void CTintaraDlg::UpdateControls(HWND typing) {
+  get_color_buttons_.Show();
+  favourites_.Show();
+  components_.Show(typing);
+  value_list_.Show();
+  test_area_.Show();
+  overlay_.Show();
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+}  // namespace tintara

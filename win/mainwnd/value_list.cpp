@@ -1,0 +1,67 @@
+#include "win/mainwnd/value_list.h"
+
+#include "core/mainwnd/main_window_ids.h"
+#include "win/app/text.h"
+#include "win/mainwnd/clipboard_text.h"
+#include "win/mainwnd/user_message_box.h"
+
+namespace tintara {
+
+void CValueList::Attach(HWND dialog) {
+  dialog_ = dialog;
+  list_ = GetDlgItem(dialog, main_window_ids::kValueList);
+  input_ = GetDlgItem(dialog, main_window_ids::kInputBox);
+}
+
+ValueListFocus FocusOfList(HWND list) {
+  ValueListFocus focus;
+  focus.focused = list && GetFocus() == list;
+  const LRESULT selected = SendMessageW(list, LB_GETCURSEL, 0, 0);
+  if (selected != LB_ERR) focus.selectedLine = static_cast<size_t>(selected);
+  return focus;
+}
+
+void CValueList::Copy() const {
+  const ValueListFocus focus = FocusOfList(list_);
+  PutTextOnClipboard(dialog_, model_.CopyText(focus.focused ? focus.selectedLine : std::nullopt));
+}
+
+void CValueList::Paste() const {
+  const std::optional<std::string> text = ReadClipboardText(dialog_);
+  if (!text || !model_.Paste(*text)) FailureBeep();
+}
+
+bool CValueList::OnEnter(HWND focus) const {
+  if (!focus || focus != input_) return false;
+  if (const std::optional<UserMessage> error = model_.ConfirmInput(GetText(input_))) {
+    ShowUserMessage(dialog_, *error);
+  }
+  return true;
+}
+
+void CValueList::Show() {
+  const std::vector<ValueListLine>& lines = model_.ValueList();
+  if (lines == lines_) return;
+  lines_ = lines;
+  const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
+  // No drawing between the reset and the last line: the list would flicker on every step of
+  // a slider drag.
+  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+  SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+  for (const ValueListLine& line : lines_) {
+    // Inserted at the end, never sorted: the lines follow the order of ColorFormats.
+    SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(ToWide(line.text).c_str()));
+  }
+  if (selected != LB_ERR && static_cast<size_t>(selected) < lines_.size()) {
+    SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
+  }
+  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(list_, nullptr, TRUE);
+}
+
+void CValueList::FailureBeep() const {
+  if (model_.CurrentSettings().BeepWhenError) ErrorBeep();
+}
+
+}  // namespace tintara

@@ -1,0 +1,46 @@
+#pragma once
+// The value list (the current colour in every format of ColorFormats), the input box and the
+// clipboard commands: what leaves the window as text and what comes back.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/main_window_tooltips.h"
+
+namespace tintara {
+
+// The focus and the selected line of the list box `list`.
+ValueListFocus FocusOfList(HWND list);
+
+class CValueList {
+ public:
+  explicit CValueList(MainWindowModel& model) : model_(model) {}
+
+  void Attach(HWND dialog);
+
+  // "复制颜色": the selected line's text while the list has the focus, else the current colour
+  // in ClipboardColorFormat.
+  void Copy() const;
+  // "粘贴颜色": reads the clipboard's text with PasteColorFormat. Whatever fails (no text, a
+  // busy clipboard, a text that is no colour) changes nothing and shows nothing.
+  void Paste() const;
+  // Enter while the input box has the focus: the typed colour, or the error box. False when
+  // the focus is elsewhere.
+  bool OnEnter(HWND focus) const;
+
+  // Refills the list when its lines changed; the selected line stays selected.
+  void Show();
+
+ private:
+  void FailureBeep() const;
+
+  MainWindowModel& model_;
+  HWND dialog_ = nullptr;
+  HWND list_ = nullptr;
+  HWND input_ = nullptr;
+  std::vector<ValueListLine> lines_;  // as the list holds them
+};
+
+}  // namespace tintara
