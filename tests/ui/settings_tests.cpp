@@ -147,16 +147,18 @@ TEST_F(SettingsTest, KillDuringTheSaveNeverLeavesABrokenSettingsFile) {
       CrLf("[Setting]\nIsFirstRun=0\nAutoBackupData=0\n[GotColor]\nGetColor1=255\n");
   AppUnderTest& app = NewApp();
   // Starts the program on the old file and answers the exit question with Yes.
-  const auto start_and_answer_yes = [&]() -> AppProcess* {
+  const auto start_and_answer_yes = [&](bool screenshot) -> AppProcess* {
     if (!app.Seed("Tintara.ini", old_bytes)) return nullptr;
     AppProcess& process = app.Start();
     HWND main_window = WaitForMainWindow(process);
-    if (main_window == nullptr || !PostSystemClose(main_window)) return nullptr;
+    if (main_window == nullptr) return nullptr;
+    if (screenshot) Screenshot(main_window, "main-window");
+    if (!PostSystemClose(main_window)) return nullptr;
     HWND question = WaitForMessageBox(process, kHintCaption);
     return question != nullptr && PressButton(question, IDYES) ? &process : nullptr;
   };
 
-  const AppProcess* calibration = start_and_answer_yes();
+  const AppProcess* calibration = start_and_answer_yes(true);
   ASSERT_NE(calibration, nullptr);
   const auto answered = std::chrono::steady_clock::now();
   const auto deadline = answered + kExitTimeout;
@@ -175,7 +177,7 @@ TEST_F(SettingsTest, KillDuringTheSaveNeverLeavesABrokenSettingsFile) {
     const auto delay = std::max(save_time - kFirstKillBeforeSave + kKillStep * kill,
                                 std::chrono::microseconds(0));
     SCOPED_TRACE("killed " + std::to_string(delay.count()) + " us after Yes");
-    AppProcess* process = start_and_answer_yes();
+    AppProcess* process = start_and_answer_yes(false);
     ASSERT_NE(process, nullptr);
     std::this_thread::sleep_for(delay);  // the moment of the kill is what this test varies
     process->Terminate();

@@ -71,6 +71,10 @@ bool PostCommand(HWND window, int id) {
   return PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0) != 0;
 }
 
+bool SendCommand(HWND window, int id) {
+  return SendWithTimeout(window, WM_COMMAND, MAKEWPARAM(id, 0), 0).has_value();
+}
+
 bool PostSystemClose(HWND window) {
   return PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0) != 0;
 }

@@ -22,8 +22,11 @@ HWND Control(HWND parent, int id);
 std::string WindowText(HWND window);
 bool SetWindowTextGbk(HWND window, std::string_view text);
 
-// Runs menu or accelerator command `id` as the menu would.
+// Runs menu or accelerator command `id` as the menu would. Posted: use it for commands that
+// may open a modal window.
 bool PostCommand(HWND window, int id);
+// The same, returning once the command has run; false when the window did not answer.
+bool SendCommand(HWND window, int id);
 // Asks the window to close the way the system menu's Close does.
 bool PostSystemClose(HWND window);
 
