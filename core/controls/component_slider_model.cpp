@@ -103,6 +103,7 @@ SliderNotice ComponentSliderModel::Press(PixelPoint point) {
     dragging_ = true;
     pressPoint_ = point;
     pressThumbCentre_ = thumbCentre_;
+    pressValue_ = value_;
     return SliderNotice::kChanged;
   }
   const int step = Along(point) < thumbCentre_ ? -pageStep_ : pageStep_;
@@ -116,7 +117,8 @@ void ComponentSliderModel::DragTo(PixelPoint point) {
   thumbCentre_ = std::clamp(pressThumbCentre_ + Along(point) - Along(pressPoint_),
                             std::min(ChannelStart(), ChannelEnd()),
                             std::max(ChannelStart(), ChannelEnd()));
-  value_ = std::clamp(ValueAt(thumbCentre_), minimum_, maximum_);
+  value_ = thumbCentre_ == pressThumbCentre_ ? pressValue_
+                                             : std::clamp(ValueAt(thumbCentre_), minimum_, maximum_);
 }
 
 SliderNotice ComponentSliderModel::Move(PixelPoint point) {

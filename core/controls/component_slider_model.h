@@ -89,6 +89,8 @@ class ComponentSliderModel {
 
   // A press on the thumb starts a drag: the window captures the mouse, takes the focus and
   // shows the sizing cursor. A press elsewhere moves the value one page step toward it.
+  // While the thumb is back where it was pressed the value is the one it had then: a place
+  // maps back to a value only roughly, and a click on the thumb must not move the colour.
   SliderNotice Press(PixelPoint point);
   SliderNotice Move(PixelPoint point);
   SliderNotice Release(PixelPoint point);
@@ -116,6 +118,7 @@ class ComponentSliderModel {
   bool dragging_ = false;
   PixelPoint pressPoint_;
   int pressThumbCentre_ = 0;
+  int pressValue_ = 0;
   std::vector<SliderMark> marks_;
 };
 

@@ -131,6 +131,23 @@ TEST(ComponentSliderModel, DragKeepsTheThumbUnderThePointerWithinTheChannel) {
   EXPECT_EQ(slider.Value(), 63);
 }
 
+TEST(ComponentSliderModel, ThumbBackAtThePressPlaceKeepsThePressValue) {
+  // 100 sits at 2 + 257 * 100 / 255 = 102, which maps back to 255 * 100 / 257 = 99.
+  ComponentSliderModel slider = VerticalSlider(100);
+  ASSERT_EQ(slider.ValueAt(slider.PositionOf(100)), 99);
+  const PixelPoint press = {9, slider.ThumbCentre()};
+  EXPECT_EQ(slider.Press(press), SliderNotice::kChanged);
+  EXPECT_EQ(slider.Release(press), SliderNotice::kChanged);
+  EXPECT_EQ(slider.Value(), 100);
+
+  EXPECT_EQ(slider.Press(press), SliderNotice::kChanged);
+  EXPECT_EQ(slider.Move({9, press.y + 40}), SliderNotice::kMoved);
+  EXPECT_EQ(slider.Move(press), SliderNotice::kMoved);
+  EXPECT_EQ(slider.Value(), 100);
+  EXPECT_EQ(slider.Release({9, press.y + 1}), SliderNotice::kChanged);
+  EXPECT_EQ(slider.Value(), slider.ValueAt(press.y + 1));
+}
+
 TEST(ComponentSliderModel, DragFromAThumbAwayFromTheTopKeepsThePressOffset) {
   ComponentSliderModel slider = VerticalSlider(128);
   const PixelPoint press = {9, slider.ThumbCentre() + 1};
