@@ -117,8 +117,9 @@ void ComponentSliderModel::DragTo(PixelPoint point) {
   thumbCentre_ = std::clamp(pressThumbCentre_ + Along(point) - Along(pressPoint_),
                             std::min(ChannelStart(), ChannelEnd()),
                             std::max(ChannelStart(), ChannelEnd()));
-  value_ = thumbCentre_ == pressThumbCentre_ ? pressValue_
-                                             : std::clamp(ValueAt(thumbCentre_), minimum_, maximum_);
+  value_ = thumbCentre_ == pressThumbCentre_
+               ? pressValue_
+               : std::clamp(ValueAt(thumbCentre_), minimum_, maximum_);
 }
 
 SliderNotice ComponentSliderModel::Move(PixelPoint point) {

@@ -59,7 +59,8 @@ void DrawChannel(HDC dc, const ComponentSliderModel& model, const AxisFrame& fra
   const int to = vertical ? channel.bottom : channel.right;
   const int middle = frame.AcrossMiddle();
   // One pixel past the end, so the thumb at the maximum still points at the channel.
-  const RECT rect = frame.Rect(from, to + 1, middle - kChannelHalfWidth, middle + kChannelHalfWidth);
+  const RECT rect =
+      frame.Rect(from, to + 1, middle - kChannelHalfWidth, middle + kChannelHalfWidth);
   FillSolid(dc, rect, ToColorRef(ComponentSliderModel::kBackgroundColor));
   const HBRUSH outline = CreateSolidBrush(ToColorRef(model.ChannelColor()));
   FrameRect(dc, &rect, outline);
@@ -68,11 +69,11 @@ void DrawChannel(HDC dc, const ComponentSliderModel& model, const AxisFrame& fra
 
 void DrawTicks(HDC dc, const ComponentSliderModel& model, const AxisFrame& frame) {
   const COLORREF color = ToColorRef(model.ChannelColor());
+  const int nearStart = frame.AcrossStart();
+  const int farEnd = frame.AcrossEnd();
   for (const int along : model.TickPositions()) {
-    FillSolid(dc, frame.Rect(along, along + 1, frame.AcrossStart(), frame.AcrossStart() + kTickLength),
-              color);
-    FillSolid(dc, frame.Rect(along, along + 1, frame.AcrossEnd() - kTickLength, frame.AcrossEnd()),
-              color);
+    FillSolid(dc, frame.Rect(along, along + 1, nearStart, nearStart + kTickLength), color);
+    FillSolid(dc, frame.Rect(along, along + 1, farEnd - kTickLength, farEnd), color);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "win/controls/flat_combo_box.h"
 
+#include <iterator>
+
 #include "win/controls/hover_polling.h"
 #include "win/controls/paint_tools.h"
 
@@ -24,8 +26,9 @@ void DrawDropArrow(HDC dc, const RECT& button, bool enabled) {
   const int x = (button.left + button.right) / 2;
   const int y = (button.top + button.bottom) / 2 - 1;
   const COLORREF color = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-  const POINT arrow[] = {{x - kArrowHalfWidth, y}, {x + kArrowHalfWidth, y}, {x, y + kArrowHalfWidth}};
-  DrawPolygon(dc, arrow, 3, color, color);
+  const POINT arrow[] = {
+      {x - kArrowHalfWidth, y}, {x + kArrowHalfWidth, y}, {x, y + kArrowHalfWidth}};
+  DrawPolygon(dc, arrow, static_cast<int>(std::size(arrow)), color, color);
 }
 
 void DrawDropButton(HDC dc, RECT button, ComboDropButton look, bool enabled) {

@@ -31,9 +31,12 @@ TEST(FlatComboBoxState, WhilePressedATickOnlyStopsTheTimerAndTheReleasePollsAgai
 
 TEST(FlatComboBoxState, LookOfIdleHotFocusedAndDisabled) {
   FlatComboBoxState box;
-  EXPECT_EQ(box.Look(false, true), (FlatComboBoxLook{ComboOuterEdge::kFace, false, ComboDropButton::kFlat}));
-  EXPECT_EQ(box.Look(true, true), (FlatComboBoxLook{ComboOuterEdge::kRaised, false, ComboDropButton::kRaised}));
-  EXPECT_EQ(box.Look(false, false), (FlatComboBoxLook{ComboOuterEdge::kFace, true, ComboDropButton::kFlat}));
+  EXPECT_EQ(box.Look(false, true),
+            (FlatComboBoxLook{ComboOuterEdge::kFace, false, ComboDropButton::kFlat}));
+  EXPECT_EQ(box.Look(true, true),
+            (FlatComboBoxLook{ComboOuterEdge::kRaised, false, ComboDropButton::kRaised}));
+  EXPECT_EQ(box.Look(false, false),
+            (FlatComboBoxLook{ComboOuterEdge::kFace, true, ComboDropButton::kFlat}));
   box.MouseMoved();
   EXPECT_EQ(box.Look(false, true),
             (FlatComboBoxLook{ComboOuterEdge::kActiveCaption, false, ComboDropButton::kRaised}));

@@ -8,27 +8,26 @@ namespace {
 constexpr ColorValue kFill = 0x010101, kText = 0x020202, kHotFill = 0x030303, kHotText = 0x040404;
 
 TEST(IconButtonState, LookFollowsFlatnessHotPressedAndFocus) {
+  constexpr auto kNone = IconButtonEdge::kNone;
+  constexpr auto kRaised = IconButtonEdge::kRaised;
+  constexpr auto kSunken = IconButtonEdge::kSunken;
   struct Case {
-    bool flat;
-    bool edgeWhileHot;
-    bool focusWhenFlat;
-    bool hot;
-    bool pressed;
-    bool focused;
-    IconButtonLook look;
+    bool flat, edgeWhileHot, focusWhenFlat, hot, pressed, focused;
+    IconButtonEdge edge;
+    bool focusFrame;
   };
   const Case cases[] = {
-      // A flat button at rest has no edge; lit it shows the raised edge and the hot icon.
-      {true, true, false, false, false, false, {kFill, kText, IconButtonEdge::kNone, false, 0, false, false}},
-      {true, true, false, true, false, false, {kHotFill, kHotText, IconButtonEdge::kRaised, true, 0, false, false}},
-      {true, false, false, true, false, false, {kHotFill, kHotText, IconButtonEdge::kNone, true, 0, false, false}},
-      // Pressed: sunken only with the edge while hot, content shifted.
-      {true, true, false, true, true, false, {kHotFill, kHotText, IconButtonEdge::kSunken, true, 1, false, false}},
-      {true, false, false, true, true, false, {kHotFill, kHotText, IconButtonEdge::kNone, true, 1, false, false}},
+      // A flat button at rest has no edge; lit it shows the raised edge.
+      {true, true, false, false, false, false, kNone, false},
+      {true, true, false, true, false, false, kRaised, false},
+      {true, false, false, true, false, false, kNone, false},
+      // Pressed: sunken only with the edge while hot.
+      {true, true, false, true, true, false, kSunken, false},
+      {true, false, false, true, true, false, kNone, false},
       // A button that is not flat is always raised; it shows focus, a flat one only if asked.
-      {false, false, false, false, false, true, {kFill, kText, IconButtonEdge::kRaised, false, 0, false, true}},
-      {true, true, false, false, false, true, {kFill, kText, IconButtonEdge::kNone, false, 0, false, false}},
-      {true, true, true, false, false, true, {kFill, kText, IconButtonEdge::kNone, false, 0, false, true}},
+      {false, false, false, false, false, true, kRaised, true},
+      {true, true, false, false, false, true, kNone, false},
+      {true, true, true, false, false, true, kNone, true},
   };
   for (const Case& c : cases) {
     IconButtonState button;
@@ -37,7 +36,10 @@ TEST(IconButtonState, LookFollowsFlatnessHotPressedAndFocus) {
     button.SetEdgeWhileHot(c.edgeWhileHot);
     button.SetFocusWhenFlat(c.focusWhenFlat);
     if (c.hot) button.Hover().MouseMoved();
-    EXPECT_EQ(button.Look(c.pressed, true, c.focused), c.look)
+    const bool lit = c.hot || c.pressed;
+    const IconButtonLook expected = {lit ? kHotFill : kFill, lit ? kHotText : kText, c.edge,
+                                     lit, c.pressed ? 1 : 0, false, c.focusFrame};
+    EXPECT_EQ(button.Look(c.pressed, true, c.focused), expected)
         << c.flat << c.edgeWhileHot << c.focusWhenFlat << c.hot << c.pressed << c.focused;
   }
   IconButtonState disabled;
