@@ -1,6 +1,7 @@
 #include "win/controls/filtered_edit.h"
 
 #include <string>
+#include <string_view>
 
 #include "win/app/text.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 // Nothing beyond ASCII is a digit, a sign or a control key the rules know.
 constexpr WPARAM kLastAsciiChar = 0x7F;
+// No component value is longer; the rest of a huge clipboard text is not worth filtering.
+constexpr std::size_t kMaxPastedChars = 64;
 
 std::wstring ClipboardText(HWND owner) {
   std::wstring text;
@@ -71,7 +74,8 @@ LRESULT CFilteredEdit::OnChar(WPARAM wp, LPARAM lp) {
 LRESULT CFilteredEdit::OnPaste() {
   if (ReadOnly()) return DefaultProc(WM_PASTE, 0, 0);
   // As if typed: each character meets the same rules, against the text the ones before it made.
-  for (const wchar_t c : ClipboardText(Handle())) OnChar(c, 0);
+  const std::wstring text = ClipboardText(Handle());
+  for (const wchar_t c : std::wstring_view(text).substr(0, kMaxPastedChars)) OnChar(c, 0);
   return 0;
 }
 
