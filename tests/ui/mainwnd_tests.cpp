@@ -1,0 +1,600 @@
+// The main window as a user meets it: the current colour in every display, the component edits
+// and the slider, the value list and the clipboard, the input box, the test area, the overlay
+// commands, the favourites and what the window writes back when it closes.
+
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/clipboard.h"
+#include "driver/controls.h"
+#include "driver/gbk_text.h"
+#include "driver/screenshot.h"
+#include "driver/wait.h"
+#include "driver/window_search.h"
+#include "tintara_session.h"
+#include "tintara_texts.h"
+
+namespace tintara::ui {
+namespace {
+
+// Control ids of the main window's template.
+constexpr int kSliderId = 1001;
+constexpr int kValueListId = 1179;
+constexpr int kInputBoxId = 1045;
+constexpr int kTestAreaId = 1059;
+constexpr int kOverlayResultId = 1097;
+constexpr int kUpperColorId = 1095;
+constexpr int kLowerColorId = 1096;
+constexpr int kRateEditId = 1099;
+constexpr int kRedId = 1006;
+constexpr int kGreenId = 1007;
+constexpr int kBlueId = 1008;
+constexpr int kLabAId = 1024;
+constexpr int kGetColorButtonIds[] = {1000, 1012, 1014, 1015, 1022, 1028};
+constexpr int kFavouriteIds[] = {1058, 1055, 1057, 1056, 1051, 1052};
+// The thirteen colour component edits: R, G, B; H, S, V; L, a, b; C, M, Y, K.
+constexpr int kComponentIds[] = {1006, 1007, 1008, 1010, 1018, 1021, 1020,
+                                 1024, 1026, 1019, 1023, 1025, 1027};
+
+// Commands of the main window (menus and accelerators).
+constexpr int kSaveColorCommand = 32788;
+constexpr int kCopyColorCommand = 32789;
+constexpr int kPasteColorCommand = 32790;
+constexpr int kUndoCommand = 32775;
+constexpr int kRedoCommand = 32776;
+constexpr int kInvertCommand = 32807;
+constexpr int kWebSafeCommand = 32794;
+constexpr int kPrintableCommand = 32795;
+constexpr int kSetUpperCommand = 32798;
+constexpr int kSetLowerCommand = 32799;
+constexpr int kInverseOverlayCommand = 32801;
+
+// A picture that has not changed for this long is the window's finished painting.
+constexpr std::chrono::milliseconds kSettleTime{300};
+
+// The colour of the favourite marks.
+constexpr COLORREF kArrowColor = 0x0AFF0A;
+
+// A settings file past the first run that closes without asking, everything else at its
+// default (button 1 active, holding R 51, G 157, B 102).
+constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
+
+class MainWindowTest : public TintaraTest {
+ protected:
+  // Starts the program with these settings (and saved colours, when given) and waits for its
+  // main window.
+  HWND Start(std::string_view ini = kQuietIni, std::string_view saved_colors = {}) {
+    app_ = &NewApp();
+    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
+    if (!saved_colors.empty()) {
+      EXPECT_TRUE(app_->Seed("SavedColors.dat", saved_colors));
+    }
+    process_ = &app_->Start();
+    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
+    main_ = WaitForMainWindow(*process_);
+    return main_;
+  }
+
+  // Ends the program the way the system menu's Close does (no question in kQuietIni).
+  void Exit() {
+    ASSERT_TRUE(PostSystemClose(main_));
+    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
+  }
+
+  HWND Item(int id) const { return Control(main_, id); }
+  std::string Text(int id) const { return WindowText(Item(id)); }
+  std::string Rgb() const { return Text(kRedId) + "," + Text(kGreenId) + "," + Text(kBlueId); }
+
+  bool WaitForText(int id, std::string_view expected) const {
+    return WaitFor([&] { return Text(id) == expected; }, kDialogTimeout);
+  }
+  bool WaitForRgb(std::string_view expected) const {
+    return WaitFor([&] { return Rgb() == expected; }, kDialogTimeout);
+  }
+
+  // Makes `colour` (web form) the current colour through the clipboard, as a user would.
+  void PasteColor(std::string_view colour) {
+    ASSERT_TRUE(SetClipboardBytes(colour));
+    ASSERT_TRUE(SendCommand(main_, kPasteColorCommand));
+  }
+
+  // The box of the process with this caption: expects its text, presses OK.
+  void ExpectBox(std::string_view caption, std::string_view text, std::string_view label) {
+    HWND box = WaitForMessageBox(*process_, caption);
+    ASSERT_NE(box, nullptr);
+    AnswerMessageBox(box, text, IDOK, label);
+  }
+
+  void ExpectNoBox() const {
+    EXPECT_TRUE(MessageBoxes(process_->Id()).empty()) << "a message box is open";
+  }
+
+  AppUnderTest* app_ = nullptr;
+  AppProcess* process_ = nullptr;
+  HWND main_ = nullptr;
+};
+
+// ---- Input as the controls receive it, posted so that it passes the program's message loop ----
+
+LPARAM CentreOf(HWND control) {
+  RECT rect{};
+  GetClientRect(control, &rect);
+  return MAKELPARAM(rect.right / 2, rect.bottom / 2);
+}
+
+// A left click in the middle of the control: the control takes the focus, as on a real click.
+bool Click(HWND control) {
+  const LPARAM at = CentreOf(control);
+  return PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at) &&
+         PostMessageW(control, WM_LBUTTONUP, 0, at);
+}
+
+bool DoubleClick(HWND control) {
+  const LPARAM at = CentreOf(control);
+  return Click(control) && PostMessageW(control, WM_LBUTTONDBLCLK, MK_LBUTTON, at) &&
+         PostMessageW(control, WM_LBUTTONUP, 0, at);
+}
+
+// A left press on the main window's own background at a client point.
+bool PressBackground(HWND window, POINT point) {
+  return PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y)) &&
+         PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+}
+
+// Replaces the whole text of the focused edit by typing `typed`.
+bool TypeOver(HWND edit, std::string_view typed) {
+  if (!SendWithTimeout(edit, EM_SETSEL, 0, -1)) return false;
+  for (const char c : typed) {
+    if (!PostMessageW(edit, WM_CHAR, static_cast<unsigned char>(c), 1)) return false;
+  }
+  return true;
+}
+
+RECT ClientRectIn(HWND window, HWND child) {
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// The colour of a client pixel of the window in a settled screenshot.
+std::optional<COLORREF> ClientPixel(HWND window, POINT point) {
+  const std::optional<Image> image = CaptureSettledWindow(window, kSettleTime, kDialogTimeout);
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int x = origin.x - frame.left + point.x;
+  const int y = origin.y - frame.top + point.y;
+  if (!image || x < 0 || y < 0 || x >= image->width || y >= image->height) return std::nullopt;
+  const size_t at = (static_cast<size_t>(y) * image->width + x) * 3;
+  return RGB(image->rgb[at], image->rgb[at + 1], image->rgb[at + 2]);
+}
+
+// ---- Clipboard contents no colour text comes in ----
+
+template <typename Fill>
+bool ReplaceClipboard(Fill fill) {
+  if (!WaitFor([] { return OpenClipboard(nullptr) != 0; }, kDialogTimeout)) return false;
+  const bool filled = EmptyClipboard() && fill();
+  CloseClipboard();
+  return filled;
+}
+
+HGLOBAL GlobalCopy(const void* data, size_t bytes) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+  if (memory == nullptr) return nullptr;
+  std::memcpy(GlobalLock(memory), data, bytes);
+  GlobalUnlock(memory);
+  return memory;
+}
+
+bool SetClipboardEmpty() {
+  return ReplaceClipboard([] { return true; });
+}
+
+bool SetClipboardBitmap() {
+  return ReplaceClipboard([] {
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 8, 8);
+    ReleaseDC(nullptr, screen);
+    return bitmap != nullptr && SetClipboardData(CF_BITMAP, bitmap) != nullptr;
+  });
+}
+
+// Two texts that disagree, as no well-behaved program writes them: shows which one is read.
+bool SetClipboardTexts(std::string_view bytes, std::wstring_view unicode) {
+  return ReplaceClipboard([&] {
+    const std::string narrow(bytes);
+    const std::wstring wide(unicode);
+    HGLOBAL text = GlobalCopy(narrow.c_str(), narrow.size() + 1);
+    HGLOBAL wide_text = GlobalCopy(wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    return text && wide_text && SetClipboardData(CF_TEXT, text) &&
+           SetClipboardData(CF_UNICODETEXT, wide_text);
+  });
+}
+
+// ---- Start-up ----
+
+TEST_F(MainWindowTest, StartsWithTheActiveButtonsColourInEveryDisplay) {
+  ASSERT_NE(Start(), nullptr);
+  Screenshot(main_, "default-settings");
+
+  // R 51, G 157, B 102: H 149, S 68 %, V 62 %; Lab 58, -41, 20; CMYK with half under-colour
+  // removal 61 %, 19 %, 41 %, 38 %.
+  const std::vector<std::string> expected = {"51", "157", "102", "149", "68%", "62%", "58",
+                                             "-41", "20", "61%", "19%", "41%", "38%"};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(Text(kComponentIds[i]), expected[i]) << "edit " << kComponentIds[i];
+  }
+  EXPECT_EQ(Text(kRateEditId), "52%") << "transparency = 100 - CommixUpColorRate 48";
+  EXPECT_EQ(ListBoxLines(Item(kValueListId)),
+            (std::vector<std::string>{"[#%HR%HG%HB]#339D66", "[0x00%HR%HG%HB]0x00339D66",
+                                      "[%R,%G,%B]51,157,102", "[%L,%a,%b]58,-41,20",
+                                      "[&H00%HR%HG%HB]&H00339D66", "[$00%HR%HG%HB]$00339D66",
+                                      "[Color(%R,%G,%B)]Color(51,157,102)",
+                                      "[JustDigital]6724915"}));
+  // The background follows the current colour; 157 is no multiple of 51, the colour prints.
+  EXPECT_EQ(Text(kTestAreaId), "景（P）");
+
+  // Only the selected component (R at start) can be typed into.
+  EXPECT_FALSE(GetWindowLongPtrW(Item(kRedId), GWL_STYLE) & ES_READONLY);
+  EXPECT_TRUE(GetWindowLongPtrW(Item(kGreenId), GWL_STYLE) & ES_READONLY);
+
+  // Neither Enter nor Esc closes the main window.
+  HWND focus = FocusOf(main_);
+  ASSERT_TRUE(PostKey(focus ? focus : main_, VK_RETURN));
+  ASSERT_TRUE(PostKey(focus ? focus : main_, VK_ESCAPE));
+  ASSERT_TRUE(SendWithTimeout(main_, WM_NULL).has_value());
+  EXPECT_TRUE(IsWindowVisible(main_));
+  ExpectNoBox();
+  Exit();
+}
+
+// ---- Component edits and slider ----
+
+TEST_F(MainWindowTest, OutOfRangeComponentsAreCorrectedWhenTheEditIsLeft) {
+  ASSERT_NE(Start(), nullptr);
+  struct Case {
+    int edit;
+    std::string_view typed;
+    std::string_view corrected;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {kRedId, "300", "255", "取值范围是（0~255），已经使用接近的值代替"},
+      {kLabAId, "-", "127", "取值范围是（-128~127），已经使用接近的值代替"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edit);
+    HWND edit = Item(c.edit);
+    ASSERT_TRUE(Click(edit));
+    ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == edit; }, kDialogTimeout));
+    ASSERT_TRUE(WaitFor([&] { return !(GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY); },
+                        kDialogTimeout))
+        << "the focused edit holds the selected component";
+    ASSERT_TRUE(TypeOver(edit, c.typed));
+    ASSERT_TRUE(WaitForText(c.edit, c.typed)) << "typed: " << Text(c.edit);
+    // Enter moves on to the next component of the model, so the edit loses the focus.
+    ASSERT_TRUE(PostKey(edit, VK_RETURN));
+    ExpectBox("提示", c.message, "range-message");
+    EXPECT_TRUE(WaitForText(c.edit, c.corrected)) << "shown: " << Text(c.edit);
+  }
+  EXPECT_EQ(Text(kRedId), "255") << "the corrected R is the colour's";
+  Exit();
+}
+
+TEST_F(MainWindowTest, SliderDragsTheSelectedComponentToBothEnds) {
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(Click(Item(kLabAId)));
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == Item(kLabAId); }, kDialogTimeout));
+  // The slider runs 0..255 for a; one arrow key is one step.
+  HWND slider = Item(kSliderId);
+  for (int step = 0; step < 260; ++step) ASSERT_TRUE(PostKey(slider, VK_UP));
+  EXPECT_TRUE(WaitForText(kLabAId, "127")) << "top: " << Text(kLabAId);
+  for (int step = 0; step < 260; ++step) ASSERT_TRUE(PostKey(slider, VK_DOWN));
+  EXPECT_TRUE(WaitForText(kLabAId, "-128")) << "bottom: " << Text(kLabAId);
+  Screenshot(main_, "slider-bottom");
+  ExpectNoBox();
+  Exit();
+}
+
+TEST_F(MainWindowTest, AcceleratorsComeBeforeTheFocusedEdit) {
+  ASSERT_NE(Start(), nullptr);
+  HWND red = Item(kRedId);
+  ASSERT_TRUE(Click(red));
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == red; }, kDialogTimeout));
+  SetForegroundWindow(main_);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
+  ASSERT_TRUE(SetClipboardBytes("not a colour"));
+
+  // Ctrl+C copies the colour, not the edit's text.
+  ASSERT_TRUE(SendKeys('C', {VK_CONTROL}));
+  EXPECT_TRUE(WaitFor([] { return ReadClipboardBytes() == "#339D66"; }, kDialogTimeout))
+      << ReadClipboardBytes().value_or("(no text)");
+  ASSERT_TRUE(SendKeys('R', {VK_CONTROL}));
+  EXPECT_TRUE(WaitForRgb("204,98,153")) << "Ctrl+R inverts: " << Rgb();
+  ASSERT_TRUE(SendKeys('Z', {VK_CONTROL}));
+  EXPECT_TRUE(WaitForRgb("51,157,102")) << "Ctrl+Z undoes: " << Rgb();
+  ASSERT_TRUE(SendKeys('W', {VK_MENU}));
+  EXPECT_TRUE(WaitForRgb("51,153,102")) << "Alt+W snaps to web-safe: " << Rgb();
+  ExpectNoBox();
+  Exit();
+}
+
+// ---- Value list, clipboard, input box ----
+
+TEST_F(MainWindowTest, CopyPutsTheColourOnTheClipboardAsGbkAndAsUnicode) {
+  // A format with Chinese in it shows whether the two clipboard forms agree.
+  ASSERT_NE(Start(std::string(kQuietIni) + "ColorFormats=#%HR%HG%HB@红%R绿%G蓝%B@%R,%G,%B\n"),
+            nullptr);
+  ASSERT_TRUE(SetClipboardBytes("not a colour"));
+  ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
+  EXPECT_EQ(ReadClipboardBytes(), "#339D66") << "ClipboardColorFormat empty: the web form";
+
+  // A click on the second line selects it and gives the list the focus.
+  HWND list = Item(kValueListId);
+  const auto item_height = SendWithTimeout(list, LB_GETITEMHEIGHT, 0);
+  ASSERT_TRUE(item_height.has_value());
+  const int y = static_cast<int>(*item_height) * 3 / 2;
+  ASSERT_TRUE(PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, y)));
+  ASSERT_TRUE(PostMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(5, y)));
+  ASSERT_TRUE(WaitFor([&] { return SendWithTimeout(list, LB_GETCURSEL) == 1; }, kDialogTimeout));
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == list; }, kDialogTimeout));
+  ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
+  EXPECT_EQ(ReadClipboardBytes(), "红51绿157蓝102") << "GBK bytes as rendered";
+  EXPECT_EQ(ReadClipboardUnicode(), L"\x7EA2" L"51\x7EFF" L"157\x84DD" L"102")
+      << "the same text for programs that read Unicode";
+  Exit();
+}
+
+TEST_F(MainWindowTest, PasteAppliesTheColourWithOneHistoryEntry) {
+  ASSERT_NE(Start(), nullptr);
+  PasteColor("#00FF00");
+  EXPECT_EQ(Rgb(), "0,255,0");
+  EXPECT_EQ(ListBoxLines(Item(kValueListId)).front(), "[#%HR%HG%HB]#00FF00");
+
+  // Undo returns to the colour of the start; one more step reaches the black of the entries
+  // never written, so the paste made exactly one entry.
+  ASSERT_TRUE(SendCommand(main_, kUndoCommand));
+  EXPECT_EQ(Rgb(), "51,157,102");
+  ASSERT_TRUE(SendCommand(main_, kUndoCommand));
+  EXPECT_EQ(Rgb(), "0,0,0");
+  ASSERT_TRUE(SendCommand(main_, kRedoCommand));
+  ASSERT_TRUE(SendCommand(main_, kRedoCommand));
+  EXPECT_EQ(Rgb(), "0,255,0");
+
+  // The Unicode text wins over the plain one when both are there.
+  ASSERT_TRUE(SetClipboardTexts("#FF0000", L"#0000FF"));
+  ASSERT_TRUE(SendCommand(main_, kPasteColorCommand));
+  EXPECT_EQ(Rgb(), "0,0,255");
+  Exit();
+  EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "16711680")
+      << "the active button holds the pasted blue";
+}
+
+TEST_F(MainWindowTest, PasteOfAnythingButColourTextChangesNothing) {
+  ASSERT_NE(Start(), nullptr);
+  struct Case {
+    std::string_view name;
+    bool (*fill)();
+  };
+  const Case cases[] = {
+      {"empty", [] { return SetClipboardEmpty(); }},
+      {"bitmap", [] { return SetClipboardBitmap(); }},
+      {"1 MB of text", [] { return SetClipboardBytes(std::string(1 << 20, 'A')); }},
+      {"a colour in 1 MB", [] { return SetClipboardBytes("#00FF00" + std::string(1 << 20, ' ')); }},
+      {"Chinese", [] { return SetClipboardBytes("绿色"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    ASSERT_TRUE(c.fill());
+    ASSERT_TRUE(SendCommand(main_, kPasteColorCommand));
+    EXPECT_EQ(Rgb(), "51,157,102");
+    EXPECT_TRUE(process_->IsRunning());
+    ExpectNoBox();
+  }
+  Exit();
+}
+
+TEST_F(MainWindowTest, InputBoxAppliesATypedColourOrShowsTheError) {
+  ASSERT_NE(Start(), nullptr);
+  HWND input = Item(kInputBoxId);
+  ASSERT_TRUE(Click(input));
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == input; }, kDialogTimeout));
+  struct Case {
+    std::string text;
+    std::string_view error;
+  };
+  const Case failures[] = {
+      {"#FF80", "对不起，网页颜色格式位数不对（包含#在内7位数）！"},
+      {std::string(10000, '#'), "对不起，网页颜色格式位数不对（包含#在内7位数）！"},
+      {"#12345G", "对不起，网页颜色格式字符超出格式范围（0 - 9,A - F）！"},
+  };
+  for (const Case& c : failures) {
+    SCOPED_TRACE(c.text.substr(0, 10));
+    ASSERT_TRUE(SetWindowTextGbk(input, c.text));
+    ASSERT_TRUE(PostKey(input, VK_RETURN));
+    ExpectBox(kErrorCaption, c.error, "input-error");
+    EXPECT_EQ(Text(kInputBoxId), c.text) << "the text stays in the box";
+    EXPECT_EQ(Rgb(), "51,157,102");
+  }
+  ASSERT_TRUE(SetWindowTextGbk(input, "#123456"));
+  ASSERT_TRUE(PostKey(input, VK_RETURN));
+  EXPECT_TRUE(WaitForRgb("18,52,86"));
+  ExpectNoBox();
+  Exit();
+}
+
+// ---- Colour commands and the test area ----
+
+TEST_F(MainWindowTest, ColourCommandsAndTheTestAreaCaption) {
+  ASSERT_NE(Start(), nullptr);
+  struct Case {
+    std::string_view colour;
+    int command;  // 0: the colour itself
+    std::string_view rgb;
+    std::string_view caption;
+  };
+  const Case cases[] = {
+      {"#336699", 0, "51,102,153", "景（WP）"},
+      {"#FFFFFF", 0, "255,255,255", "景（W）"},
+      {"#FF0000", 0, "255,0,0", "景（W）"},
+      {"#FF0000", kInvertCommand, "0,255,255", "景（WP）"},
+      {"#34679A", kWebSafeCommand, "51,102,153", "景（WP）"},
+      {"#FFFFFF", kPrintableCommand, "244,196,200", "景（P）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.colour) + " " + std::to_string(c.command));
+    PasteColor(c.colour);
+    if (c.command != 0) {
+      ASSERT_TRUE(SendCommand(main_, c.command));
+    }
+    EXPECT_EQ(Rgb(), c.rgb);
+    EXPECT_EQ(Text(kTestAreaId), c.caption);
+  }
+  // A click makes the text follow the current colour.
+  HWND test_area = Item(kTestAreaId);
+  ASSERT_TRUE(Click(test_area));
+  EXPECT_TRUE(WaitForText(kTestAreaId, "字（P）"));
+  Screenshot(main_, "text-follows");
+  Exit();
+  const IniDocument ini = ReadIni(*app_);
+  EXPECT_EQ(ini.Value("Other", "ChangingTestTextColor"), "1");
+  // The background kept the printable colour it followed until the click.
+  EXPECT_EQ(ini.Value("Other", "TestColor"), std::to_string(RGB(244, 196, 200)));
+}
+
+// ---- Overlay ----
+
+TEST_F(MainWindowTest, OverlayCommandsFindTheTransparencyOrSayWhyNot) {
+  ASSERT_NE(Start(), nullptr);
+  PasteColor("#FFFFFF");
+  ASSERT_TRUE(SendCommand(main_, kSetUpperCommand));
+  PasteColor("#000000");
+  ASSERT_TRUE(SendCommand(main_, kSetLowerCommand));
+  PasteColor("#404040");
+  // Posted: a failure would open a box that holds up a sent command.
+  ASSERT_TRUE(PostCommand(main_, kInverseOverlayCommand));
+  // 100 × 64 / 255 = 25.1 gives 25 for the upper colour, so its transparency is 75 %.
+  EXPECT_TRUE(WaitForText(kRateEditId, "75%")) << Text(kRateEditId);
+  ExpectNoBox();
+
+  // The result button holds the current colour: a double-click on it brings it back.
+  PasteColor("#102030");
+  ASSERT_TRUE(DoubleClick(Item(kOverlayResultId)));
+  EXPECT_TRUE(WaitForRgb("64,64,64"));
+  ASSERT_TRUE(DoubleClick(Item(kUpperColorId)));
+  EXPECT_TRUE(WaitForRgb("255,255,255"));
+  ASSERT_TRUE(DoubleClick(Item(kLowerColorId)));
+  EXPECT_TRUE(WaitForRgb("0,0,0"));
+
+  // Upper and lower the same and not the current colour: no transparency can do it.
+  ASSERT_TRUE(SendCommand(main_, kSetUpperCommand));
+  PasteColor("#808080");
+  ASSERT_TRUE(PostCommand(main_, kInverseOverlayCommand));
+  ExpectBox(kHintCaption,
+            "对不起，无法根据：\n\n上层色（RGB(0,0,0)），下层色（RGB(0,0,0)）\n\n来叠加出：\n\n"
+            "当前颜色（RGB(128,128,128)）。",
+            "overlay-failure");
+  EXPECT_EQ(Text(kRateEditId), "75%") << "a failure changes nothing";
+  Exit();
+  const IniDocument ini = ReadIni(*app_);
+  EXPECT_EQ(ini.Value("Other", "CommixUpColor"), "0");
+  EXPECT_EQ(ini.Value("Other", "CommixDownColor"), "0");
+  EXPECT_EQ(ini.Value("Other", "CommixUpColorRate"), "25");
+}
+
+// ---- Get-colour buttons and favourites ----
+
+TEST_F(MainWindowTest, GetColourButtonsSwitchAndCloseWithTheirColoursSaved) {
+  ASSERT_NE(Start(), nullptr);
+  PasteColor("#00FF00");
+  // A press on button 3 makes it active with its colour (10066329: R, G and B 153).
+  ASSERT_TRUE(Click(Item(kGetColorButtonIds[2])));
+  EXPECT_TRUE(WaitForRgb("153,153,153"));
+  // Tab on button 3 moves the mark to button 4 and leaves the colour alone.
+  ASSERT_TRUE(PostKey(Item(kGetColorButtonIds[2]), VK_TAB));
+  ASSERT_TRUE(SendWithTimeout(main_, WM_NULL).has_value());
+  PasteColor("#0000FF");
+  Exit();
+  const IniDocument ini = ReadIni(*app_);
+  EXPECT_EQ(ini.Value("GotColor", "CurActiveGetColorButton"), "4");
+  EXPECT_EQ(ini.Value("GotColor", "GetColor1"), "65280");
+  EXPECT_EQ(ini.Value("GotColor", "GetColor3"), "10066329");
+  EXPECT_EQ(ini.Value("GotColor", "GetColor4"), "16711680");
+  EXPECT_TRUE(IsInteger(ini.Value("Other", "WindowLeft").value_or("")));
+}
+
+std::vector<std::string> FavouriteCaptions(HWND main_window) {
+  std::vector<std::string> captions;
+  for (const int id : kFavouriteIds) captions.push_back(WindowText(Control(main_window, id)));
+  return captions;
+}
+
+TEST_F(MainWindowTest, FavouritesPageBySixBetweenTheMarks) {
+  // Eight saved colours, 1 to 8 in red; the page starts at the second.
+  const std::string saved = "1 2 3 4 5 6 7 8 ";
+  ASSERT_NE(Start(std::string(kQuietIni) + "[SavedColor]\nCurSavePos=1\n", saved), nullptr);
+  using Captions = std::vector<std::string>;
+  EXPECT_EQ(FavouriteCaptions(main_), (Captions{"2", "3", "4", "5", "6", "7"}));
+
+  const RECT first = ClientRectIn(main_, Item(kFavouriteIds[0]));
+  const RECT last = ClientRectIn(main_, Item(kFavouriteIds[5]));
+  // The middle of each mark, which lies beside the button from its top to 2 above its bottom.
+  const POINT back{first.left - 6, (first.top + first.bottom - 2) / 2};
+  const POINT forward{last.right + 5, (last.top + last.bottom - 2) / 2};
+  EXPECT_EQ(ClientPixel(main_, back), kArrowColor) << "there are colours before the page";
+  EXPECT_EQ(ClientPixel(main_, forward), kArrowColor) << "and after it";
+  Screenshot(main_, "favourites-both-marks");
+
+  // Six on from 1 is past the end: the last six show.
+  ASSERT_TRUE(PressBackground(main_, forward));
+  EXPECT_TRUE(WaitFor([&] { return FavouriteCaptions(main_) == Captions{"3", "4", "5", "6", "7", "8"}; },
+                      kDialogTimeout));
+  EXPECT_NE(ClientPixel(main_, forward), kArrowColor) << "nothing after the last page";
+  ASSERT_TRUE(PressBackground(main_, back));
+  EXPECT_TRUE(WaitFor([&] { return FavouriteCaptions(main_) == Captions{"1", "2", "3", "4", "5", "6"}; },
+                      kDialogTimeout));
+  EXPECT_NE(ClientPixel(main_, back), kArrowColor) << "nothing before the first page";
+
+  // A double-click on favourite 3 applies saved colour 3 (red 3).
+  ASSERT_TRUE(DoubleClick(Item(kFavouriteIds[2])));
+  EXPECT_TRUE(WaitForRgb("3,0,0"));
+  // "收藏颜色" of a new colour shows the last six, the new one last.
+  PasteColor("#0A0B0C");
+  ASSERT_TRUE(SendCommand(main_, kSaveColorCommand));
+  EXPECT_EQ(FavouriteCaptions(main_), (Captions{"4", "5", "6", "7", "8", "9"}));
+  Exit();
+  EXPECT_EQ(app_->Read("SavedColors.dat"), saved + std::to_string(RGB(10, 11, 12)) + " ");
+  EXPECT_EQ(ReadIni(*app_).Value("SavedColor", "CurSavePos"), "3");
+}
+
+TEST_F(MainWindowTest, StoredFavouritePositionIsClampedIntoTheList) {
+  struct Case {
+    std::string_view saved;
+    int stored;
+    std::string_view kept;
+  };
+  const Case cases[] = {
+      {"1 2 3 4 5 6 7 8 ", 5, "2"},  // the last six fill the buttons
+      {"1 2 3 ", 50, "0"},
+      {"", 7, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.saved) + " at " + std::to_string(c.stored));
+    ASSERT_NE(Start(std::string(kQuietIni) + "[SavedColor]\nCurSavePos=" +
+                        std::to_string(c.stored) + "\n",
+                    c.saved),
+              nullptr);
+    Exit();
+    EXPECT_EQ(ReadIni(*app_).Value("SavedColor", "CurSavePos"), c.kept);
+  }
+}
+
+}  // namespace
+}  // namespace tintara::ui
