@@ -105,9 +105,9 @@ TEST_F(BackupTest, EachStartFillsTheFirstIncompleteSlotOrRotatesTheRing) {
     }
 
     AppProcess& process = app.Start();
-    HWND main_window = WaitForMainWindow(process);  // the backup is made before it shows
+    // The backup is made before it shows.
+    HWND main_window = WaitForMainWindow(process, row.label);
     ASSERT_NE(main_window, nullptr);
-    Screenshot(main_window, row.label);
     EXPECT_EQ(BackupFiles(app.Snapshot()), SlotFiles(row, row.after));
   }
 }

@@ -33,9 +33,8 @@ TEST_F(ClipboardTest, CopyRendersTheCurrentColourAndPasteReadsItBack) {
   ASSERT_TRUE(app.Seed("Tintara.ini", CrLf("[Setting]\nIsFirstRun=0\n[GotColor]\n"
                                            "CurActiveGetColorButton=1\nGetColor1=6724915\n")));
   AppProcess& process = app.Start();
-  HWND main_window = WaitForMainWindow(process);
+  HWND main_window = WaitForMainWindow(process, "main-window");
   ASSERT_NE(main_window, nullptr);
-  Screenshot(main_window, "main-window");
 
   EXPECT_EQ(RgbTexts(main_window), "51,157,102");
   const std::vector<std::string> lines = ListBoxLines(Control(main_window, kValueListId));

@@ -62,9 +62,9 @@ TEST_F(SettingsTest, ValueOutOfRangeShowsOneMessageAndTheDefaultIsSaved) {
     HWND box = WaitForMessageBox(process);
     ASSERT_NE(box, nullptr);
     AnswerMessageBox(box, bad.message, IDOK, std::string(bad.key) + "-message");
-    HWND main_window = WaitForMainWindow(process);  // fails on a second message
+    // Fails on a second message.
+    HWND main_window = WaitForMainWindow(process, std::string(bad.key) + "-main-window");
     ASSERT_NE(main_window, nullptr);
-    Screenshot(main_window, std::string(bad.key) + "-main-window");
     ASSERT_TRUE(ExitWithYes(process, main_window));
 
     const IniDocument saved = ReadIni(app);
@@ -88,9 +88,8 @@ TEST_F(SettingsTest, NumbersOutOfBoundsAreReplacedWithoutAMessage) {
                                            "ColorCollectorBtnHeight=-9\n"
                                            "[GotColor]\nCurActiveGetColorButton=7\n")));
   AppProcess& process = app.Start();
-  HWND main_window = WaitForMainWindow(process);  // fails on any message
+  HWND main_window = WaitForMainWindow(process, "main-window");  // fails on any message
   ASSERT_NE(main_window, nullptr);
-  Screenshot(main_window, "main-window");
   EXPECT_FALSE(GetWindowLongPtrW(main_window, GWL_EXSTYLE) & WS_EX_TOPMOST)
       << "IsTopMost=2 is not 1, so the window is not kept on top";
   ASSERT_TRUE(ExitWithYes(process, main_window));
@@ -118,9 +117,8 @@ TEST_F(SettingsTest, DontSaveColorWritesTheOptionsButKeepsTheStoredColours) {
   ASSERT_TRUE(app.Seed("Tintara.ini", CrLf("[Setting]\nIsFirstRun=0\nDontSaveColor=1\n"
                                            "[GotColor]\nGetColor2=255\n")));
   AppProcess& process = app.Start();
-  HWND main_window = WaitForMainWindow(process);
+  HWND main_window = WaitForMainWindow(process, "main-window");
   ASSERT_NE(main_window, nullptr);
-  Screenshot(main_window, "main-window");
   ASSERT_TRUE(ExitWithYes(process, main_window));
 
   const IniDocument saved = ReadIni(app);
@@ -150,9 +148,8 @@ TEST_F(SettingsTest, KillDuringTheSaveNeverLeavesABrokenSettingsFile) {
   const auto start_and_answer_yes = [&](bool screenshot) -> AppProcess* {
     if (!app.Seed("Tintara.ini", old_bytes)) return nullptr;
     AppProcess& process = app.Start();
-    HWND main_window = WaitForMainWindow(process);
+    HWND main_window = WaitForMainWindow(process, screenshot ? "main-window" : "");
     if (main_window == nullptr) return nullptr;
-    if (screenshot) Screenshot(main_window, "main-window");
     if (!PostSystemClose(main_window)) return nullptr;
     HWND question = WaitForMessageBox(process, kHintCaption);
     return question != nullptr && PressButton(question, IDYES) ? &process : nullptr;

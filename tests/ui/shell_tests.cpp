@@ -20,9 +20,7 @@ class ShellTest : public TintaraTest {
     HWND hint = WaitForMessageBox(process, kHintCaption);
     if (hint == nullptr) return nullptr;
     AnswerMessageBox(hint, kFirstRunHint, IDOK, "first-run-hint");
-    HWND main_window = WaitForMainWindow(process);
-    if (main_window != nullptr) Screenshot(main_window, "main-window");
-    return main_window;
+    return WaitForMainWindow(process, "main-window");
   }
 };
 
@@ -67,9 +65,8 @@ TEST_F(ShellTest, FirstRunHintThenMainWindowAndExitOnlyAfterYes) {
   EXPECT_TRUE(app.Exists("Tintara.tcf")) << "the collection file is saved with the settings";
 
   AppProcess& second = app.Start();
-  HWND second_window = WaitForMainWindow(second);  // fails on a hint shown again
+  HWND second_window = WaitForMainWindow(second, "second-start");  // fails on a hint shown again
   ASSERT_NE(second_window, nullptr);
-  Screenshot(second_window, "second-start");
   ASSERT_TRUE(ExitWithYes(second, second_window));
   EXPECT_EQ(ReadIni(app).Value("Setting", "IsFirstRun"), "0");
 }
@@ -94,9 +91,8 @@ TEST_F(ShellTest, RenamedCopyUsesFilesOfItsOwnNameAndBacksThemUp) {
 
   // Both files exist now, so this start fills the first backup slot with them.
   AppProcess& second = app.Start(exe);
-  HWND second_window = WaitForMainWindow(second);
+  HWND second_window = WaitForMainWindow(second, "second-start");
   ASSERT_NE(second_window, nullptr);
-  Screenshot(second_window, "second-start");
   EXPECT_EQ(app.Read("Foo_bak0.ini"), ini);
   EXPECT_EQ(app.Read("Foo_bak0.tcf"), tcf);
   EXPECT_FALSE(app.Exists("Foo_bak1.ini"));

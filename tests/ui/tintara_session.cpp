@@ -128,7 +128,8 @@ AppUnderTest& TintaraTest::NewApp(std::string_view label) {
   return *apps_.back();
 }
 
-HWND TintaraTest::WaitForMainWindow(const AppProcess& process) {
+HWND TintaraTest::WaitForMainWindow(const AppProcess& process,
+                                    std::string_view screenshot_label) {
   HWND main_window = nullptr;
   bool box_open = false;
   const bool shown = WaitFor(
@@ -144,6 +145,7 @@ HWND TintaraTest::WaitForMainWindow(const AppProcess& process) {
                   << "); message boxes:" << DescribeMessageBoxes(process.Id());
     return nullptr;
   }
+  if (!screenshot_label.empty()) Screenshot(main_window, screenshot_label);
   return main_window;
 }
 

@@ -45,8 +45,8 @@ class TintaraTest : public ::testing::Test {
   AppUnderTest& NewApp(std::string_view label = "");
 
   // The main window once it is visible and no message box of the process is open. An
-  // unexpected message box fails at once, naming its text.
-  HWND WaitForMainWindow(const AppProcess& process);
+  // unexpected message box fails at once, naming its text. With a label, a screenshot of it.
+  HWND WaitForMainWindow(const AppProcess& process, std::string_view screenshot_label = {});
   // A message box of the process with this caption (any caption when empty).
   HWND WaitForMessageBox(const AppProcess& process, std::string_view caption = {});
   // Expects the box text to be `text`, saves a screenshot and presses `button`.

@@ -63,7 +63,8 @@ std::string WindowText(HWND window) {
 
 bool SetWindowTextGbk(HWND window, std::string_view text) {
   const std::wstring wide = ToWide(text);
-  const auto result = SendWithTimeout(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+  const auto result =
+      SendWithTimeout(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()));
   return result && *result != 0;
 }
 
