@@ -1,6 +1,7 @@
 #include "core/mainwnd/color_scheme_list.h"
 
 #include <optional>
+#include <string>
 
 #include "core/color/color_text.h"
 #include "core/color/format_template.h"
@@ -50,6 +51,19 @@ std::vector<ColorScheme> ParseColorSchemes(std::string_view stored) {
   }
   if (auto scheme = ParseEntry(stored.substr(start))) schemes.push_back(*scheme);
   return schemes;
+}
+
+std::string FormatColorSchemes(const std::vector<ColorScheme>& schemes) {
+  std::string stored;
+  for (std::size_t i = 1; i < schemes.size(); ++i) {
+    if (i > 1) stored += kEntrySeparator;
+    stored += schemes[i].name;
+    stored += kFieldSeparator;
+    stored += std::to_string(schemes[i].first);
+    stored += kFieldSeparator;
+    stored += std::to_string(schemes[i].second);
+  }
+  return stored;
 }
 
 const ColorScheme& SchemeAt(const std::vector<ColorScheme>& schemes, int index) {

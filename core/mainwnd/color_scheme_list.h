@@ -26,6 +26,10 @@ inline constexpr ColorValue kPlainSchemeColor = 15459040;  // RGB(224, 227, 235)
 // or with a colour that does not read as a decimal colour value, is skipped.
 std::vector<ColorScheme> ParseColorSchemes(std::string_view stored);
 
+// The stored form of the list: the entries after "无" joined by '|', each as name, ':', the two
+// colours as unsigned decimal numbers separated by ':'. Empty when only "无" is there.
+std::string FormatColorSchemes(const std::vector<ColorScheme>& schemes);
+
 // The scheme numbered `index`. An index outside the list (a hand-edited file, or a list that
 // lost entries) gives "无", the one scheme that is always there.
 const ColorScheme& SchemeAt(const std::vector<ColorScheme>& schemes, int index);

@@ -65,5 +65,13 @@ TEST(ColorSchemeList, BadPiecesAreSkippedAndBadIndicesGiveTheNeutralScheme) {
   EXPECT_EQ(ParseColorSchemes("").size(), 1u);
 }
 
+TEST(ColorSchemeList, WritingBackKeepsTheEntriesAfterTheNeutralOne) {
+  EXPECT_EQ(FormatColorSchemes(ParseColorSchemes(Settings{}.OptionColorStyleSetting)),
+            Settings{}.OptionColorStyleSetting);
+  // Pieces that did not read are gone, colours are written as plain numbers.
+  EXPECT_EQ(FormatColorSchemes(ParseColorSchemes("x:1|亅: 007:4|c:-5:2")), "亅:7:4");
+  EXPECT_EQ(FormatColorSchemes(ParseColorSchemes("bad")), "");
+}
+
 }  // namespace
 }  // namespace tintara
