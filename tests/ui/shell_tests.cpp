@@ -102,20 +102,28 @@ TEST_F(ShellTest, RenamedCopyUsesFilesOfItsOwnNameAndBacksThemUp) {
 
 TEST_F(ShellTest, SecondCopyEndsAndLeavesTheFirstAndTheFilesAlone) {
   AppUnderTest& app = NewApp();
-  ASSERT_TRUE(app.Seed("Tintara.ini", kPastFirstRunIni + CrLf("LetMultipleRun=0\n")));
+  // Minimised without a tray icon, so that the second copy has a window to bring back.
+  ASSERT_TRUE(app.Seed("Tintara.ini", kPastFirstRunIni +
+                                          CrLf("LetMultipleRun=0\nShowTrayWhenMinimized=0\n")));
   AppProcess& first = app.Start();
   HWND main_window = WaitForMainWindow(first);
   ASSERT_NE(main_window, nullptr);
+  ASSERT_TRUE(PostMessageW(main_window, WM_SYSCOMMAND, SC_MINIMIZE, 0));
+  ASSERT_TRUE(WaitFor([&] { return IsIconic(main_window) != 0; }, kDialogTimeout));
   const DirectorySnapshot before = app.Snapshot();
 
   AppProcess& second = app.Start();
   ASSERT_TRUE(second.Started());
   EXPECT_TRUE(second.WaitForExit(kStartTimeout)) << "the second copy keeps running";
   EXPECT_TRUE(first.IsRunning());
-  EXPECT_TRUE(IsWindow(main_window) && IsWindowVisible(main_window) && !IsIconic(main_window));
   EXPECT_EQ(FindTopLevelWindow(kMainWindowTitle), main_window);
-  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_window; }, kDialogTimeout))
-      << "the first copy's window was not brought to the front";
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return IsWindowVisible(main_window) && !IsIconic(main_window) &&
+               GetForegroundWindow() == main_window;
+      },
+      kDialogTimeout))
+      << "the first copy's window was not shown and brought to the front";
   EXPECT_EQ(app.Snapshot(), before) << "the second copy changed the working directory";
   Screenshot(main_window, "first-copy");
   ASSERT_TRUE(ExitWithYes(first, main_window));
