@@ -64,9 +64,11 @@ build_windows() {
   cmake --build "$TINTARA_BUILD/win"
 }
 
-# A private 64-bit prefix with a Chinese font standing in for the fonts the dialogs name.
+# A private 64-bit prefix with a Chinese font standing in for the fonts the dialogs name, and
+# unmanaged windows: Xvfb has no window manager, and a managed wine window waits two seconds for
+# one each time it is hidden.
 ensure_wine_prefix() {
-  if [ ! -f "$WINEPREFIX/.tintara-ready" ]; then
+  if [ ! -f "$WINEPREFIX/.tintara-ready-2" ]; then
     log "creating the wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     "$TINTARA_WINE" wineboot -i >/dev/null 2>&1 || true
@@ -74,8 +76,9 @@ ensure_wine_prefix() {
     for f in "宋体" "SimSun" "新宋体" "NSimSun" "微软雅黑" "Microsoft YaHei" "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma"; do
       "$TINTARA_WINE" reg add "$key" /v "$f" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1 || true
     done
+    "$TINTARA_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     /usr/bin/wineserver -w || true
-    touch "$WINEPREFIX/.tintara-ready"
+    touch "$WINEPREFIX/.tintara-ready-2"
   fi
 }
 

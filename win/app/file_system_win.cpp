@@ -89,6 +89,29 @@ std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
   return data;
 }
 
+namespace {
+
+// Another program that has the target open (an editor, a virus scanner, a backup tool) makes
+// the move fail for as long as it holds the file; such a hold is usually short, so the move is
+// tried again for about a second before the save counts as failed.
+bool MoveIntoPlace(const std::wstring& temp, const std::wstring& target) {
+  constexpr int kAttempts = 20;
+  constexpr DWORD kPauseMs = 50;
+  for (int attempt = 1;; ++attempt) {
+    if (MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return true;
+    }
+    const DWORD cause = GetLastError();
+    if (attempt == kAttempts || (cause != ERROR_ACCESS_DENIED && cause != ERROR_SHARING_VIOLATION)) {
+      SetLastError(cause);
+      return false;
+    }
+    Sleep(kPauseMs);
+  }
+}
+
+}  // namespace
+
 WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
   const std::wstring target = ToWide(path);
   const std::wstring temp = TemporaryPathFor(target);
@@ -101,9 +124,7 @@ WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) 
     DeleteFileW(temp.c_str());
     return {WriteStage::kWrite, cause};
   }
-  if (!file.Close() ||
-      !MoveFileExW(temp.c_str(), target.c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (!file.Close() || !MoveIntoPlace(temp, target)) {
     const ErrorCode cause = GetLastError();
     DeleteFileW(temp.c_str());
     return {WriteStage::kWrite, cause};
