@@ -70,7 +70,9 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
     case WM_PAINT: return OnPaint();
     case WM_ERASEBKGND: return OnEraseBackground();
-    case WM_LBUTTONDOWN: return OnLeftButtonDown(lp);
+    // A quick second press in a favourite mark scrolls again, though it comes as a double-click.
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: return OnLeftButtonDown(lp);
     case control_messages::kIntegerEditChanged: return OnIntegerEdit(reinterpret_cast<HWND>(wp));
     case control_messages::kPercentEditChanged: return OnPercentEdit(reinterpret_cast<HWND>(wp));
     case control_messages::kSliderMoved:

@@ -28,7 +28,8 @@ bool CTintaraDlg::OnKeyDownFiltered(HWND target, WPARAM key) {
     case VK_RETURN: OnEnter(target); return true;
     case VK_ESCAPE: return true;
     case VK_TAB:
-      get_color_buttons_.OnTab(target);
+      // Shift+Tab goes back through the controls; the mark does not go forward with it.
+      if (GetKeyState(VK_SHIFT) >= 0) get_color_buttons_.OnTab(target);
       UpdateControls();
       return false;  // the dialog manager moves the focus as usual
   }

@@ -1,0 +1,230 @@
+// Slider steps in the running Tintara against a bare dialog doing the least a refresh needs,
+// both driven the same way in the same run. Each step of Tintara's component slider (an arrow
+// key to control 1001 with R selected, then the slider's message 2025 to the main window)
+// makes a full refresh: the fourteen component texts, the value list, the test area, the
+// active button and the repaint. The comparator sets fourteen edit texts and refills a list
+// box of eight lines per message. Every step is sent, so it has run when the call returns:
+// posted steps would pile up, and a refresh would then cover many of them at once.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kStepsPerLeg = 200;
+constexpr int kLegs = 5;  // up, down, up, down, up: 1,000 steps
+constexpr int kStartValue = 51;  // R of the first get-colour button by default
+constexpr int kWarmUpSteps = 10;
+constexpr DWORD kWindowTimeoutMs = 30000;
+constexpr UINT kStepTimeoutMs = 10000;
+constexpr int kSliderId = 1001;
+constexpr UINT kSliderMoved = 2025;  // the slider's message to the main window
+constexpr int kRedEditId = 1006;
+constexpr UINT kShowValue = WM_APP + 1;  // the comparator's message: wParam is the value
+constexpr int kComparatorFirstEditId = 100;
+
+// One subject: how to make one step and where to read the value back.
+struct Subject {
+  std::wstring exe;
+  std::wstring title;
+  std::string seedIni;  // written as <base>.ini into the working directory
+  bool slider;          // Tintara: arrow keys to the slider; else kShowValue to the dialog
+};
+
+struct FindData {
+  DWORD pid;
+  const std::wstring* title;
+  HWND found;
+};
+
+BOOL CALLBACK FindVisible(HWND wnd, LPARAM param) {
+  auto* data = reinterpret_cast<FindData*>(param);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(wnd, &pid);
+  if (pid != data->pid || !IsWindowVisible(wnd)) return TRUE;
+  wchar_t text[256] = {};
+  GetWindowTextW(wnd, text, 256);
+  if (*data->title != text) return TRUE;
+  data->found = wnd;
+  return FALSE;
+}
+
+double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return 1000.0 * static_cast<double>(to.QuadPart - from.QuadPart) /
+         static_cast<double>(frequency.QuadPart);
+}
+
+std::wstring ProgramDirectory() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  std::wstring dir = path;
+  return dir.substr(0, dir.find_last_of(L'\\'));
+}
+
+std::wstring MakeWorkDirectory(int run) {
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  std::wstring dir = std::wstring(temp) + L"tintara-slider-" +
+                     std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(run);
+  CreateDirectoryW(dir.c_str(), nullptr);
+  return dir;
+}
+
+void WriteBytes(const std::wstring& path, const std::string& bytes) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  CloseHandle(file);
+}
+
+void RemoveTree(const std::wstring& dir) {
+  WIN32_FIND_DATAW entry;
+  HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &entry);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = entry.cFileName;
+      if (name != L"." && name != L"..") DeleteFileW((dir + L"\\" + name).c_str());
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+  }
+  RemoveDirectoryW(dir.c_str());
+}
+
+class Session {
+ public:
+  Session(const Subject& subject, int run) : subject_(subject), dir_(MakeWorkDirectory(run)) {
+    if (!subject.seedIni.empty()) {
+      const std::wstring base = subject.exe.substr(subject.exe.find_last_of(L'\\') + 1);
+      WriteBytes(dir_ + L"\\" + base.substr(0, base.find_last_of(L'.')) + L".ini",
+                 subject.seedIni);
+    }
+    std::wstring command = L"\"" + subject.exe + L"\"";
+    STARTUPINFOW startup = {sizeof startup};
+    if (!CreateProcessW(subject.exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        dir_.c_str(), &startup, &process_)) {
+      return;
+    }
+    const DWORD start = GetTickCount();
+    while (!window_ && GetTickCount() - start < kWindowTimeoutMs) {
+      FindData data = {process_.dwProcessId, &subject.title, nullptr};
+      EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&data));
+      window_ = data.found;
+      if (!window_) Sleep(10);
+    }
+    value_ = kStartValue;
+  }
+
+  ~Session() {
+    if (process_.hProcess) {
+      TerminateProcess(process_.hProcess, 0);
+      WaitForSingleObject(process_.hProcess, 10000);
+      CloseHandle(process_.hThread);
+      CloseHandle(process_.hProcess);
+    }
+    RemoveTree(dir_);
+  }
+
+  bool Ready() const { return window_ != nullptr; }
+
+  // `count` steps up (positive) or down; false when the subject stopped answering.
+  bool Step(int count) {
+    const int direction = count > 0 ? 1 : -1;
+    for (int i = 0; i != count; i += direction) {
+      value_ += direction;
+      if (subject_.slider) {
+        // The slider's minimum is at the top: Up raises the component. The slider posts 2025
+        // for the key as well; that one finds the colour up to date already.
+        const WPARAM key = direction > 0 ? VK_UP : VK_DOWN;
+        const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+        const HWND slider = GetDlgItem(window_, kSliderId);
+        if (!Send(slider, WM_KEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16)) ||
+            !Send(window_, kSliderMoved, reinterpret_cast<WPARAM>(slider), 0)) {
+          return false;
+        }
+      } else if (!Send(window_, kShowValue, static_cast<WPARAM>(value_), 0)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // The first edit shows the value the steps lead to.
+  bool ShowsValue() const {
+    const HWND edit = GetDlgItem(window_, subject_.slider ? kRedEditId : kComparatorFirstEditId);
+    wchar_t text[32] = {};
+    // WM_GETTEXT itself: GetWindowText does not ask a control of another process.
+    SendMessageW(edit, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
+    return std::to_wstring(value_) == text;
+  }
+
+ private:
+  static bool Send(HWND window, UINT message, WPARAM wp, LPARAM lp) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, message, wp, lp, SMTO_NORMAL, kStepTimeoutMs, &result) != 0;
+  }
+
+  const Subject& subject_;
+  std::wstring dir_;
+  PROCESS_INFORMATION process_ = {};
+  HWND window_ = nullptr;
+  int value_ = 0;
+};
+
+// Milliseconds for the 1,000 steps, or a negative value when the subject did not do them.
+double TimeSteps(const Subject& subject, int run) {
+  Session session(subject, run);
+  if (!session.Ready()) return -1;
+  // A first few steps, so that fonts, brushes and code are loaded before the clock runs.
+  if (!session.Step(kWarmUpSteps) || !session.Step(-kWarmUpSteps)) return -1;
+
+  LARGE_INTEGER start, end;
+  QueryPerformanceCounter(&start);
+  for (int leg = 0; leg < kLegs; ++leg) {
+    if (!session.Step(leg % 2 ? -kStepsPerLeg : kStepsPerLeg)) return -1;
+  }
+  QueryPerformanceCounter(&end);
+  return session.ShowsValue() ? Milliseconds(start, end) : -1;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 3;
+  const std::wstring dir = ProgramDirectory();
+  // "Vexamor！ - Huemira", the main window's title.
+  const Subject tintara = {
+      dir + L"\\..\\Tintara.exe", L"Vexamor\xFF01 - Huemira",
+      "[Setting]\r\nIsFirstRun=0\r\nConfirmBeforeExit=0\r\nAutoBackupData=0\r\n", true};
+  const Subject bare = {dir + L"\\refresh_dialog.exe", L"Refresh dialog", "", false};
+
+  const int steps = kLegs * kStepsPerLeg;
+  std::vector<double> ours, theirs;
+  for (int run = 0; run < runs; ++run) {
+    const double a = TimeSteps(bare, 2 * run);
+    const double b = TimeSteps(tintara, 2 * run + 1);
+    if (a < 0 || b < 0) {
+      std::printf("slider timing: a run did not finish (bare dialog %.1f ms, Tintara %.1f ms)\n",
+                  a, b);
+      return 1;
+    }
+    theirs.push_back(a);
+    ours.push_back(b);
+  }
+  const double ratio = Median(ours) / Median(theirs);
+  std::printf("%d slider steps, median of %d runs: Tintara %.1f ms (%.3f ms a step), bare "
+              "dialog %.1f ms (%.3f ms a step), ratio %.2f (goal at most 2.00)\n",
+              steps, runs, Median(ours), Median(ours) / steps, Median(theirs),
+              Median(theirs) / steps, ratio);
+  return 0;
+}
