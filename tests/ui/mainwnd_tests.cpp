@@ -49,6 +49,8 @@ constexpr int kRedoCommand = 32776;
 constexpr int kInvertCommand = 32807;
 constexpr int kWebSafeCommand = 32794;
 constexpr int kPrintableCommand = 32795;
+constexpr int kChooseColorCommand = 32773;
+constexpr int kAddToCollectionCommand = 32830;
 constexpr int kSetUpperCommand = 32798;
 constexpr int kSetLowerCommand = 32799;
 constexpr int kInverseOverlayCommand = 32801;
@@ -462,11 +464,62 @@ TEST_F(MainWindowTest, ColourCommandsAndTheTestAreaCaption) {
   ASSERT_TRUE(Click(test_area));
   EXPECT_TRUE(WaitForText(kTestAreaId, "字（P）"));
   Screenshot(main_, "text-follows");
+  // The text still shows white (TestColor) and the background the printable colour. The
+  // first click of a double-click gives the background back the current colour, then the
+  // two colours swap: the printable colour goes to the text, which no longer follows.
+  ASSERT_TRUE(DoubleClick(test_area));
+  EXPECT_TRUE(WaitForText(kTestAreaId, "景（P）"));
   Exit();
   const IniDocument ini = ReadIni(*app_);
-  EXPECT_EQ(ini.Value("Other", "ChangingTestTextColor"), "1");
-  // The background kept the printable colour it followed until the click.
+  EXPECT_EQ(ini.Value("Other", "ChangingTestTextColor"), "0");
   EXPECT_EQ(ini.Value("Other", "TestColor"), std::to_string(RGB(244, 196, 200)));
+}
+
+// The system colour chooser's red, green and blue edits (fully open).
+constexpr int kChooserRedId = 706;
+constexpr int kChooserGreenId = 707;
+constexpr int kChooserBlueId = 708;
+
+// The process's dialog that is neither its main window nor a message box.
+HWND OtherDialog(DWORD process_id, HWND main_window) {
+  for (HWND window : TopLevelWindows(process_id)) {
+    if (window != main_window && IsWindowVisible(window) && !IsMessageBox(window) &&
+        ClassName(window) == L"#32770") {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+TEST_F(MainWindowTest, ColourChooserStartsAtTheCurrentColourAndAppliesItsChoice) {
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(PostCommand(main_, kChooseColorCommand));
+  // Found once its set-up has filled the edits.
+  HWND chooser = WaitForValue(
+      [&]() -> HWND {
+        HWND dialog = OtherDialog(process_->Id(), main_);
+        return dialog && !WindowText(Control(dialog, kChooserRedId)).empty() ? dialog : nullptr;
+      },
+      kDialogTimeout);
+  ASSERT_NE(chooser, nullptr) << "no colour chooser";
+  EXPECT_EQ(WindowText(Control(chooser, kChooserRedId)), "51");
+  EXPECT_EQ(WindowText(Control(chooser, kChooserGreenId)), "157");
+  EXPECT_EQ(WindowText(Control(chooser, kChooserBlueId)), "102");
+  Screenshot(chooser, "colour-chooser");
+  ASSERT_TRUE(SetWindowTextGbk(Control(chooser, kChooserRedId), "1"));
+  ASSERT_TRUE(SetWindowTextGbk(Control(chooser, kChooserGreenId), "2"));
+  ASSERT_TRUE(SetWindowTextGbk(Control(chooser, kChooserBlueId), "3"));
+  ASSERT_TRUE(PressButton(chooser, IDOK));
+  EXPECT_TRUE(WaitForRgb("1,2,3")) << Rgb();
+
+  // "添加到收藏夹" keeps the chosen colour in the default group of the collection.
+  ASSERT_TRUE(SendCommand(main_, kAddToCollectionCommand));
+  ASSERT_TRUE(SendCommand(main_, kUndoCommand));
+  EXPECT_EQ(Rgb(), "51,157,102") << "the choice made one history entry";
+  Exit();
+  const std::string collection = app_->Read("Tintara.tcf").value_or("");
+  EXPECT_NE(collection.find("[默认颜色组]"), std::string::npos) << GbkToUtf8(collection);
+  EXPECT_NE(collection.find("#010203"), std::string::npos) << GbkToUtf8(collection);
 }
 
 // ---- Overlay ----
