@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "timing_session.h"
+
 namespace {
 
 constexpr int kStepsPerLeg = 200;
@@ -34,24 +36,6 @@ struct Subject {
   bool slider;          // Tintara: arrow keys to the slider; else kShowValue to the dialog
 };
 
-struct FindData {
-  DWORD pid;
-  const std::wstring* title;
-  HWND found;
-};
-
-BOOL CALLBACK FindVisible(HWND wnd, LPARAM param) {
-  auto* data = reinterpret_cast<FindData*>(param);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(wnd, &pid);
-  if (pid != data->pid || !IsWindowVisible(wnd)) return TRUE;
-  wchar_t text[256] = {};
-  GetWindowTextW(wnd, text, 256);
-  if (*data->title != text) return TRUE;
-  data->found = wnd;
-  return FALSE;
-}
-
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   LARGE_INTEGER frequency;
   QueryPerformanceFrequency(&frequency);
@@ -59,51 +43,11 @@ double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
          static_cast<double>(frequency.QuadPart);
 }
 
-std::wstring ProgramDirectory() {
-  wchar_t path[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, path, MAX_PATH);
-  std::wstring dir = path;
-  return dir.substr(0, dir.find_last_of(L'\\'));
-}
-
-std::wstring MakeWorkDirectory(int run) {
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  std::wstring dir = std::wstring(temp) + L"tintara-slider-" +
-                     std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(run);
-  CreateDirectoryW(dir.c_str(), nullptr);
-  return dir;
-}
-
-void WriteBytes(const std::wstring& path, const std::string& bytes) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
-  CloseHandle(file);
-}
-
-void RemoveTree(const std::wstring& dir) {
-  WIN32_FIND_DATAW entry;
-  HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &entry);
-  if (find != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = entry.cFileName;
-      if (name != L"." && name != L"..") DeleteFileW((dir + L"\\" + name).c_str());
-    } while (FindNextFileW(find, &entry));
-    FindClose(find);
-  }
-  RemoveDirectoryW(dir.c_str());
-}
-
 class Session {
  public:
-  Session(const Subject& subject, int run) : subject_(subject), dir_(MakeWorkDirectory(run)) {
-    if (!subject.seedIni.empty()) {
-      const std::wstring base = subject.exe.substr(subject.exe.find_last_of(L'\\') + 1);
-      WriteBytes(dir_ + L"\\" + base.substr(0, base.find_last_of(L'.')) + L".ini",
-                 subject.seedIni);
-    }
+  Session(const Subject& subject, int run)
+      : subject_(subject), dir_(timing::MakeWorkDirectory(L"tintara-slider", run)) {
+    timing::SeedSettings(dir_, subject.exe, subject.seedIni);
     std::wstring command = L"\"" + subject.exe + L"\"";
     STARTUPINFOW startup = {sizeof startup};
     if (!CreateProcessW(subject.exe.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
@@ -112,9 +56,7 @@ class Session {
     }
     const DWORD start = GetTickCount();
     while (!window_ && GetTickCount() - start < kWindowTimeoutMs) {
-      FindData data = {process_.dwProcessId, &subject.title, nullptr};
-      EnumWindows(FindVisible, reinterpret_cast<LPARAM>(&data));
-      window_ = data.found;
+      window_ = timing::FindVisibleWindow(process_.dwProcessId, subject.title);
       if (!window_) Sleep(10);
     }
     value_ = kStartValue;
@@ -127,7 +69,7 @@ class Session {
       CloseHandle(process_.hThread);
       CloseHandle(process_.hProcess);
     }
-    RemoveTree(dir_);
+    timing::RemoveTree(dir_);
   }
 
   bool Ready() const { return window_ != nullptr; }
@@ -192,16 +134,11 @@ double TimeSteps(const Subject& subject, int run) {
   return session.ShowsValue() ? Milliseconds(start, end) : -1;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 3;
-  const std::wstring dir = ProgramDirectory();
+  const std::wstring dir = timing::ProgramDirectory();
   // "Vexamor！ - Huemira", the main window's title.
   const Subject tintara = {
       dir + L"\\..\\Tintara.exe", L"Vexamor\xFF01 - Huemira",
@@ -221,10 +158,10 @@ int wmain(int argc, wchar_t** argv) {
     theirs.push_back(a);
     ours.push_back(b);
   }
-  const double ratio = Median(ours) / Median(theirs);
+  const double ratio = timing::Median(ours) / timing::Median(theirs);
   std::printf("%d slider steps, median of %d runs: Tintara %.1f ms (%.3f ms a step), bare "
               "dialog %.1f ms (%.3f ms a step), ratio %.2f (goal at most 2.00)\n",
-              steps, runs, Median(ours), Median(ours) / steps, Median(theirs),
-              Median(theirs) / steps, ratio);
+              steps, runs, timing::Median(ours), timing::Median(ours) / steps, timing::Median(theirs),
+              timing::Median(theirs) / steps, ratio);
   return 0;
 }
