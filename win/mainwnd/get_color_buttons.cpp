@@ -24,9 +24,10 @@ bool CGetColorButtons::SwitchOnPress(HWND control) {
   return true;
 }
 
-void CGetColorButtons::OnTab(HWND control) {
+bool CGetColorButtons::OnTab(HWND control) {
   const int number = NumberOf(control);
-  if (number >= 1 && number < MainWindowModel::kButtonCount) model_.SelectGetColorButton(number + 1);
+  return number >= 1 && number < MainWindowModel::kButtonCount &&
+         model_.SelectGetColorButton(number + 1);
 }
 
 void CGetColorButtons::Show() {

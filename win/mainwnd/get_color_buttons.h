@@ -22,8 +22,9 @@ class CGetColorButtons {
   // A left press (seen by the pre-filter) or a click on a button that is not the active one
   // switches to it; true when it did.
   bool SwitchOnPress(HWND control);
-  // Tab on button 1..5 moves the mark one button down; the current colour stays.
-  void OnTab(HWND control);
+  // Tab on button 1..5 moves the mark one button down; the current colour stays. True when
+  // the mark moved.
+  bool OnTab(HWND control);
 
   // Colours and the active mark from the model, where they changed.
   void Show();

@@ -43,10 +43,6 @@ bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <
 
 }  // namespace
 
-CMainTooltips::~CMainTooltips() {
-  if (tooltip_) DestroyWindow(tooltip_);
-}
-
 void CMainTooltips::Create(HWND dialog) {
   dialog_ = dialog;
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
@@ -67,9 +63,7 @@ void CMainTooltips::Create(HWND dialog) {
 }
 
 void CMainTooltips::BeforeMessage(const MSG& message, const MainWindowModel& model) {
-  if (!tooltip_ || !message.hwnd) return;
-  const auto tool = texts_.find(message.hwnd);
-  if (tool == texts_.end()) return;
+  if (!tooltip_ || !message.hwnd || !texts_.contains(message.hwnd)) return;
   const int id = GetDlgCtrlID(message.hwnd);
   const ValueListFocus list =
       id == main_window_ids::kValueList ? FocusOfList(message.hwnd) : ValueListFocus{};

@@ -15,12 +15,8 @@ namespace tintara {
 
 class CMainTooltips {
  public:
-  CMainTooltips() = default;
-  ~CMainTooltips();
-  CMainTooltips(const CMainTooltips&) = delete;
-  CMainTooltips& operator=(const CMainTooltips&) = delete;
-
-  // Creates the tooltip control with one tool per control that has a set-up text.
+  // Creates the tooltip control with one tool per control that has a set-up text. The dialog
+  // owns it, so it goes when the dialog does.
   void Create(HWND dialog);
 
   // For every message the pre-filter sees (unless CloseToolTip is on).

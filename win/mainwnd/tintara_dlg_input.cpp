@@ -29,8 +29,7 @@ bool CTintaraDlg::OnKeyDownFiltered(HWND target, WPARAM key) {
     case VK_ESCAPE: return true;
     case VK_TAB:
       // Shift+Tab goes back through the controls; the mark does not go forward with it.
-      if (GetKeyState(VK_SHIFT) >= 0) get_color_buttons_.OnTab(target);
-      UpdateControls();
+      if (GetKeyState(VK_SHIFT) >= 0 && get_color_buttons_.OnTab(target)) UpdateControls();
       return false;  // the dialog manager moves the focus as usual
   }
   return false;
