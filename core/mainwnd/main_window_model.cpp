@@ -44,7 +44,10 @@ std::string TestCaptionFor(bool textFollows, ColorValue color) {
 
 MainWindowModel::MainWindowModel(Settings& settings, SavedColorList& savedColors,
                                  ColorCollection& collection)
-    : settings_(settings), savedColors_(savedColors), collection_(collection) {
+    : settings_(settings),
+      savedColors_(savedColors),
+      collection_(collection),
+      colorFormats_(SplitFormatList(settings.ColorFormats)) {
   for (std::size_t slot = 0; slot < histories_.size(); ++slot) {
     histories_[slot].SetCapacity(settings_.TotalUndoNum);
     histories_[slot].Push(settings_.GetColor[slot]);
@@ -280,7 +283,7 @@ void MainWindowModel::UpdateTexts() {
 
 void MainWindowModel::RefillValueList() {
   valueList_.clear();
-  for (const std::string& format : SplitFormatList(settings_.ColorFormats)) {
+  for (const std::string& format : colorFormats_) {
     std::string rendered = RenderColor(current_.Value(), format);
     if (rendered.empty()) continue;
     valueList_.push_back({"[" + format + "]" + rendered, std::move(rendered)});

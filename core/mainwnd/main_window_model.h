@@ -229,6 +229,8 @@ class MainWindowModel {
   int selected_ = kNoComponent;
   std::array<std::string, kComponentCount> texts_;
   SliderState slider_;
+  // The templates of ColorFormats, read once: every refresh renders them all.
+  std::vector<std::string> colorFormats_;
   std::vector<ValueListLine> valueList_;
 
   int transparency_ = 0;

@@ -76,11 +76,14 @@ int CTintaraApp::Run() {
 
   const std::string backup_error = RunAutomaticBackup(directory_, application_name_, settings_);
   if (!backup_error.empty()) ShowPlainMessage(backup_error, MB_ICONSTOP);
+  color_schemes_ = ParseColorSchemes(settings_.OptionColorStyleSetting);
 
   {
     CTintaraDlg main_window(*this);
     main_window.DoModal(nullptr);
   }
+
+  settings_.OptionColorStyleSetting = FormatColorSchemes(color_schemes_);
 
   if (!SaveSettingsAndCollection()) {
     ErrorBeep();

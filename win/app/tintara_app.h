@@ -8,11 +8,13 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app/app_paths.h"
 #include "core/app/settings.h"
 #include "core/collection/app_data.h"
 #include "core/collection/color_collection.h"
+#include "core/mainwnd/color_scheme_list.h"
 #include "win/app/pick_hot_key.h"
 #include "win/app/single_instance.h"
 #include "win/app/splash_screen.h"
@@ -30,6 +32,8 @@ class CTintaraApp {
 
   Settings& GetSettings() { return settings_; }
   ColorCollection& GetCollection() { return collection_; }
+  // The interface colour schemes, "无" first; ColorStyleSetting numbers the one in use.
+  const std::vector<ColorScheme>& ColorSchemes() const { return color_schemes_; }
 
   // The main window's set-up is done: the splash may close.
   void MarkMainWindowReady() { splash_.MarkReady(); }
@@ -58,6 +62,7 @@ class CTintaraApp {
   Settings settings_;
   ColorCollection collection_;
   LoadedAppData loaded_;
+  std::vector<ColorScheme> color_schemes_;
   CSplashScreen splash_;
   CSingleInstance single_instance_;
   CPickHotKey hot_key_;

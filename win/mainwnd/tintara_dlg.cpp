@@ -190,8 +190,7 @@ void CTintaraDlg::SaveState() {
 // ---- Paint ----
 
 INT_PTR CTintaraDlg::OnPaint() {
-  const std::vector<ColorScheme> schemes = ParseColorSchemes(settings_.OptionColorStyleSetting);
-  background_.Paint(SchemeAt(schemes, settings_.ColorStyleSetting),
+  background_.Paint(SchemeAt(app_.ColorSchemes(), settings_.ColorStyleSetting),
                     {favourites_.BackArrow(), favourites_.ForwardArrow()});
   return TRUE;
 }
