@@ -36,6 +36,12 @@ std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
     return std::nullopt;
   }
   std::string data;
+  // Room for the whole file at once: a large collection would otherwise be copied over and over
+  // while the text grows.
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+    data.reserve(static_cast<size_t>(st.st_size));
+  }
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
