@@ -328,6 +328,18 @@ TEST_F(MainWindowTest, AcceleratorsComeBeforeTheFocusedEdit) {
   Exit();
 }
 
+TEST_F(MainWindowTest, AlwaysOnTopByDefaultAndCtrlTToggles) {
+  ASSERT_NE(Start(), nullptr);
+  const auto top_most = [&] { return (GetWindowLongPtrW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  EXPECT_TRUE(top_most()) << "IsTopMost defaults to 1";
+  SetForegroundWindow(main_);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
+  ASSERT_TRUE(SendKeys('T', {VK_CONTROL}));
+  EXPECT_TRUE(WaitFor([&] { return !top_most(); }, kDialogTimeout)) << "Ctrl+T leaves the top";
+  Exit();
+  EXPECT_EQ(ReadIni(*app_).Value("Setting", "IsTopMost"), "0") << "the toggle is remembered";
+}
+
 // ---- Value list, clipboard, input box ----
 
 TEST_F(MainWindowTest, CopyPutsTheColourOnTheClipboardAsGbkAndAsUnicode) {

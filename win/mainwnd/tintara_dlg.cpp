@@ -98,12 +98,24 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   AttachControls();
   model_.SetUp();
   UpdateControls();
+  ApplyStoredModes();
   app_.RegisterPickHotKey(Handle());
   MoveToStoredPosition();
   set_up_ = true;
   app_.MarkMainWindowReady();
   ShowFirstRunHint();
   return TRUE;
+}
+
+void CTintaraDlg::ApplyStoredModes() {
+  settings_.IsTopMost = !settings_.IsTopMost;
+  ToggleAlwaysOnTop();
+}
+
+void CTintaraDlg::ToggleAlwaysOnTop() {
+  settings_.IsTopMost = !settings_.IsTopMost;
+  SetWindowPos(Handle(), settings_.IsTopMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CTintaraDlg::AttachControls() {

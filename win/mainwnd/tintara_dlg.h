@@ -37,6 +37,8 @@ class CTintaraDlg : public CDialogBase {
   void AttachControls();
   void AddSystemMenuItems();
   void MoveToStoredPosition();
+  // Applies a stored mode at set-up: the flag is inverted, then its toggle runs once.
+  void ApplyStoredModes();
   void ShowFirstRunHint();
   INT_PTR OnClose();
   INT_PTR OnQueryEndSession();
@@ -45,6 +47,8 @@ class CTintaraDlg : public CDialogBase {
   void RunExitSequence();
   // The window's state into the settings values, for the save that follows.
   void SaveState();
+  // "始终在前  Ctrl+T": top-most or back in the normal order, position and size unchanged.
+  void ToggleAlwaysOnTop();
   INT_PTR OnPaint();
   INT_PTR OnEraseBackground();
 

@@ -36,6 +36,7 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case IDOK:
     case IDCANCEL: return TRUE;
     case ID_USER_GUIDE: app_.OpenHelp(); return TRUE;
+    case ID_ALWAYS_ON_TOP: ToggleAlwaysOnTop(); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;
