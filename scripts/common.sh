@@ -48,13 +48,9 @@ ensure_locales() {
 }
 
 build_native() {
-  log "native build (core, tests with ASan/UBSan, benchmarks)"
+  log "native build (core and its tests with ASan/UBSan)"
   cmake -S "$TINTARA_ROOT" -B "$TINTARA_BUILD/native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$TINTARA_BUILD/native"
-  log "benchmarks build (release, no sanitizers; scripts/bench runs them)"
-  cmake -S "$TINTARA_ROOT" -B "$TINTARA_BUILD/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DTINTARA_SANITIZE=OFF -DTINTARA_BENCH=ON >/dev/null
-  cmake --build "$TINTARA_BUILD/bench"
 }
 
 build_windows() {
