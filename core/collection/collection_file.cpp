@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
+#include <vector>
 
 #include "core/app/file_system.h"
 #include "core/collection/group_name.h"
@@ -24,6 +26,8 @@ constexpr std::string_view kLineEnd = "\r\n";
 constexpr char kWebColorMark = '#';
 constexpr size_t kWebColorLength = 7;
 constexpr std::string_view kUpperHexDigits = "0123456789ABCDEF";
+// How many colours the reader decodes before it appends them to their group.
+constexpr size_t kColorBlock = 4096;
 static_assert(std::endian::native == std::endian::little, "the reader decodes bytes little-endian");
 
 // The value of every pair of upper-case digits, indexed by the two bytes as they lie in memory
@@ -56,21 +60,78 @@ void AppendWebColor(std::string& text, ColorValue color) {
   text.append(word, kWebColorLength);
 }
 
+// The six digits of a written colour, from `digits` on; false unless all are upper-case digits.
+bool DecodeWrittenDigits(const char* digits, ColorValue& color) {
+  const auto pair = [&](size_t offset) -> ColorValue {
+    std::uint16_t bytes;
+    std::memcpy(&bytes, digits + offset, sizeof bytes);
+    return kPairValues[bytes];
+  };
+  const ColorValue red = pair(0), green = pair(2), blue = pair(4);
+  if ((red | green | blue) & kNoPair) return false;
+  // MakeColorValue's layout, without narrowing values already known to fit a byte.
+  color = red | green << 8 | blue << 16;
+  return true;
+}
+
 // Decodes a written colour that starts at `pos` and ends the word; false for anything else.
 bool ReadWrittenColor(std::string_view text, size_t pos, ColorValue& color) {
   if (text.size() - pos < kWebColorLength || text[pos] != kWebColorMark) return false;
   const size_t end = pos + kWebColorLength;
   if (end < text.size() && !IsWordSpace(static_cast<unsigned char>(text[end]))) return false;
-  const auto pair = [&](size_t offset) {
-    std::uint16_t bytes;
-    std::memcpy(&bytes, text.data() + pos + offset, sizeof bytes);
-    return kPairValues[bytes];
-  };
-  const std::uint16_t red = pair(1), green = pair(3), blue = pair(5);
-  if ((red | green | blue) & kNoPair) return false;
-  color = MakeColorValue(static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
-                         static_cast<std::uint8_t>(blue));
-  return true;
+  return DecodeWrittenDigits(text.data() + pos + 1, color);
+}
+
+// The unit every colour but the text's last is written as: the colour and one white space.
+constexpr size_t kWrittenUnitLength = kWebColorLength + 1;
+
+// ReadWrittenColor for a unit that lies wholly inside the text, which spares it the bounds
+// checks: the run reader's inner loop.
+bool ReadWrittenUnit(const char* unit, ColorValue& color) {
+  // The digits are decoded whatever the frame, so that the loop tests both in one branch.
+  const bool framed =
+      unit[0] == kWebColorMark && IsWordSpace(static_cast<unsigned char>(unit[kWebColorLength]));
+  return DecodeWrittenDigits(unit + 1, color) & framed;
+}
+
+// Appends the run of written colours that starts at `pos` to the group, white space between
+// them skipped, and moves `pos` to the first word that is not one; false when there is none.
+// The colours are decoded into `buffer` and appended in blocks, which keeps the group's vector
+// (bounds checked and written back once per colour) out of the inner loop.
+bool AppendWrittenColors(std::string_view text, size_t& pos, std::vector<ColorValue>& buffer,
+                         ColorGroup& group) {
+  const size_t start = pos;
+  for (bool more = true; more;) {
+    size_t count = 0;
+    while (count < buffer.size()) {
+      // Units that lie wholly inside the text, one straight after the other, as written.
+      const size_t units = std::min(buffer.size() - count, (text.size() - pos) / kWrittenUnitLength);
+      const char* const first = text.data() + pos;
+      ColorValue* const out = buffer.data() + count;
+      size_t read = 0;
+      // Two units a turn halve the loop's own share; a pair with a bad second unit is read
+      // again one by one below.
+      while (read + 2 <= units &&
+             (ReadWrittenUnit(first + read * kWrittenUnitLength, out[read]) &
+              ReadWrittenUnit(first + (read + 1) * kWrittenUnitLength, out[read + 1]))) {
+        read += 2;
+      }
+      while (read < units && ReadWrittenUnit(first + read * kWrittenUnitLength, out[read])) ++read;
+      count += read;
+      pos += read * kWrittenUnitLength;
+      if (count == buffer.size()) break;
+      // Anything else: the text's last colour, or more white space than one byte.
+      if (!ReadWrittenColor(text, pos, buffer[count])) {
+        more = false;
+        break;
+      }
+      ++count;
+      pos = std::min(pos + kWrittenUnitLength, text.size());
+      while (pos < text.size() && IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
+    }
+    group.Append(std::span<const ColorValue>(buffer.data(), count));
+  }
+  return pos != start;
 }
 
 }  // namespace
@@ -89,27 +150,18 @@ void MergeCollectionText(std::string_view text, ColorCollection& collection) {
   // Group nodes never move, so the target can be held across words instead of looked up.
   ColorGroup* target = collection.FindGroup(kDefaultGroupName);
   ColorCollection::OrderedInserter groups(collection);
+  // Room for the colours of most groups at once, so that a group is appended in few pieces.
+  std::vector<ColorValue> buffer(kColorBlock);
   size_t pos = 0;
   while (pos < text.size()) {
     while (pos < text.size() && IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
-    ColorValue color;
-    if (ReadWrittenColor(text, pos, color)) {
-      target->Append(color);
-      // The byte after the colour is white space (or the end): skip it too.
-      pos = std::min(pos + kWebColorLength + 1, text.size());
-      continue;
-    }
+    if (AppendWrittenColors(text, pos, buffer, *target)) continue;
     const size_t start = pos;
     while (pos < text.size() && !IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
     if (pos == start || pos - start > kMaxWordLength) continue;
     const std::string_view word = text.substr(start, pos - start);
     if (const std::optional<std::string_view> name = GroupHeaderName(word)) {
-      if (name->empty()) continue;
-      target = &groups.FindOrCreate(*name);
-      // Room for as many colours as the text up to the next header could hold, so that large
-      // groups are not copied over and over while they grow.
-      const size_t next = std::min(text.find('[', pos), text.size());
-      target->ReserveFor((next - pos) / (kWebColorLength + 1) + 1);
+      if (!name->empty()) target = &groups.FindOrCreate(*name);
     } else if (RgbColor rgb; ParseWebColor(word, rgb)) {
       target->Append(rgb.Value());
     }

@@ -3,6 +3,7 @@
 // collection, which keys its table by it.
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,8 @@ class ColorGroup {
   // Duplicates are kept: a group is a list, not a set.
   void Append(ColorValue color) { colors_.push_back(color); }
   void Append(const std::vector<ColorValue>& colors);
-  // Makes room for `extra` more colours, growing at least geometrically so that repeated calls
-  // stay linear.
-  void ReserveFor(size_t extra);
+  // The colours must not lie in this group (see the vector overload for that).
+  void Append(std::span<const ColorValue> colors);
   // False (and no change) when the position is not below the count.
   bool RemoveAt(size_t position);
 
