@@ -125,6 +125,33 @@ TEST(CollectionFileColours, ReaderAgreesWithTheColourTextReader) {
   }
 }
 
+// Long runs of colours are read in blocks, two at a time; a run broken anywhere, by a bad word
+// or by more white space than the writer puts, must read the same as word by word.
+TEST(CollectionFileColours, LongRunsReadWordByWord) {
+  const std::vector<std::string> words = {"#12AB9F", "#FFFFFF", "#000000", "#ff0000",
+                                          "#FF00001", "#GG0000", "#FF00", "\x81#"};
+  const std::vector<std::string> spaces = {" ", "  ", "\r\n", "\t", "\v "};
+  std::mt19937 random(20240602);
+  for (int round = 0; round < 20; ++round) {
+    std::string text;
+    std::vector<ColorValue> expected;
+    // Past the reader's block of 4,096 colours in most rounds.
+    const size_t count = random() % 12000;
+    const bool clean = round % 2 == 0;  // every word valid, single spaces: the writer's form
+    for (size_t i = 0; i < count; ++i) {
+      const std::string& word = clean ? words[random() % 3] : words[random() % words.size()];
+      RgbColor rgb;
+      if (ParseWebColor(word, rgb)) expected.push_back(rgb.Value());
+      text += word;
+      if (i + 1 < count || random() % 2) {
+        text += clean || random() % 4 ? " " : spaces[random() % spaces.size()];
+      }
+    }
+    SCOPED_TRACE(round);
+    EXPECT_EQ(Merged(text).FindGroup(kDefaultGroupName)->Colors(), expected);
+  }
+}
+
 TEST(CollectionFileColours, WriterAgreesWithTheTemplateRenderer) {
   ColorCollection collection;
   collection.CreateGroup("a");
