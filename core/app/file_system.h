@@ -4,6 +4,7 @@
 // with code page 936 and uses the wide-character file functions.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ struct WriteResult {
 
 // Reads the whole file; nullopt (with the cause in *error) when it cannot be opened or read.
 std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error = nullptr);
+
+// Hands the file to `piece` in order, a block of at most kReadPieceSize bytes at a time, so a
+// large file is read while it is still in the cache instead of being held whole first. False
+// (with the cause in *error) when it cannot be opened, or when a read fails part-way.
+inline constexpr std::size_t kReadPieceSize = 65536;
+bool ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& piece,
+                    ErrorCode* error = nullptr);
 
 // Writes the bytes to a temporary file beside `path`, flushes it to the disk and moves it over
 // `path` in one step, so a crash or a full disk leaves the old file whole. kCreate: the

@@ -58,6 +58,29 @@ std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
   return data;
 }
 
+bool ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& piece,
+                    ErrorCode* error) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (error) *error = static_cast<ErrorCode>(errno);
+    return false;
+  }
+  std::string buffer(kReadPieceSize, '\0');
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      if (error) *error = static_cast<ErrorCode>(errno);
+      ::close(fd);
+      return false;
+    }
+    piece(std::string_view(buffer.data(), static_cast<size_t>(n)));
+  }
+  ::close(fd);
+  return true;
+}
+
 WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
   const std::string temp = TemporaryPathFor(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

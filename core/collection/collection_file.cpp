@@ -134,38 +134,98 @@ bool AppendWrittenColors(std::string_view text, size_t& pos, std::vector<ColorVa
   return pos != start;
 }
 
+// Reads collection text piece by piece: words may be split between pieces, so the unfinished
+// word at the end of a piece is carried over to the next one.
+class CollectionTextReader {
+ public:
+  explicit CollectionTextReader(ColorCollection& collection)
+      : groups_(collection), buffer_(kColorBlock) {
+    collection.CreateGroup(kDefaultGroupName);
+    // Group nodes never move, so the target can be held across words instead of looked up.
+    target_ = collection.FindGroup(kDefaultGroupName);
+  }
+
+  void Feed(std::string_view piece) {
+    if (!carry_.empty() || skipping_) {
+      size_t end = 0;
+      while (end < piece.size() && !IsWordSpace(static_cast<unsigned char>(piece[end]))) ++end;
+      if (!skipping_) carry_.append(piece.substr(0, end));
+      // A word longer than the reader takes is skipped whole.
+      if (carry_.size() > kMaxWordLength) {
+        carry_.clear();
+        skipping_ = true;
+      }
+      if (end == piece.size()) return;
+      ReadWords(carry_);
+      carry_.clear();
+      skipping_ = false;
+      piece.remove_prefix(end);
+    }
+    size_t complete = piece.size();
+    while (complete > 0 && !IsWordSpace(static_cast<unsigned char>(piece[complete - 1]))) --complete;
+    ReadWords(piece.substr(0, complete));
+    const std::string_view open_word = piece.substr(complete);
+    if (open_word.size() > kMaxWordLength) {
+      skipping_ = true;
+    } else {
+      carry_.assign(open_word);
+    }
+  }
+
+  void Finish() {
+    ReadWords(carry_);
+    carry_.clear();
+  }
+
+ private:
+  void ReadWords(std::string_view text) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+      while (pos < text.size() && IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
+      if (AppendWrittenColors(text, pos, buffer_, *target_)) continue;
+      const size_t start = pos;
+      while (pos < text.size() && !IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
+      if (pos == start || pos - start > kMaxWordLength) continue;
+      const std::string_view word = text.substr(start, pos - start);
+      if (const std::optional<std::string_view> name = GroupHeaderName(word)) {
+        if (!name->empty()) target_ = &groups_.FindOrCreate(*name);
+      } else if (RgbColor rgb; ParseWebColor(word, rgb)) {
+        target_->Append(rgb.Value());
+      }
+    }
+  }
+
+  ColorCollection::OrderedInserter groups_;
+  ColorGroup* target_ = nullptr;
+  // Room for the colours of most groups at once, so that a group is appended in few pieces.
+  std::vector<ColorValue> buffer_;
+  std::string carry_;
+  bool skipping_ = false;
+};
+
 }  // namespace
 
 CollectionFileLoad LoadCollectionFile(const std::string& path, ColorCollection& collection) {
-  const std::optional<std::string> text = fs::ReadFile(path);
-  if (!text) {
+  // Nothing happens to the collection unless the file opens; an empty file still brings the
+  // default group.
+  std::optional<CollectionTextReader> reader;
+  const bool read = fs::ReadFilePieces(path, [&](std::string_view piece) {
+    if (!reader) reader.emplace(collection);
+    reader->Feed(piece);
+  });
+  if (!read) {
+    if (reader) reader->Finish();
     return fs::Exists(path) ? CollectionFileLoad::kUnreadable : CollectionFileLoad::kMissing;
   }
-  MergeCollectionText(*text, collection);
+  if (!reader) reader.emplace(collection);
+  reader->Finish();
   return CollectionFileLoad::kLoaded;
 }
 
 void MergeCollectionText(std::string_view text, ColorCollection& collection) {
-  collection.CreateGroup(kDefaultGroupName);
-  // Group nodes never move, so the target can be held across words instead of looked up.
-  ColorGroup* target = collection.FindGroup(kDefaultGroupName);
-  ColorCollection::OrderedInserter groups(collection);
-  // Room for the colours of most groups at once, so that a group is appended in few pieces.
-  std::vector<ColorValue> buffer(kColorBlock);
-  size_t pos = 0;
-  while (pos < text.size()) {
-    while (pos < text.size() && IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
-    if (AppendWrittenColors(text, pos, buffer, *target)) continue;
-    const size_t start = pos;
-    while (pos < text.size() && !IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
-    if (pos == start || pos - start > kMaxWordLength) continue;
-    const std::string_view word = text.substr(start, pos - start);
-    if (const std::optional<std::string_view> name = GroupHeaderName(word)) {
-      if (!name->empty()) target = &groups.FindOrCreate(*name);
-    } else if (RgbColor rgb; ParseWebColor(word, rgb)) {
-      target->Append(rgb.Value());
-    }
-  }
+  CollectionTextReader reader(collection);
+  reader.Feed(text);
+  reader.Finish();
 }
 
 std::string SerializeCollection(const ColorCollection& collection) {

@@ -59,13 +59,17 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
   return true;
 }
 
+// Other programs may hold the file open, even for writing: reading must not fail for that.
+FileHandle OpenForReading(const std::string& path) {
+  return FileHandle(CreateFileW(ToWide(path).c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
-  // Other programs may hold the file open, even for writing: reading must not fail for that.
-  FileHandle file(CreateFileW(ToWide(path).c_str(), GENERIC_READ,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file = OpenForReading(path);
   if (!file.IsValid()) {
     if (error) *error = GetLastError();
     return std::nullopt;
@@ -87,6 +91,25 @@ std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
     data.append(buffer, 0, read);
   }
   return data;
+}
+
+bool ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& piece,
+                    ErrorCode* error) {
+  FileHandle file = OpenForReading(path);
+  if (!file.IsValid()) {
+    if (error) *error = GetLastError();
+    return false;
+  }
+  std::string buffer(kReadPieceSize, '\0');
+  for (;;) {
+    DWORD read = 0;
+    if (!::ReadFile(file.Get(), buffer.data(), static_cast<DWORD>(buffer.size()), &read, nullptr)) {
+      if (error) *error = GetLastError();
+      return false;
+    }
+    if (read == 0) return true;
+    piece(std::string_view(buffer.data(), read));
+  }
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/app/file_system.h"
 #include "core/color/color_text.h"
 #include "core/color/format_template.h"
 #include "tests/core/collection/scratch_dir.h"
@@ -170,6 +171,31 @@ TEST(CollectionFileLoad, MergesIntoWhatIsThere) {
   collection.AppendColor("a", kWhite);
   MergeCollectionText("[a] #FF0000", collection);
   EXPECT_EQ(collection.FindGroup("a")->Colors(), (std::vector<ColorValue>{kWhite, kRed}));
+}
+
+TEST(CollectionFileLoad, WordsSplitBetweenReadPiecesReadAsWhole) {
+  // The file is read a piece at a time: whatever word a piece boundary cuts (a colour, a group
+  // header with Chinese bytes, a word too long to read, white space runs), the file loads as
+  // the same text merged at once does.
+  const std::vector<std::string> words = {"#12AB9F", "[颜色组]", "[常用色]", "#ff8000", "#GG0000",
+                                          std::string(300, 'x'), "[]", "#00FF00"};
+  const std::vector<std::string> spaces = {" ", "\r\n", "  \t"};
+  std::mt19937 random(7);
+  std::string text;
+  while (text.size() < 5 * fs::kReadPieceSize) {
+    text += words[random() % words.size()];
+    text += spaces[random() % spaces.size()];
+  }
+  // A long word and a header straddling the first two boundaries exactly.
+  text.replace(fs::kReadPieceSize - 150, 300, std::string(300, 'y'));
+  text.replace(2 * fs::kReadPieceSize - 3, 9, " [分组] ");
+  const ScratchDir dir;
+  const std::string path = dir.File("pieces.tcf");
+  ASSERT_TRUE(fs::WriteFileReplacing(path, text));
+  ColorCollection loaded;
+  ASSERT_EQ(LoadCollectionFile(path, loaded), CollectionFileLoad::kLoaded);
+  EXPECT_EQ(Contents(loaded), Contents(Merged(text)));
+  EXPECT_NE(loaded.FindGroup("分组"), nullptr);
 }
 
 TEST(CollectionFileLoad, MissingFileChangesNothing) {
