@@ -5,6 +5,7 @@ set -euo pipefail
 TINTARA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 TINTARA_BUILD=${TINTARA_BUILD:-$TINTARA_ROOT/build}
 TINTARA_WINE=/usr/lib/wine/wine64
+TINTARA_WINESERVER=/usr/lib/wine/wineserver
 export WINEPREFIX=${WINEPREFIX:-$TINTARA_BUILD/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEARCH=win64
@@ -73,7 +74,7 @@ ensure_wine_prefix() {
       "$TINTARA_WINE" reg add "$key" /v "$f" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1 || true
     done
     "$TINTARA_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
-    /usr/bin/wineserver -w || true
+    "$TINTARA_WINESERVER" -w || true
     touch "$WINEPREFIX/.tintara-ready-2"
   fi
 }
@@ -95,6 +96,6 @@ start_virtual_display() {
 }
 
 stop_virtual_display() {
-  /usr/bin/wineserver -k >/dev/null 2>&1 || true
+  "$TINTARA_WINESERVER" -k >/dev/null 2>  /usr/bin/wineserver -k >/dev/null 2>&1 || true1 || true
   [ -n "${TINTARA_XVFB_PID:-}" ] && kill "$TINTARA_XVFB_PID" 2>/dev/null || true
 }
