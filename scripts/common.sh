@@ -96,6 +96,6 @@ start_virtual_display() {
 }
 
 stop_virtual_display() {
-  "$TINTARA_WINESERVER" -k >/dev/null 2>  /usr/bin/wineserver -k >/dev/null 2>&1 || true1 || true
+  "$TINTARA_WINESERVER" -k >/dev/null 2>&1 || true
   [ -n "${TINTARA_XVFB_PID:-}" ] && kill "$TINTARA_XVFB_PID" 2>/dev/null || true
 }
