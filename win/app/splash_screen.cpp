@@ -6,8 +6,9 @@
 
 namespace tintara {
 
-CSplashScreen::~CSplashScreen() {
-  // A second copy ends without ever raising the flag; the splash must not outlive the flag.
+CSplashScreen::~CSplashScreen() { Finish(); }
+
+void CSplashScreen::Finish() {
   MarkReady();
   if (thread_.joinable()) thread_.join();
 }

@@ -19,6 +19,8 @@ class CSplashScreen {
   // simply starts without a splash.
   void Start();
   void MarkReady() { ready_.store(true); }
+  // Raises the flag and waits until the splash window is gone.
+  void Finish();
 
  private:
   std::atomic<bool> ready_{false};

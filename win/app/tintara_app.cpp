@@ -109,6 +109,9 @@ bool CTintaraApp::EndsAsSecondCopy() {
   HWND running = nullptr;
   if (!single_instance_.FindRunningCopy(LoadWideString(IDS_MAIN_TITLE), running)) return false;
   if (settings_.BeepWhenError) ErrorBeep();
+  // Closing the splash activates whatever window comes next, so it goes before the raise,
+  // which would otherwise lose the foreground to that window.
+  splash_.Finish();
   if (running) CSingleInstance::Raise(running);
   return true;
 }
