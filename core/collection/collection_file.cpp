@@ -13,6 +13,10 @@
 #include "core/color/color_text.h"
 #include "core/color/rgb_color.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tintara {
 namespace {
 
@@ -94,6 +98,45 @@ bool ReadWrittenUnit(const char* unit, ColorValue& color) {
   return DecodeWrittenDigits(unit + 1, color) & framed;
 }
 
+// Decodes two units in a row, 16 bytes, into out[0] and out[1]; false unless both are
+// written colours, each followed by a single space, the form every colour of a line but its
+// last has. The text's other forms are left to ReadWrittenUnit.
+bool ReadTwoWrittenUnits(const char* units, ColorValue* out) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+  const __m128i frame = _mm_setr_epi8(kWebColorMark, 0, 0, 0, 0, 0, 0, ' ', kWebColorMark, 0, 0,
+                                      0, 0, 0, 0, ' ');
+  constexpr int kFrameBytes = 0x8181;  // bytes 0, 7, 8 and 15
+  constexpr int kDigitBytes = 0x7E7E;  // bytes 1 to 6 and 9 to 14
+  const auto within = [&](char low, char high) {
+    // Signed compares: bytes from 0x80 on are below every digit.
+    return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
+                         _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(high + 1))));
+  };
+  const __m128i letters = within('A', 'F');
+  const int framed = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, frame));
+  const int digits = _mm_movemask_epi8(_mm_or_si128(within('0', '9'), letters));
+  if ((framed & kFrameBytes) != kFrameBytes || (digits & kDigitBytes) != kDigitBytes) return false;
+  // '0'..'9' carry their value in the low four bits, 'A'..'F' theirs minus 9.
+  const __m128i nibbles = _mm_add_epi8(_mm_and_si128(bytes, _mm_set1_epi8(0x0F)),
+                                       _mm_and_si128(letters, _mm_set1_epi8(9)));
+  // One byte on, each 16-bit lane holds a digit pair: the high digit in its low byte. Lanes 0
+  // to 2 and 4 to 6 are the two colours' R, G and B; lanes 3 and 7 straddle the frame.
+  const __m128i pairs = _mm_srli_si128(nibbles, 1);
+  const __m128i values = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(pairs, 4), _mm_set1_epi16(0xF0)),
+                                      _mm_srli_epi16(pairs, 8));
+  // Narrowed to bytes, R G B and a straddling byte form each colour's 32 bits; that last byte
+  // is cleared, which leaves MakeColorValue's layout.
+  const __m128i colors = _mm_and_si128(_mm_packus_epi16(values, values),
+                                       _mm_set1_epi32(static_cast<int>(kMaxColorValue)));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(out), colors);
+  return true;
+#else
+  return units[kWebColorLength] == ' ' && units[kWrittenUnitLength + kWebColorLength] == ' ' &&
+         (ReadWrittenUnit(units, out[0]) & ReadWrittenUnit(units + kWrittenUnitLength, out[1]));
+#endif
+}
+
 // Appends the run of written colours that starts at `pos` to the group, white space between
 // them skipped, and moves `pos` to the first word that is not one; false when there is none.
 // The colours are decoded into `buffer` and appended in blocks, which keeps the group's vector
@@ -109,11 +152,8 @@ bool AppendWrittenColors(std::string_view text, size_t& pos, std::vector<ColorVa
       const char* const first = text.data() + pos;
       ColorValue* const out = buffer.data() + count;
       size_t read = 0;
-      // Two units a turn halve the loop's own share; a pair with a bad second unit is read
-      // again one by one below.
-      while (read + 2 <= units &&
-             (ReadWrittenUnit(first + read * kWrittenUnitLength, out[read]) &
-              ReadWrittenUnit(first + (read + 1) * kWrittenUnitLength, out[read + 1]))) {
+      // Two units a turn; a pair that is not two plain units is read again one by one below.
+      while (read + 2 <= units && ReadTwoWrittenUnits(first + read * kWrittenUnitLength, out + read)) {
         read += 2;
       }
       while (read < units && ReadWrittenUnit(first + read * kWrittenUnitLength, out[read])) ++read;

@@ -129,8 +129,10 @@ TEST(CollectionFileColours, ReaderAgreesWithTheColourTextReader) {
 // Long runs of colours are read in blocks, two at a time; a run broken anywhere, by a bad word
 // or by more white space than the writer puts, must read the same as word by word.
 TEST(CollectionFileColours, LongRunsReadWordByWord) {
+  // After the three valid words, ones with a byte just outside the digit ranges.
   const std::vector<std::string> words = {"#12AB9F", "#FFFFFF", "#000000", "#ff0000",
-                                          "#FF00001", "#GG0000", "#FF00", "\x81#"};
+                                          "#FF00001", "#GG0000", "#FF00", "\x81#",
+                                          "#9:0AF0", "#00@000", "#/0F000", "#0000\x80" "0"};
   const std::vector<std::string> spaces = {" ", "  ", "\r\n", "\t", "\v "};
   std::mt19937 random(20240602);
   for (int round = 0; round < 20; ++round) {
