@@ -1,17 +1,39 @@
 // Loading and saving a large collection against reading and writing the same bytes in the same
-// run, at two sizes, so that both the overhead and the growth can be read off.
+// run, at three sizes, so that both the overhead and the growth can be read off. The program
+// loads its collection once, at start-up, and saves it once, at the end, with none of it in
+// the processor's caches; so before every iteration the caches are filled with other bytes.
+// Otherwise the smaller sizes would run from the cache and the larger ones from memory, and
+// the growth would measure the cache size.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/app/file_system.h"
 #include "core/collection/collection_file.h"
 
 namespace tintara {
 namespace {
+
+// Three times the last-level cache of the machines this runs on.
+constexpr size_t kEvictionBytes = 96u << 20;
+std::vector<unsigned char> eviction_bytes(kEvictionBytes);
+
+// Writes and reads back a buffer larger than the caches, untimed, so that the next iteration
+// starts with cold caches.
+void EvictCaches(benchmark::State& state) {
+  state.PauseTiming();
+  unsigned sum = 0;
+  for (size_t i = 0; i < eviction_bytes.size(); i += 64) {
+    eviction_bytes[i] = static_cast<unsigned char>(eviction_bytes[i] + 1);
+    sum += eviction_bytes[i];
+  }
+  benchmark::DoNotOptimize(sum);
+  state.ResumeTiming();
+}
 
 ColorCollection MakeCollection(int groups, int colorsPerGroup) {
   ColorCollection collection;
@@ -53,6 +75,7 @@ void TimeLoads(benchmark::State& state, Load load) {
   std::string text;
   const std::string path = PrepareFile(state, &text);
   for (auto _ : state) {
+    EvictCaches(state);
     auto collection = std::make_unique<ColorCollection>();
     load(path, text, *collection);
     benchmark::DoNotOptimize(collection->GroupCount());
@@ -79,7 +102,10 @@ void BM_MergeText(benchmark::State& state) {
 void BM_ReadSameBytes(benchmark::State& state) {
   std::string text;
   const std::string path = PrepareFile(state, &text);
-  for (auto _ : state) benchmark::DoNotOptimize(fs::ReadFile(path));
+  for (auto _ : state) {
+    EvictCaches(state);
+    benchmark::DoNotOptimize(fs::ReadFile(path));
+  }
   Finish(state, path, text.size());
 }
 
@@ -87,7 +113,10 @@ void BM_SaveCollection(benchmark::State& state) {
   const ColorCollection collection =
       MakeCollection(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const std::string path = BenchPath(state);
-  for (auto _ : state) benchmark::DoNotOptimize(SaveCollectionFile(path, collection));
+  for (auto _ : state) {
+    EvictCaches(state);
+    benchmark::DoNotOptimize(SaveCollectionFile(path, collection));
+  }
   Finish(state, path, SerializeCollection(collection).size());
 }
 
@@ -95,7 +124,10 @@ void BM_WriteSameBytes(benchmark::State& state) {
   const std::string text = SerializeCollection(
       MakeCollection(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   const std::string path = BenchPath(state);
-  for (auto _ : state) benchmark::DoNotOptimize(fs::WriteFileReplacing(path, text));
+  for (auto _ : state) {
+    EvictCaches(state);
+    benchmark::DoNotOptimize(fs::WriteFileReplacing(path, text));
+  }
   Finish(state, path, text.size());
 }
 
