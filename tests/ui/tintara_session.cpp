@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
 #include "driver/controls.h"
 #include "driver/files.h"
 #include "driver/gbk_text.h"
@@ -20,6 +22,19 @@ std::string DescribeMessageBoxes(DWORD process_id) {
     description += "\n  [" + GbkToUtf8(WindowText(box)) + "] " + GbkToUtf8(MessageBoxText(box));
   }
   return description.empty() ? " none" : description;
+}
+
+// A visible dialog of the process besides the main window: the splash window, which closes
+// within half a second of the main window's set-up and hands the activation on as it goes.
+bool OtherDialogShown(DWORD process_id, HWND main_window) {
+  for (HWND window : TopLevelWindows(process_id)) {
+    wchar_t class_name[16] = {};
+    GetClassNameW(window, class_name, 16);
+    if (window != main_window && IsWindowVisible(window) && wcscmp(class_name, L"#32770") == 0) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -137,7 +152,8 @@ HWND TintaraTest::WaitForMainWindow(const AppProcess& process,
         box_open = !MessageBoxes(process.Id()).empty();
         main_window = FindTopLevelWindow(kMainWindowTitle, process.Id());
         return box_open || !process.IsRunning() ||
-               (main_window != nullptr && IsWindowVisible(main_window));
+               (main_window != nullptr && IsWindowVisible(main_window) &&
+                !OtherDialogShown(process.Id(), main_window));
       },
       kStartTimeout);
   if (!shown || box_open || !process.IsRunning()) {

@@ -44,8 +44,9 @@ class TintaraTest : public ::testing::Test {
   // program still running from an earlier one is ended first (a single instance at a time).
   AppUnderTest& NewApp(std::string_view label = "");
 
-  // The main window once it is visible and no message box of the process is open. An
-  // unexpected message box fails at once, naming its text. With a label, a screenshot of it.
+  // The main window once it is visible, the splash window is gone and no message box of the
+  // process is open. An unexpected message box fails at once, naming its text. With a label,
+  // a screenshot of it.
   HWND WaitForMainWindow(const AppProcess& process, std::string_view screenshot_label = {});
   // A message box of the process with this caption (any caption when empty).
   HWND WaitForMessageBox(const AppProcess& process, std::string_view caption = {});
