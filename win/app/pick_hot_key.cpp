@@ -4,27 +4,11 @@
 #include "win/app/text.h"
 
 namespace tintara {
-namespace {
-
-// The settings' modifier bits; the registration flags happen to share the values, but they
-// belong to another interface.
-constexpr std::uint16_t kSettingAlt = 1;
-constexpr std::uint16_t kSettingCtrl = 2;
-constexpr std::uint16_t kSettingShift = 4;
-
-UINT RegistrationModifiers(std::uint16_t setting) {
-  UINT modifiers = 0;
-  if (setting & kSettingAlt) modifiers |= MOD_ALT;
-  if (setting & kSettingCtrl) modifiers |= MOD_CONTROL;
-  if (setting & kSettingShift) modifiers |= MOD_SHIFT;
-  return modifiers;
-}
-
-}  // namespace
 
 bool CPickHotKey::Register(HWND window, std::uint16_t modifiers, std::uint16_t virtual_key) {
   Release();
-  if (!RegisterHotKey(window, kId, RegistrationModifiers(modifiers), virtual_key)) {
+  // The stored bits are the registration's own (1 Alt, 2 Ctrl, 4 Shift, 8 Win), passed as they are.
+  if (!RegisterHotKey(window, kId, modifiers, virtual_key)) {
     // Top-most: at start-up the top-most splash window may still show over it.
     ShowMessage(window, "对不起，取色热键注册失败，请重新设置！", IDS_ERROR_TITLE,
                 MB_OK | MB_ICONERROR | MB_TOPMOST);
