@@ -133,6 +133,49 @@ TEST_F(SettingsTest, DontSaveColorWritesTheOptionsButKeepsTheStoredColours) {
   EXPECT_FALSE(app.Exists("Tintara.tcf")) << "the collection is not saved either";
 }
 
+// A folder where a file belongs can be neither read nor replaced. Each failed file is reported
+// by its own message (captioned with the application name): the collection by its path, the
+// settings file by string 110; the other file is written all the same.
+TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReportedByItsOwnMessage) {
+  for (const std::string_view blocked : {"Tintara.tcf", "Tintara.ini"}) {
+    SCOPED_TRACE(std::string(blocked));
+    AppUnderTest& app = NewApp(blocked);
+    const bool collection = blocked == "Tintara.tcf";
+    const std::string kept = std::string(blocked) + "\\kept.txt";
+    ASSERT_TRUE(app.Seed(kept, "the user's"));
+    if (collection) ASSERT_TRUE(app.Seed("Tintara.ini", CrLf("[Setting]\nIsFirstRun=0\n")));
+    AppProcess& process = app.Start();
+    if (!collection) {
+      // Without a readable settings file this is a first run.
+      HWND hint = WaitForMessageBox(process, kHintCaption);
+      ASSERT_NE(hint, nullptr);
+      AnswerMessageBox(hint, kFirstRunHint, IDOK, "first-run-hint");
+    }
+    HWND main_window = WaitForMainWindow(process);
+    ASSERT_NE(main_window, nullptr);
+    ASSERT_TRUE(PostSystemClose(main_window));
+    HWND question = WaitForMessageBox(process, kHintCaption);
+    ASSERT_NE(question, nullptr);
+    AnswerMessageBox(question, kConfirmExitText, IDYES, "confirm-exit");
+
+    HWND failure = WaitForMessageBox(process, "Tintara");
+    ASSERT_NE(failure, nullptr);
+    if (collection) {
+      AnswerMessageBox(failure, "对不起，打开文件" + ToGbk(app.PathOf(blocked)) + "失败！", IDOK,
+                       "collection-not-written");
+    } else {
+      AnswerMessageBox(failure, kSettingsWriteFailedText, IDOK, "settings-not-written");
+    }
+    EXPECT_TRUE(process.WaitForExit(kExitTimeout)) << "more boxes after the failure";
+    EXPECT_EQ(app.Read(kept), "the user's");
+    if (collection) {
+      EXPECT_EQ(ReadIni(app).Value("Setting", "IsFirstRun"), "0") << "the settings are written";
+    } else {
+      EXPECT_TRUE(app.Exists("Tintara.tcf")) << "the collection is written";
+    }
+  }
+}
+
 // Killing the program at any moment of its save must leave either the old settings file or
 // the whole new one. A normal exit first measures when, after Yes, the file changes; the kills
 // then land from a little before that moment to well after it.

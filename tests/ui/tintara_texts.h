@@ -9,6 +9,7 @@ inline constexpr std::string_view kMainWindowTitle = "Vexamor！ - Huemira";  //
 inline constexpr std::string_view kErrorCaption = "错误 - Huemira";          // string 106
 inline constexpr std::string_view kHintCaption = "提示 - Huemira";           // string 108
 inline constexpr std::string_view kConfirmExitText = "确认退出程序吗？";     // string 109
+inline constexpr std::string_view kSettingsWriteFailedText = "对不起，程序配置文件写入出错！";  // 110
 inline constexpr std::string_view kHelpNotFoundText = "对不起，没有找到帮助索引文件：";  // 107
 inline constexpr std::string_view kFirstRunHint =                            // string 32826
     "为了最大限度的减少屏幕占用空间，\n我们尽可能不直接使用文字来描述功能。\n\n"

@@ -120,7 +120,9 @@ bool CTintaraApp::SaveSettingsAndCollection() {
   std::string collection_message;
   const bool settings_saved = SaveAppData(settings_path_, collection_path_, settings_,
                                           collection_, loaded_, &collection_message);
-  return settings_saved && collection_message.empty();
+  // The collection names its own file when it fails; string 110 is the settings file's.
+  if (!collection_message.empty()) ShowPlainMessage(collection_message, 0);
+  return settings_saved;
 }
 
 bool CTintaraApp::RegisterPickHotKey(HWND main_window) {
