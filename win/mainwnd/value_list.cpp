@@ -34,6 +34,8 @@ void CValueList::Paste() const {
 bool CValueList::OnEnter(HWND focus) const {
   if (!focus || focus != input_) return false;
   if (const std::optional<UserMessage> error = model_.ConfirmInput(GetText(input_))) {
+    // Every refusal of the colour text reader comes with the error beep.
+    FailureBeep();
     ShowUserMessage(dialog_, *error);
   }
   return true;
