@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cwchar>
+#include <ios>
 
 #include "driver/controls.h"
 #include "driver/files.h"
@@ -157,7 +158,8 @@ HWND TintaraTest::WaitForMainWindow(const AppProcess& process,
       },
       kStartTimeout);
   if (!shown || box_open || !process.IsRunning()) {
-    ADD_FAILURE() << "no main window (running: " << process.IsRunning()
+    ADD_FAILURE() << "no main window (running: " << process.IsRunning() << ", exit code 0x"
+                  << std::hex << process.ExitCode() << std::dec
                   << "); message boxes:" << DescribeMessageBoxes(process.Id());
     return nullptr;
   }

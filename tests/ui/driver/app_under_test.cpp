@@ -51,6 +51,12 @@ bool AppProcess::IsRunning() const {
   return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
 }
 
+DWORD AppProcess::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  if (process_ != nullptr) GetExitCodeProcess(process_, &code);
+  return code;
+}
+
 bool AppProcess::WaitForExit(std::chrono::milliseconds timeout) const {
   return process_ == nullptr ||
          WaitForSingleObject(process_, static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;

@@ -29,6 +29,8 @@ class AppProcess {
   // The cause when CreateProcess failed.
   DWORD StartError() const { return start_error_; }
   DWORD Id() const { return id_; }
+  // The exit code once the process has ended; STILL_ACTIVE while it runs.
+  DWORD ExitCode() const;
   bool IsRunning() const;
   // True when the process has ended within `timeout`.
   bool WaitForExit(std::chrono::milliseconds timeout) const;
