@@ -7,7 +7,6 @@ namespace tintara {
 
 bool CPickHotKey::Register(HWND window, std::uint16_t modifiers, std::uint16_t virtual_key) {
   Release();
-  // The stored bits are the registration's own (1 Alt, 2 Ctrl, 4 Shift, 8 Win), passed as they are.
   if (!RegisterHotKey(window, kId, modifiers, virtual_key)) {
     // Top-most: at start-up the top-most splash window may still show over it.
     ShowMessage(window, "对不起，取色热键注册失败，请重新设置！", IDS_ERROR_TITLE,

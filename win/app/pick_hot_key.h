@@ -17,7 +17,7 @@ class CPickHotKey {
   CPickHotKey& operator=(const CPickHotKey&) = delete;
 
   // (Re)registers the key on `window`. `modifiers` holds the settings' bits (1 Alt, 2 Ctrl,
-  // 4 Shift). A failure is told to the user here.
+  // 4 Shift, 8 Win), which are the registration's own. A failure is told to the user here.
   bool Register(HWND window, std::uint16_t modifiers, std::uint16_t virtual_key);
   void Release();
 

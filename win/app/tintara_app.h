@@ -43,7 +43,8 @@ class CTintaraApp {
   // Opens the user guide beside the executable; false, after telling the user, when it is
   // missing.
   bool OpenHelp() const;
-  // Writes the settings file and the collection file; false when either failed.
+  // Writes the settings file and the collection file; false when the settings file failed (a
+  // failed collection file has shown its own message by then).
   bool SaveSettingsAndCollection();
 
  private:
