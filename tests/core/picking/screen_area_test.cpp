@@ -1,0 +1,48 @@
+#include "core/picking/screen_area.h"
+
+#include <climits>
+
+#include <gtest/gtest.h>
+
+namespace tintara {
+namespace {
+
+TEST(ScreenAreaTest, BlockAroundIsCutToTheScreenIncludingMonitorsAtNegativeCoordinates) {
+  struct Case {
+    ScreenPoint centre;
+    int radius;
+    ScreenRect screen;
+    ScreenRect expected;
+  };
+  const Case cases[] = {
+      {{10, 10}, 1, {0, 0, 100, 100}, {9, 9, 12, 12}},
+      {{0, 0}, 1, {0, 0, 100, 100}, {0, 0, 2, 2}},
+      {{99, 99}, 4, {0, 0, 100, 100}, {95, 95, 100, 100}},
+      {{-1920, -5}, 1, {-1920, -1080, 0, 0}, {-1920, -6, -1918, -3}},
+      {{-1, -1}, 1, {-1920, -1080, 0, 0}, {-2, -2, 0, 0}},
+      {{200, 200}, 1, {0, 0, 100, 100}, {}},  // pointer off this screen: nothing to copy
+      {{INT_MAX, INT_MIN}, 4, {0, 0, 100, 100}, {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BlockAround(c.centre, c.radius, c.screen), c.expected)
+        << c.centre.x << "," << c.centre.y;
+  }
+}
+
+TEST(ScreenAreaTest, PixelBlockAnswersOnlyPointsItHolds) {
+  const PixelBlock block({-2, 5, 1, 7}, {1, 2, 3, 4, 5, 6});
+  EXPECT_EQ(block.At({-2, 5}), 1u);
+  EXPECT_EQ(block.At({0, 5}), 3u);
+  EXPECT_EQ(block.At({-1, 6}), 5u);
+  EXPECT_EQ(block.At({1, 5}), std::nullopt);
+  EXPECT_EQ(block.At({-2, 7}), std::nullopt);
+  EXPECT_EQ(block.At({-3, 5}), std::nullopt);
+
+  // Pixels that do not fill the rectangle exactly make an empty block, never a read past them.
+  const PixelBlock mismatched({0, 0, 2, 2}, {1, 2, 3});
+  EXPECT_TRUE(mismatched.Rect().IsEmpty());
+  EXPECT_EQ(mismatched.At({0, 0}), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tintara
