@@ -75,6 +75,7 @@ int CTintaraApp::Run() {
   LoadSettingsAndCollection();
   if (EndsAsSecondCopy()) return 0;
 
+  // Only the copy that goes on touches the working directory.
   RemoveStaleTemporaryFiles(directory_);
   const PathMessage backup_error = RunAutomaticBackup(directory_, application_name_, settings_);
   if (!backup_error.empty()) ShowPlainMessage(ToWide(backup_error), MB_ICONSTOP);
