@@ -1,9 +1,10 @@
 #pragma once
-// Names of the files the program works with. Paths are GBK text, so separators are looked for
-// a whole character at a time.
+// Names of the files the program works with, as paths the system names them by (see
+// file_system.h), so that a folder or an executable named outside GBK keeps its characters.
 
-#include <string>
 #include <string_view>
+
+#include "core/app/file_system.h"
 
 namespace tintara {
 
@@ -14,20 +15,19 @@ inline constexpr std::string_view kSettingsExtension = ".ini";
 inline constexpr std::string_view kCollectionExtension = ".tcf";
 
 // The executable's base name without its extension: "C:\\Tools\\Tintara.exe" gives "Tintara".
-// Both '\\' and '/' end a directory.
-std::string ApplicationName(std::string_view executablePath);
+fs::Path ApplicationName(const fs::Path& executablePath);
 
 // directory + separator + name + ".ini" / ".tcf".
-std::string SettingsPath(std::string_view directory, std::string_view applicationName);
-std::string CollectionPath(std::string_view directory, std::string_view applicationName);
+fs::Path SettingsPath(const fs::Path& directory, const fs::Path& applicationName);
+fs::Path CollectionPath(const fs::Path& directory, const fs::Path& applicationName);
 
-// The executable's path up to, not including, its last separator.
-std::string ProgramDirectory(std::string_view executablePath);
+// The executable's path up to its last separator.
+fs::Path ProgramDirectory(const fs::Path& executablePath);
 
 // programDirectory + "\\Help\\Help.htm" (with the platform's separator).
-std::string HelpPath(std::string_view programDirectory);
+fs::Path HelpPath(const fs::Path& programDirectory);
 
-// directory + separator + name.
-std::string JoinPath(std::string_view directory, std::string_view name);
+// name + extension, for the names built from the application name.
+fs::Path WithExtension(const fs::Path& name, std::string_view extension);
 
 }  // namespace tintara

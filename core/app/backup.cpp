@@ -17,36 +17,34 @@ constexpr std::string_view kOutOfMemory = "对不起，内存分配失败！";
 constexpr std::string_view kSaveFailed = "对不起，在保存程序设置时出现错误！";
 constexpr std::string_view kBackupDone = "成功备份程序设置和颜色信息！";
 
-std::string FailureText(std::string_view head, const std::string& path, fs::ErrorCode cause) {
-  std::string text(head);
-  text += path;
-  text += kFailedTail;
-  text += std::to_string(cause);
+PathMessage FailureText(std::string_view head, const fs::Path& path, fs::ErrorCode cause) {
+  PathMessage text{std::string(head), path, std::string(kFailedTail)};
+  text.tail += std::to_string(cause);
   return text;
 }
 
 // The live pair of one application and the names of its backups, all in one directory.
 class BackupSet {
  public:
-  BackupSet(const std::string& directory, std::string_view applicationName)
+  BackupSet(const fs::Path& directory, const fs::Path& applicationName)
       : directory_(directory), name_(applicationName) {}
 
-  std::string Live(std::string_view extension) const {
-    return JoinPath(directory_, name_ + std::string(extension));
+  fs::Path Live(std::string_view extension) const {
+    return directory_ / WithExtension(name_, extension);
   }
-  std::string Slot(unsigned slot, std::string_view extension) const {
-    return JoinPath(directory_, BackupSlotName(name_, slot, extension));
+  fs::Path Slot(unsigned slot, std::string_view extension) const {
+    return directory_ / BackupSlotName(name_, slot, extension);
   }
-  std::string Dated(const LocalDate& date, std::string_view extension) const {
-    return JoinPath(directory_, DatedBackupName(name_, date, extension));
+  fs::Path Dated(const LocalDate& date, std::string_view extension) const {
+    return directory_ / DatedBackupName(name_, date, extension);
   }
   bool SlotComplete(unsigned slot) const {
     return fs::Exists(Slot(slot, kSettingsExtension)) &&
            fs::Exists(Slot(slot, kCollectionExtension));
   }
   // The settings file first; the collection only when that worked.
-  std::string CopyLiveTo(unsigned slot) const {
-    std::string error =
+  PathMessage CopyLiveTo(unsigned slot) const {
+    PathMessage error =
         CopyFileWithMessage(Live(kSettingsExtension), Slot(slot, kSettingsExtension));
     if (error.empty()) {
       error = CopyFileWithMessage(Live(kCollectionExtension), Slot(slot, kCollectionExtension));
@@ -68,33 +66,33 @@ class BackupSet {
   }
 
  private:
-  std::string directory_;
-  std::string name_;
+  fs::Path directory_;
+  fs::Path name_;
 };
 
 }  // namespace
 
-std::string BackupSlotName(std::string_view applicationName, unsigned slot,
-                           std::string_view extension) {
-  std::string name(applicationName);
+fs::Path BackupSlotName(const fs::Path& applicationName, unsigned slot,
+                        std::string_view extension) {
+  fs::Path name = applicationName;
   name += "_bak";
   name += std::to_string(slot);
   name += extension;
   return name;
 }
 
-std::string DatedBackupName(std::string_view applicationName, const LocalDate& date,
-                            std::string_view extension) {
+fs::Path DatedBackupName(const fs::Path& applicationName, const LocalDate& date,
+                         std::string_view extension) {
   // Room for "_" and three ints whatever the date holds.
   char suffix[40];
   std::snprintf(suffix, sizeof suffix, "_%d%02d%02d", date.year, date.month, date.day);
-  std::string name(applicationName);
+  fs::Path name = applicationName;
   name += suffix;
   name += extension;
   return name;
 }
 
-std::string CopyFileWithMessage(const std::string& source, const std::string& destination) {
+PathMessage CopyFileWithMessage(const fs::Path& source, const fs::Path& destination) {
   try {
     fs::ErrorCode cause = 0;
     const std::optional<std::string> bytes = fs::ReadFile(source, &cause);
@@ -110,11 +108,11 @@ std::string CopyFileWithMessage(const std::string& source, const std::string& de
     }
     return FailureText(kCopyFailedHead, destination, written.error);
   } catch (const std::bad_alloc&) {
-    return std::string(kOutOfMemory);
+    return {std::string(kOutOfMemory)};
   }
 }
 
-std::string RunAutomaticBackup(const std::string& directory, std::string_view applicationName,
+PathMessage RunAutomaticBackup(const fs::Path& directory, const fs::Path& applicationName,
                                const Settings& settings) {
   if (!settings.AutoBackupData || settings.AutoBackupDataTimes <= 0) return {};
   const BackupSet backups(directory, applicationName);
@@ -135,15 +133,15 @@ MessageId BackupReport::Title() const {
   return kind == Kind::kError ? messages::kErrorTitle : messages::kInformationTitle;
 }
 
-BackupReport RunManualBackup(const std::string& directory, std::string_view applicationName,
+BackupReport RunManualBackup(const fs::Path& directory, const fs::Path& applicationName,
                              const LocalDate& today, const std::function<bool()>& saveSettingsNow) {
-  if (!saveSettingsNow()) return {BackupReport::Kind::kError, std::string(kSaveFailed)};
+  if (!saveSettingsNow()) return {BackupReport::Kind::kError, {std::string(kSaveFailed)}};
   const BackupSet backups(directory, applicationName);
   for (const std::string_view extension : {kSettingsExtension, kCollectionExtension}) {
-    std::string error = CopyFileWithMessage(backups.Live(extension), backups.Dated(today, extension));
+    PathMessage error = CopyFileWithMessage(backups.Live(extension), backups.Dated(today, extension));
     if (!error.empty()) return {BackupReport::Kind::kError, std::move(error)};
   }
-  return {BackupReport::Kind::kInformation, std::string(kBackupDone)};
+  return {BackupReport::Kind::kInformation, {std::string(kBackupDone)}};
 }
 
 }  // namespace tintara

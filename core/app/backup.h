@@ -8,6 +8,7 @@
 
 #include "core/app/app_paths.h"
 #include "core/app/messages.h"
+#include "core/app/path_message.h"
 #include "core/app/settings.h"
 
 namespace tintara {
@@ -22,25 +23,25 @@ struct LocalDate {
 };
 
 // applicationName + "_bak" + slot + extension ("%s_bak%u.ini").
-std::string BackupSlotName(std::string_view applicationName, unsigned slot,
-                           std::string_view extension);
+fs::Path BackupSlotName(const fs::Path& applicationName, unsigned slot,
+                        std::string_view extension);
 // applicationName + "_%d%02d%02d" of the date + extension.
-std::string DatedBackupName(std::string_view applicationName, const LocalDate& date,
-                            std::string_view extension);
+fs::Path DatedBackupName(const fs::Path& applicationName, const LocalDate& date,
+                         std::string_view extension);
 
 // Copies the whole file; the destination is replaced in one step. Empty on success, else the
 // text to show with the stop icon.
-std::string CopyFileWithMessage(const std::string& source, const std::string& destination);
+PathMessage CopyFileWithMessage(const fs::Path& source, const fs::Path& destination);
 
 // The automatic backup at start-up, for the live files of `applicationName` in `directory`.
 // Returns the error text of a failed copy (shown with the stop icon), empty otherwise.
-std::string RunAutomaticBackup(const std::string& directory, std::string_view applicationName,
+PathMessage RunAutomaticBackup(const fs::Path& directory, const fs::Path& applicationName,
                                const Settings& settings);
 
 struct BackupReport {
   enum class Kind { kError, kInformation };  // stop icon / information icon
   Kind kind = Kind::kInformation;
-  std::string text;
+  PathMessage text;
 
   MessageId Title() const;  // 106 for an error, 108 for information
 };
@@ -48,7 +49,7 @@ struct BackupReport {
 // The menu command's backup: `saveSettingsNow` brings the remembered values up to date from the
 // windows and saves the settings and the collection, returning false when that failed; then the
 // two live files are copied to the dated pair for `today`.
-BackupReport RunManualBackup(const std::string& directory, std::string_view applicationName,
+BackupReport RunManualBackup(const fs::Path& directory, const fs::Path& applicationName,
                              const LocalDate& today, const std::function<bool()>& saveSettingsNow);
 
 }  // namespace tintara

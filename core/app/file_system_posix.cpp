@@ -2,18 +2,18 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/app/temporary_files.h"
+
 namespace tintara::fs {
 namespace {
-
-std::string TemporaryPathFor(const std::string& path) {
-  return path + ".tmp" + std::to_string(::getpid());
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -29,7 +29,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
+std::optional<std::string> ReadFile(const Path& path, ErrorCode* error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = static_cast<ErrorCode>(errno);
@@ -58,7 +58,7 @@ std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
   return data;
 }
 
-bool ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& piece,
+bool ReadFilePieces(const Path& path, const std::function<void(std::string_view)>& piece,
                     ErrorCode* error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -81,8 +81,8 @@ bool ReadFilePieces(const std::string& path, const std::function<void(std::strin
   return true;
 }
 
-WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
-  const std::string temp = TemporaryPathFor(path);
+WriteResult WriteFileReplacing(const Path& path, std::string_view bytes) {
+  const Path temp = TemporaryPathFor(path, CurrentProcessId());
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return {WriteStage::kCreate, static_cast<ErrorCode>(errno)};
   // The replacement takes the old file's permission bits, so a private file stays private.
@@ -102,23 +102,43 @@ WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) 
   return {};
 }
 
-bool Exists(const std::string& path) {
+bool Exists(const Path& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool RemoveFile(const Path& path) { return ::unlink(path.c_str()) == 0; }
 
-bool RenameFile(const std::string& from, const std::string& to) {
+bool RenameFile(const Path& from, const Path& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-std::string CurrentDirectory() {
+std::vector<Path> FileNamesIn(const Path& directory) {
+  std::vector<Path> names;
+  DIR* listing = ::opendir(directory.c_str());
+  if (!listing) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    struct stat st;
+    if (::fstatat(::dirfd(listing), entry->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) {
+      names.emplace_back(entry->d_name);
+    }
+  }
+  ::closedir(listing);
+  return names;
+}
+
+Path CurrentDirectory() {
   char buffer[PATH_MAX];
   if (!::getcwd(buffer, sizeof buffer)) return ".";
   return buffer;
 }
 
-char PathSeparator() { return '/'; }
+std::uint32_t CurrentProcessId() { return static_cast<std::uint32_t>(::getpid()); }
+
+bool IsProcessRunning(std::uint32_t id) {
+  // kill() reads 0 and negative ids as process groups.
+  if (id == 0 || id > static_cast<std::uint32_t>(INT_MAX)) return false;
+  return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+}
 
 }  // namespace tintara::fs

@@ -136,7 +136,7 @@ IniFile::Line IniFile::ParseLine(std::string text, std::string_view end, bool fi
   return line;
 }
 
-IniFile IniFile::ReadFrom(const std::string& path) {
+IniFile IniFile::ReadFrom(const fs::Path& path) {
   try {
     if (std::optional<std::string> bytes = fs::ReadFile(path)) return IniFile(*bytes);
   } catch (const std::bad_alloc&) {
@@ -147,7 +147,7 @@ IniFile IniFile::ReadFrom(const std::string& path) {
   return file;
 }
 
-bool IniFile::WriteTo(const std::string& path) const {
+bool IniFile::WriteTo(const fs::Path& path) const {
   if (read_failed_) return false;
   return static_cast<bool>(fs::WriteFileReplacing(path, Serialize()));
 }

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/app/file_system.h"
+
 namespace tintara {
 
 class IniFile {
@@ -22,12 +24,12 @@ class IniFile {
 
   // Loads the file at `path`. A missing file gives an empty IniFile. A file that exists but
   // cannot be read also gives an empty one, marked so that WriteTo refuses to replace it.
-  static IniFile ReadFrom(const std::string& path);
+  static IniFile ReadFrom(const fs::Path& path);
 
   // Serialises and replaces the file in one step (temporary file, then a move). False when the
   // write failed, or when this IniFile stands for a file that could not be read: writing would
   // replace the user's file by one that holds only what this program knows.
-  bool WriteTo(const std::string& path) const;
+  bool WriteTo(const fs::Path& path) const;
 
   bool ReadFailed() const { return read_failed_; }
 

@@ -229,13 +229,13 @@ void StoreSettings(const Settings& settings, IniFile& ini) {
   WriteOption(kSavePosKey, settings, ini);
 }
 
-SettingsFileLoadResult LoadSettingsFile(const std::string& path, Settings& settings) {
+SettingsFileLoadResult LoadSettingsFile(const fs::Path& path, Settings& settings) {
   SettingsFileLoadResult result{{}, IniFile::ReadFrom(path)};
   result.messages = LoadSettings(result.ini, settings).messages;
   return result;
 }
 
-bool SaveSettingsFile(const std::string& path, const Settings& settings, IniFile& ini) {
+bool SaveSettingsFile(const fs::Path& path, const Settings& settings, IniFile& ini) {
   StoreSettings(settings, ini);
   return ini.WriteTo(path);
 }

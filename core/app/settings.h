@@ -109,9 +109,9 @@ struct SettingsFileLoadResult {
 
 // A missing or unreadable file gives the defaults without a message (an unreadable one is then
 // never replaced: see IniFile::ReadFrom).
-SettingsFileLoadResult LoadSettingsFile(const std::string& path, Settings& settings);
+SettingsFileLoadResult LoadSettingsFile(const fs::Path& path, Settings& settings);
 
 // False when the file could not be written (the caller shows string 110).
-bool SaveSettingsFile(const std::string& path, const Settings& settings, IniFile& ini);
+bool SaveSettingsFile(const fs::Path& path, const Settings& settings, IniFile& ini);
 
 }  // namespace tintara

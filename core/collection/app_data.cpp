@@ -4,7 +4,7 @@
 
 namespace tintara {
 
-LoadedAppData LoadAppData(const std::string& settingsPath, const std::string& collectionPath,
+LoadedAppData LoadAppData(const fs::Path& settingsPath, const fs::Path& collectionPath,
                           Settings& settings, ColorCollection& collection) {
   SettingsFileLoadResult settingsLoad = LoadSettingsFile(settingsPath, settings);
   LoadedAppData loaded{std::move(settingsLoad.messages), std::move(settingsLoad.ini)};
@@ -21,12 +21,12 @@ LoadedAppData LoadAppData(const std::string& settingsPath, const std::string& co
   return loaded;
 }
 
-bool SaveAppData(const std::string& settingsPath, const std::string& collectionPath,
+bool SaveAppData(const fs::Path& settingsPath, const fs::Path& collectionPath,
                  const Settings& settings, const ColorCollection& collection, LoadedAppData& loaded,
-                 std::string* collectionMessage) {
+                 PathMessage* collectionMessage) {
   const bool saved = SaveSettingsFile(settingsPath, settings, loaded.ini);
   if (settings.DontSaveColor) return saved;
-  std::string message = loaded.keepCollectionFile ? CollectionFileFailureText(collectionPath)
+  PathMessage message = loaded.keepCollectionFile ? CollectionFileFailureText(collectionPath)
                                                   : SaveCollectionFile(collectionPath, collection);
   if (collectionMessage) *collectionMessage = std::move(message);
   return saved;

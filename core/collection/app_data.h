@@ -7,6 +7,7 @@
 
 #include "core/app/ini_file.h"
 #include "core/app/messages.h"
+#include "core/app/path_message.h"
 #include "core/app/settings.h"
 #include "core/collection/color_collection.h"
 
@@ -25,14 +26,14 @@ struct LoadedAppData {
 
 // Loads the settings, then merges the collection file into the collection. Without a readable
 // file (first start) the collection still gets the default group, so that "添加到收藏夹" works.
-LoadedAppData LoadAppData(const std::string& settingsPath, const std::string& collectionPath,
+LoadedAppData LoadAppData(const fs::Path& settingsPath, const fs::Path& collectionPath,
                           Settings& settings, ColorCollection& collection);
 
 // Saves the settings and, unless DontSaveColor is on, the collection. The result is the settings
 // file's alone (false: show string 110); a failed collection save leaves its message in
 // *collectionMessage and the old file whole.
-bool SaveAppData(const std::string& settingsPath, const std::string& collectionPath,
+bool SaveAppData(const fs::Path& settingsPath, const fs::Path& collectionPath,
                  const Settings& settings, const ColorCollection& collection, LoadedAppData& loaded,
-                 std::string* collectionMessage = nullptr);
+                 PathMessage* collectionMessage = nullptr);
 
 }  // namespace tintara

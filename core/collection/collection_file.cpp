@@ -245,7 +245,7 @@ class CollectionTextReader {
 
 }  // namespace
 
-CollectionFileLoad LoadCollectionFile(const std::string& path, ColorCollection& collection) {
+CollectionFileLoad LoadCollectionFile(const fs::Path& path, ColorCollection& collection) {
   // Nothing happens to the collection unless the file opens; an empty file still brings the
   // default group.
   std::optional<CollectionTextReader> reader;
@@ -291,11 +291,11 @@ std::string SerializeCollection(const ColorCollection& collection) {
   return text;
 }
 
-std::string CollectionFileFailureText(const std::string& path) {
-  return "对不起，打开文件" + path + "失败！";
+PathMessage CollectionFileFailureText(const fs::Path& path) {
+  return {"对不起，打开文件", path, "失败！"};
 }
 
-std::string SaveCollectionFile(const std::string& path, const ColorCollection& collection) {
+PathMessage SaveCollectionFile(const fs::Path& path, const ColorCollection& collection) {
   if (fs::WriteFileReplacing(path, SerializeCollection(collection))) return {};
   return CollectionFileFailureText(path);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/path_message.h"
 #include "core/collection/color_collection.h"
 
 namespace tintara {
@@ -18,7 +19,7 @@ enum class CollectionFileLoad {
 
 // Merges the file into the collection (see MergeCollectionText); a file that cannot be read
 // changes nothing, not even the default group.
-CollectionFileLoad LoadCollectionFile(const std::string& path, ColorCollection& collection);
+CollectionFileLoad LoadCollectionFile(const fs::Path& path, ColorCollection& collection);
 
 // Makes sure the default group exists, then reads white-space separated words: "[name]" makes
 // that group (created when missing) the target, "[]" keeps the target, a web colour is appended
@@ -30,10 +31,10 @@ void MergeCollectionText(std::string_view text, ColorCollection& collection);
 std::string SerializeCollection(const ColorCollection& collection);
 
 // "对不起，打开文件" + path + "失败！"
-std::string CollectionFileFailureText(const std::string& path);
+PathMessage CollectionFileFailureText(const fs::Path& path);
 
 // Replaces the file with the whole collection. Returns the message to show on failure, in
 // which case the old file is left whole; empty on success.
-std::string SaveCollectionFile(const std::string& path, const ColorCollection& collection);
+PathMessage SaveCollectionFile(const fs::Path& path, const ColorCollection& collection);
 
 }  // namespace tintara

@@ -9,18 +9,26 @@
 namespace tintara {
 namespace {
 
-std::string TrimmedFileName(std::string_view name) {
-  const size_t first = name.find_first_not_of(kWordSpaces);
-  if (first == std::string_view::npos) return std::string(kSavedColorsFileName);
-  const size_t last = name.find_last_not_of(kWordSpaces);
-  return std::string(name.substr(first, last - first + 1));
+// The blanks are ASCII, compared in the system's own characters.
+bool IsBlank(fs::Path::value_type c) {
+  return c > 0 && c < 0x80 && kWordSpaces.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+fs::Path TrimmedFileName(const fs::Path& name) {
+  const fs::Path::string_type& text = name.native();
+  size_t first = 0;
+  size_t last = text.size();
+  while (first < last && IsBlank(text[first])) ++first;
+  while (last > first && IsBlank(text[last - 1])) --last;
+  if (first == last) return fs::Path(kSavedColorsFileName);
+  return fs::Path(text.substr(first, last - first));
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-SavedColorList::SavedColorList(std::string_view fileName, bool dontSaveColor)
+SavedColorList::SavedColorList(const fs::Path& fileName, bool dontSaveColor)
     : fileName_(TrimmedFileName(fileName)), dontSaveColor_(dontSaveColor) {
   if (const std::optional<std::string> text = fs::ReadFile(fileName_)) {
     colors_ = Parse(*text);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/app/file_system.h"
 #include "core/color/color_value.h"
 
 namespace tintara {
@@ -27,7 +28,7 @@ class SavedColorList {
 
   // The name is trimmed of white space; an empty one means "SavedColors.dat". Loads the file.
   // With dontSaveColor the list is not written back when it is destroyed.
-  SavedColorList(std::string_view fileName, bool dontSaveColor);
+  SavedColorList(const fs::Path& fileName, bool dontSaveColor);
   ~SavedColorList();
   SavedColorList(const SavedColorList&) = delete;
   SavedColorList& operator=(const SavedColorList&) = delete;
@@ -44,7 +45,7 @@ class SavedColorList {
   // below the length.
   std::vector<SavedColorEntry> Page(int start, int n) const;
   size_t Length() const;
-  const std::string& FileName() const { return fileName_; }
+  const fs::Path& FileName() const { return fileName_; }
 
   // Writes the file. False when it could not be written, or when an existing file could not be
   // read at construction: replacing it would lose the colours it holds.
@@ -58,7 +59,7 @@ class SavedColorList {
   static void AddTo(std::deque<ColorValue>& colors, ColorValue color);
 
   mutable std::mutex mutex_;
-  std::string fileName_;
+  fs::Path fileName_;
   bool dontSaveColor_;
   bool keepFile_ = false;
   std::deque<ColorValue> colors_;

@@ -3,7 +3,11 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "driver/controls.h"
+#include "driver/files.h"
 #include "driver/gbk_text.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
@@ -21,6 +25,13 @@ class ShellTest : public TintaraTest {
     if (hint == nullptr) return nullptr;
     AnswerMessageBox(hint, kFirstRunHint, IDOK, "first-run-hint");
     return WaitForMainWindow(process, "main-window");
+  }
+
+  // F1 on the main window, with no help file beside the executable: the error box.
+  HWND PressF1WithoutHelp(const AppProcess& process, HWND main_window) {
+    HWND focus = FocusOf(main_window);
+    if (!PostKey(focus != nullptr ? focus : main_window, VK_F1)) return nullptr;
+    return WaitForMessageBox(process, kErrorCaption);
   }
 };
 
@@ -139,14 +150,106 @@ TEST_F(ShellTest, HelpIsLookedForBesideTheProgramNotInTheWorkingDirectory) {
   AppProcess& process = app.Start(exe);
   HWND main_window = WaitForMainWindow(process);
   ASSERT_NE(main_window, nullptr);
-  HWND focus = FocusOf(main_window);
-  ASSERT_TRUE(PostKey(focus != nullptr ? focus : main_window, VK_F1));
-  HWND error = WaitForMessageBox(process, kErrorCaption);
+  HWND error = PressF1WithoutHelp(process, main_window);
   ASSERT_NE(error, nullptr);
   const std::string expected_path = ToGbk(app.PathOf("bin")) + "\\Help\\Help.htm";
   AnswerMessageBox(error, std::string(kHelpNotFoundText) + "\n" + expected_path, IDOK,
                    "help-missing");
   EXPECT_TRUE(process.IsRunning());
+  ASSERT_TRUE(ExitWithYes(process, main_window));
+}
+
+// A working directory and an executable named with characters GBK has not (Hangul, a Latin
+// letter with a diaeresis, an emoji). The program finds its files under exactly those names,
+// keeps settings, collection and saved colours across two starts, and a message that names a
+// path shows it as the system names it.
+TEST_F(ShellTest, NamesOutsideGbkKeepEveryFileAcrossTwoStarts) {
+  AppUnderTest& app = NewApp("", L"-한글dir Zoë 😀");
+  const std::wstring exe = app.InstallCopy(L"Zoë😀.exe");
+  ASSERT_FALSE(exe.empty());
+  const std::wstring ini = app.PathOf(L"Zoë😀.ini");
+  const std::wstring tcf = app.PathOf(L"Zoë😀.tcf");
+  const std::wstring saved_colors = app.PathOf(L"SavedColors.dat");
+  ASSERT_TRUE(WriteFileBytes(ini, kPastFirstRunIni + CrLf("[GotColor]\nGetColor1=255\n")));
+  const std::string group = CrLf("[常用色]\n#FF0000 #00FF00\n");
+  ASSERT_TRUE(WriteFileBytes(tcf, group));
+  ASSERT_TRUE(WriteFileBytes(saved_colors, "255 65280 "));
+
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE(start);
+    AppProcess& process = app.Start(exe);
+    // A settings file that was not found would bring the first-run hint: any box fails here.
+    HWND main_window = WaitForMainWindow(process, "main-window-" + std::to_string(start));
+    ASSERT_NE(main_window, nullptr);
+    ASSERT_TRUE(ExitWithYes(process, main_window));
+    const auto settings = ReadFileBytes(ini);
+    ASSERT_TRUE(settings.has_value());
+    EXPECT_EQ(IniDocument::Parse(*settings).Value("GotColor", "GetColor1"), "255");
+    EXPECT_EQ(IniDocument::Parse(*settings).Value("Setting", "IsFirstRun"), "0");
+    EXPECT_NE(ReadFileBytes(tcf).value_or("").find(group), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(saved_colors), "255 65280 ");
+    // Each start found both live files and backed them up into the next slot.
+    const std::wstring slot = L"Zoë😀_bak" + std::to_wstring(start - 1);
+    EXPECT_TRUE(FileExists(app.PathOf(slot + L".ini")));
+    EXPECT_TRUE(FileExists(app.PathOf(slot + L".tcf")));
+  }
+
+  // The help file is looked for beside the executable, and named so when it is missing.
+  AppProcess& process = app.Start(exe);
+  HWND main_window = WaitForMainWindow(process);
+  ASSERT_NE(main_window, nullptr);
+  HWND help = PressF1WithoutHelp(process, main_window);
+  ASSERT_NE(help, nullptr);
+  AnswerMessageBox(help, ToWide(kHelpNotFoundText) + L"\n" + app.PathOf(L"Help\\Help.htm"), IDOK,
+                   "help-missing");
+
+  // A folder where the collection belongs: its message names the path, under the
+  // application's name as the caption.
+  ASSERT_TRUE(DeleteFileW(tcf.c_str()));
+  ASSERT_TRUE(MakeDirectories(tcf));
+  ASSERT_TRUE(PostSystemClose(main_window));
+  HWND question = WaitForMessageBox(process, kHintCaption);
+  ASSERT_NE(question, nullptr);
+  AnswerMessageBox(question, kConfirmExitText, IDYES, "confirm-exit");
+  HWND failure = WaitForMessageBox(process, std::wstring_view(L"Zoë😀"));
+  ASSERT_NE(failure, nullptr);
+  AnswerMessageBox(failure, L"对不起，打开文件" + tcf + L"失败！", IDOK, "collection-not-written");
+  EXPECT_TRUE(process.WaitForExit(kExitTimeout));
+}
+
+// What an interrupted save leaves behind (its temporary file, named after the file it was to
+// replace, with the program's mark and the writer's process id) is removed at the next start;
+// a temporary file of a copy still running and every look-alike stay as they are.
+TEST_F(ShellTest, StaleTemporaryFilesOfASaveGoAtStartAndNothingElse) {
+  AppUnderTest& app = NewApp();
+  ASSERT_TRUE(app.Seed("Tintara.ini", kPastFirstRunIni));
+  // Windows hands out process ids in multiples of four: an odd one never runs.
+  const std::string ended = "4000000001";
+  const std::string running = std::to_string(GetCurrentProcessId());
+  const std::vector<std::string> stale = {
+      "Tintara.tcf.tintara-" + ended + ".tmp",
+      "Tintara.ini.tintara-" + ended + ".tmp",
+      "SavedColors.dat.tintara-" + ended + ".tmp",
+      "Tintara_bak0.tcf.tintara-" + ended + ".tmp",
+  };
+  const std::vector<std::string> kept = {
+      "Tintara.tcf.tintara-" + running + ".tmp",
+      "Tintara.tcf.tmp" + ended,
+      "Tintara.tcf.tintara-" + ended + ".tmp.txt",
+      "Tintara.tcf.tintara-0" + ended + ".tmp",
+      "notes.tintara-" + ended + "x.tmp",
+      "sub\\Tintara.tcf.tintara-" + ended + ".tmp",
+  };
+  const std::string bytes(1 << 20, 'x');
+  for (const auto* names : {&stale, &kept}) {
+    for (const std::string& name : *names) ASSERT_TRUE(app.Seed(name, bytes)) << name;
+  }
+
+  AppProcess& process = app.Start();
+  HWND main_window = WaitForMainWindow(process, "main-window");
+  ASSERT_NE(main_window, nullptr);
+  for (const std::string& name : stale) EXPECT_FALSE(app.Exists(name)) << name;
+  for (const std::string& name : kept) EXPECT_EQ(app.Read(name), bytes) << name;
   ASSERT_TRUE(ExitWithYes(process, main_window));
 }
 

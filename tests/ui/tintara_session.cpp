@@ -136,11 +136,11 @@ void TintaraTest::TearDown() {
   for (const auto& app : apps_) app->KeepDirectory();
 }
 
-AppUnderTest& TintaraTest::NewApp(std::string_view label) {
+AppUnderTest& TintaraTest::NewApp(std::string_view label, std::wstring_view suffix) {
   for (const auto& app : apps_) app->StopAll();
   std::string name = TestName();
   if (!label.empty()) name += "-" + std::string(label);
-  apps_.push_back(std::make_unique<AppUnderTest>(name));
+  apps_.push_back(std::make_unique<AppUnderTest>(name, suffix));
   return *apps_.back();
 }
 
@@ -168,6 +168,10 @@ HWND TintaraTest::WaitForMainWindow(const AppProcess& process,
 }
 
 HWND TintaraTest::WaitForMessageBox(const AppProcess& process, std::string_view caption) {
+  return WaitForMessageBox(process, ToWide(caption));
+}
+
+HWND TintaraTest::WaitForMessageBox(const AppProcess& process, std::wstring_view caption) {
   HWND box = WaitForValue(
       [&]() -> HWND {
         if (caption.empty()) {
@@ -178,7 +182,7 @@ HWND TintaraTest::WaitForMessageBox(const AppProcess& process, std::string_view 
       },
       kStartTimeout);
   if (box == nullptr) {
-    ADD_FAILURE() << "no message box titled [" << GbkToUtf8(caption)
+    ADD_FAILURE() << "no message box titled [" << ToUtf8(caption)
                   << "]; message boxes:" << DescribeMessageBoxes(process.Id());
   }
   return box;
@@ -186,8 +190,13 @@ HWND TintaraTest::WaitForMessageBox(const AppProcess& process, std::string_view 
 
 void TintaraTest::AnswerMessageBox(HWND box, std::string_view text, int button,
                                    std::string_view label) {
-  const std::string shown = MessageBoxText(box);
-  EXPECT_EQ(shown, text) << "shown: " << GbkToUtf8(shown) << "\nexpected: " << GbkToUtf8(text);
+  AnswerMessageBox(box, ToWide(text), button, label);
+}
+
+void TintaraTest::AnswerMessageBox(HWND box, std::wstring_view text, int button,
+                                   std::string_view label) {
+  const std::wstring shown = MessageBoxWideText(box);
+  EXPECT_EQ(shown, text) << "shown: " << ToUtf8(shown) << "\nexpected: " << ToUtf8(text);
   Screenshot(box, label);
   EXPECT_TRUE(PressButton(box, button)) << "the message box has no button " << button;
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, kDialogTimeout))

@@ -40,9 +40,10 @@ class TintaraTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // A fresh working directory for this test; `label` tells apart several in one test. Any
-  // program still running from an earlier one is ended first (a single instance at a time).
-  AppUnderTest& NewApp(std::string_view label = "");
+  // A fresh working directory for this test; `label` tells apart several in one test, and
+  // `suffix` ends the folder's name with characters of any kind. Any program still running
+  // from an earlier one is ended first (a single instance at a time).
+  AppUnderTest& NewApp(std::string_view label = "", std::wstring_view suffix = {});
 
   // The main window once it is visible, the splash window is gone and no message box of the
   // process is open. An unexpected message box fails at once, naming its text. With a label,
@@ -50,8 +51,10 @@ class TintaraTest : public ::testing::Test {
   HWND WaitForMainWindow(const AppProcess& process, std::string_view screenshot_label = {});
   // A message box of the process with this caption (any caption when empty).
   HWND WaitForMessageBox(const AppProcess& process, std::string_view caption = {});
+  HWND WaitForMessageBox(const AppProcess& process, std::wstring_view caption);
   // Expects the box text to be `text`, saves a screenshot and presses `button`.
   void AnswerMessageBox(HWND box, std::string_view text, int button, std::string_view label);
+  void AnswerMessageBox(HWND box, std::wstring_view text, int button, std::string_view label);
 
   // Closes the main window as the system menu does, answers "确认退出程序吗？" with Yes and waits
   // for the process to end (the settings are written then).

@@ -1,5 +1,5 @@
-// The Windows port of core/app/file_system.h: GBK paths become UTF-16 with code page 936 and go
-// to the wide-character file functions; every failure cause is GetLastError's.
+// The Windows port of core/app/file_system.h: paths are UTF-16 already and go unchanged to the
+// wide-character file functions; every failure cause is GetLastError's.
 
 #include "core/app/file_system.h"
 
@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "win/app/text.h"
+#include "core/app/temporary_files.h"
 
 namespace tintara::fs {
 namespace {
@@ -35,13 +35,9 @@ class FileHandle {
   HANDLE handle_;
 };
 
-std::wstring TemporaryPathFor(const std::wstring& path) {
-  return path + L".tmp" + std::to_wstring(GetCurrentProcessId());
-}
-
 // The replacement keeps the old file's hidden, system and archive marks, as a user who hid the
 // settings file would expect. (A read-only file is not replaced at all: the move fails.)
-DWORD AttributesFor(const std::wstring& target) {
+DWORD AttributesFor(const Path& target) {
   constexpr DWORD kKept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                           FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
   const DWORD old = GetFileAttributesW(target.c_str());
@@ -60,15 +56,15 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 }
 
 // Other programs may hold the file open, even for writing: reading must not fail for that.
-FileHandle OpenForReading(const std::string& path) {
-  return FileHandle(CreateFileW(ToWide(path).c_str(), GENERIC_READ,
+FileHandle OpenForReading(const Path& path) {
+  return FileHandle(CreateFileW(path.c_str(), GENERIC_READ,
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
+std::optional<std::string> ReadFile(const Path& path, ErrorCode* error) {
   FileHandle file = OpenForReading(path);
   if (!file.IsValid()) {
     if (error) *error = GetLastError();
@@ -93,7 +89,7 @@ std::optional<std::string> ReadFile(const std::string& path, ErrorCode* error) {
   return data;
 }
 
-bool ReadFilePieces(const std::string& path, const std::function<void(std::string_view)>& piece,
+bool ReadFilePieces(const Path& path, const std::function<void(std::string_view)>& piece,
                     ErrorCode* error) {
   FileHandle file = OpenForReading(path);
   if (!file.IsValid()) {
@@ -117,7 +113,7 @@ namespace {
 // Another program that has the target open (an editor, a virus scanner, a backup tool) makes
 // the move fail for as long as it holds the file; such a hold is usually short, so the move is
 // tried again for about a second before the save counts as failed.
-bool MoveIntoPlace(const std::wstring& temp, const std::wstring& target) {
+bool MoveIntoPlace(const Path& temp, const Path& target) {
   constexpr int kAttempts = 20;
   constexpr DWORD kPauseMs = 50;
   for (int attempt = 1;; ++attempt) {
@@ -135,11 +131,10 @@ bool MoveIntoPlace(const std::wstring& temp, const std::wstring& target) {
 
 }  // namespace
 
-WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) {
-  const std::wstring target = ToWide(path);
-  const std::wstring temp = TemporaryPathFor(target);
+WriteResult WriteFileReplacing(const Path& path, std::string_view bytes) {
+  const Path temp = TemporaryPathFor(path, CurrentProcessId());
   FileHandle file(CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              AttributesFor(target), nullptr));
+                              AttributesFor(path), nullptr));
   if (!file.IsValid()) return {WriteStage::kCreate, GetLastError()};
   if (!WriteAll(file.Get(), bytes) || !FlushFileBuffers(file.Get())) {
     const ErrorCode cause = GetLastError();
@@ -147,7 +142,7 @@ WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) 
     DeleteFileW(temp.c_str());
     return {WriteStage::kWrite, cause};
   }
-  if (!file.Close() || !MoveIntoPlace(temp, target)) {
+  if (!file.Close() || !MoveIntoPlace(temp, path)) {
     const ErrorCode cause = GetLastError();
     DeleteFileW(temp.c_str());
     return {WriteStage::kWrite, cause};
@@ -155,32 +150,49 @@ WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) 
   return {};
 }
 
-bool Exists(const std::string& path) {
-  const DWORD attributes = GetFileAttributesW(ToWide(path).c_str());
+bool Exists(const Path& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-bool RemoveFile(const std::string& path) { return DeleteFileW(ToWide(path).c_str()) != FALSE; }
+bool RemoveFile(const Path& path) { return DeleteFileW(path.c_str()) != FALSE; }
 
-bool RenameFile(const std::string& from, const std::string& to) {
-  return MoveFileExW(ToWide(from).c_str(), ToWide(to).c_str(), MOVEFILE_REPLACE_EXISTING) !=
-         FALSE;
+bool RenameFile(const Path& from, const Path& to) {
+  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
-std::string CurrentDirectory() {
+std::vector<Path> FileNamesIn(const Path& directory) {
+  std::vector<Path> names;
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileExW((directory / L"*").c_str(), FindExInfoBasic, &found,
+                                         FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  return names;
+}
+
+Path CurrentDirectory() {
   const DWORD needed = GetCurrentDirectoryW(0, nullptr);
   if (needed == 0) return ".";
   std::wstring directory(needed, L'\0');
   const DWORD length = GetCurrentDirectoryW(needed, directory.data());
   if (length == 0 || length >= needed) return ".";
   directory.resize(length);
-  // A drive's root comes with its separator ("C:\"); the callers add their own.
-  if (!directory.empty() && (directory.back() == L'\\' || directory.back() == L'/')) {
-    directory.pop_back();
-  }
-  return ToGbk(directory);
+  return directory;
 }
 
-char PathSeparator() { return '\\'; }
+std::uint32_t CurrentProcessId() { return GetCurrentProcessId(); }
+
+bool IsProcessRunning(std::uint32_t id) {
+  const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, id);
+  // A process of another user may be there without letting this one look at it.
+  if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+  const bool running = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+  CloseHandle(process);
+  return running;
+}
 
 }  // namespace tintara::fs

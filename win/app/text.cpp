@@ -36,6 +36,10 @@ std::string ToGbk(std::wstring_view text) {
   return gbk;
 }
 
+std::wstring ToWide(const PathMessage& message) {
+  return ToWide(message.head) + message.path.native() + ToWide(message.tail);
+}
+
 void SetText(HWND window, std::string_view gbk) { SetWindowTextW(window, ToWide(gbk).c_str()); }
 
 std::string GetText(HWND window) {
@@ -64,7 +68,12 @@ int ShowMessage(HWND owner, std::string_view text, UINT title_id, UINT style) {
 }
 
 int ShowMessage(HWND owner, std::string_view text, std::string_view title, UINT style) {
-  return MessageBoxW(owner, ToWide(text).c_str(), ToWide(title).c_str(), style);
+  return ShowMessage(owner, ToWide(text), ToWide(title), style);
+}
+
+int ShowMessage(HWND owner, std::wstring_view text, std::wstring_view title, UINT style) {
+  // MessageBoxW wants terminated texts.
+  return MessageBoxW(owner, std::wstring(text).c_str(), std::wstring(title).c_str(), style);
 }
 
 void ErrorBeep() { Beep(kErrorBeepFrequency, kErrorBeepMilliseconds); }

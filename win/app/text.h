@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/app/path_message.h"
+
 namespace tintara {
 
 inline constexpr UINT kGbkCodePage = 936;
@@ -15,6 +17,8 @@ inline constexpr UINT kGbkCodePage = 936;
 std::wstring ToWide(std::string_view gbk);
 // Characters GBK cannot hold become '?'.
 std::string ToGbk(std::wstring_view text);
+// The message's texts around its path, which is taken as the system names it.
+std::wstring ToWide(const PathMessage& message);
 
 // The only way a window gets or gives text.
 void SetText(HWND window, std::string_view gbk);
@@ -29,6 +33,8 @@ std::string LoadGbkString(UINT id);
 int ShowMessage(HWND owner, std::string_view text, UINT title_id, UINT style);
 // The same with the title given as text.
 int ShowMessage(HWND owner, std::string_view text, std::string_view title, UINT style);
+// The same with text and title in UTF-16, for a text that holds a path.
+int ShowMessage(HWND owner, std::wstring_view text, std::wstring_view title, UINT style);
 
 // The error beep: 500 Hz for 150 ms.
 void ErrorBeep();

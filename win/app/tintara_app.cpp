@@ -7,6 +7,7 @@
 #include "core/app/backup.h"
 #include "core/app/file_system.h"
 #include "core/app/messages.h"
+#include "core/app/temporary_files.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/mainwnd/tintara_dlg.h"
@@ -68,14 +69,16 @@ void InitialiseCommonControls() {
 int CTintaraApp::Run() {
   const ComApartment com;
   InitialiseCommonControls();
-  executable_path_ = ToGbk(ExecutablePath());
+  executable_path_ = ExecutablePath();
   application_name_ = ApplicationName(executable_path_);
   splash_.Start();
   LoadSettingsAndCollection();
   if (EndsAsSecondCopy()) return 0;
 
-  const std::string backup_error = RunAutomaticBackup(directory_, application_name_, settings_);
-  if (!backup_error.empty()) ShowPlainMessage(backup_error, MB_ICONSTOP);
+  // Only the copy that goes on touches the working directory.
+  RemoveStaleTemporaryFiles(directory_);
+  const PathMessage backup_error = RunAutomaticBackup(directory_, application_name_, settings_);
+  if (!backup_error.empty()) ShowPlainMessage(ToWide(backup_error), MB_ICONSTOP);
   color_schemes_ = ParseColorSchemes(settings_.OptionColorStyleSetting);
 
   {
@@ -87,7 +90,7 @@ int CTintaraApp::Run() {
 
   if (!SaveSettingsAndCollection()) {
     ErrorBeep();
-    ShowPlainMessage(LoadGbkString(IDS_SETTINGS_WRITE_FAILED), MB_ICONSTOP);
+    ShowPlainMessage(LoadWideString(IDS_SETTINGS_WRITE_FAILED), MB_ICONSTOP);
   }
   hot_key_.Release();
   return 0;
@@ -100,7 +103,7 @@ void CTintaraApp::LoadSettingsAndCollection() {
   collection_path_ = CollectionPath(directory_, application_name_);
   loaded_ = LoadAppData(settings_path_, collection_path_, settings_, collection_);
   for (const MessageId id : loaded_.messages) {
-    ShowPlainMessage(LoadGbkString(static_cast<UINT>(id)), 0);
+    ShowPlainMessage(LoadWideString(static_cast<UINT>(id)), 0);
   }
 }
 
@@ -117,11 +120,11 @@ bool CTintaraApp::EndsAsSecondCopy() {
 }
 
 bool CTintaraApp::SaveSettingsAndCollection() {
-  std::string collection_message;
+  PathMessage collection_message;
   const bool settings_saved = SaveAppData(settings_path_, collection_path_, settings_,
                                           collection_, loaded_, &collection_message);
   // The collection names its own file when it fails; string 110 is the settings file's.
-  if (!collection_message.empty()) ShowPlainMessage(collection_message, 0);
+  if (!collection_message.empty()) ShowPlainMessage(ToWide(collection_message), 0);
   return settings_saved;
 }
 
@@ -131,21 +134,21 @@ bool CTintaraApp::RegisterPickHotKey(HWND main_window) {
 }
 
 bool CTintaraApp::OpenHelp() const {
-  const std::string path = HelpPath(ProgramDirectory(executable_path_));
+  const fs::Path path = HelpPath(ProgramDirectory(executable_path_));
   const HWND owner = GetActiveWindow();
   if (!fs::Exists(path)) {
-    ShowMessage(owner, LoadGbkString(IDS_HELP_NOT_FOUND) + "\n" + path, IDS_ERROR_TITLE,
-                MB_OK | MB_ICONERROR);
+    ShowMessage(owner, LoadWideString(IDS_HELP_NOT_FOUND) + L"\n" + path.native(),
+                LoadWideString(IDS_ERROR_TITLE), MB_OK | MB_ICONERROR);
     return false;
   }
-  ShellExecuteW(owner, L"open", ToWide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(owner, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   return true;
 }
 
-void CTintaraApp::ShowPlainMessage(std::string_view text, UINT icon) const {
+void CTintaraApp::ShowPlainMessage(std::wstring_view text, UINT icon) const {
   // Top-most like the splash window, which is centred on the screen just as these boxes are and
   // would otherwise hide them.
-  ShowMessage(nullptr, text, application_name_, MB_OK | MB_TOPMOST | icon);
+  ShowMessage(nullptr, text, application_name_.native(), MB_OK | MB_TOPMOST | icon);
 }
 
 }  // namespace tintara

@@ -53,13 +53,13 @@ class CTintaraApp {
   // True when another copy runs and this one must end; that copy's window has been raised.
   bool EndsAsSecondCopy();
   // A message box titled with the application name, as the start-up messages are.
-  void ShowPlainMessage(std::string_view text, UINT icon) const;
+  void ShowPlainMessage(std::wstring_view text, UINT icon) const;
 
-  std::string executable_path_;
-  std::string application_name_ = std::string(kDefaultApplicationName);
-  std::string directory_;
-  std::string settings_path_;
-  std::string collection_path_;
+  fs::Path executable_path_;
+  fs::Path application_name_ = fs::Path(kDefaultApplicationName);
+  fs::Path directory_;
+  fs::Path settings_path_;
+  fs::Path collection_path_;
   Settings settings_;
   ColorCollection collection_;
   LoadedAppData loaded_;

@@ -12,9 +12,7 @@ namespace {
 
 // The saved colours live in the working directory, as the settings do. Held as a full path:
 // a file dialog may change the current directory while the program runs.
-std::string SavedColorsPath() {
-  return fs::CurrentDirectory() + fs::PathSeparator() + std::string(kSavedColorsFileName);
-}
+fs::Path SavedColorsPath() { return fs::CurrentDirectory() / kSavedColorsFileName; }
 
 // The window's top-left corner in screen coordinates. A minimised window reports a parking
 // position far off screen, so its restored position is taken instead.

@@ -4,38 +4,45 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/file_system.h"
-
 namespace tintara {
 namespace {
 
+// Names outside GBK stay as they are: the paths are the system's, never GBK text.
 TEST(AppPathsTest, ApplicationNameIsTheBaseNameWithoutExtension) {
   struct Case {
-    std::string path;
-    std::string name;
+    fs::Path path;
+    fs::Path name;
   };
   const Case cases[] = {
-      {"C:\\Program Files\\Tintara\\Tintara.exe", "Tintara"},
+      {"/opt/Tintara/Tintara.exe", "Tintara"},
       {"/usr/local/bin/Huemira", "Huemira"},
-      {"D:\\tools/Colour.Picker.exe", "Colour.Picker"},
+      {"tools/Colour.Picker.exe", "Colour.Picker"},
       {"Picker.exe", "Picker"},
-      {"C:\\dir\\.hidden", ".hidden"},
-      // 0x95 0x5C is one character whose trail byte is '\\'.
-      {"D:\\\x95\x5C" "App.exe", "\x95\x5C" "App"},
+      {"/dir/.hidden", ".hidden"},
+      {u8"/home/我的/颜色.exe", u8"颜色"},
+      {u8"/home/한글dir/Zoë😀.exe", u8"Zoë😀"},
       {"", "Tintara"},
-      {"C:\\dir\\", "Tintara"},
+      {"/dir/", "Tintara"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ApplicationName(c.path), c.name) << c.path;
+  for (const Case& c : cases) EXPECT_EQ(ApplicationName(c.path).native(), c.name.native()) << c.path;
 }
 
 TEST(AppPathsTest, FilePathsAndProgramDirectory) {
-  const std::string sep(1, fs::PathSeparator());
-  EXPECT_EQ(SettingsPath("/work", "Tintara"), "/work" + sep + "Tintara.ini");
-  EXPECT_EQ(CollectionPath("/work", "Tintara"), "/work" + sep + "Tintara.tcf");
-  EXPECT_EQ(ProgramDirectory("C:\\Tools\\Tintara.exe"), "C:\\Tools");
-  EXPECT_EQ(ProgramDirectory("C:\\\x95\x5C" "A.exe"), "C:");
-  EXPECT_EQ(ProgramDirectory("Tintara.exe"), "");
-  EXPECT_EQ(HelpPath("C:\\Tools"), "C:\\Tools" + sep + "Help" + sep + "Help.htm");
+  const fs::Path directory = u8"/work/한글dir Zoë 😀";
+  const fs::Path name = u8"Zoë😀";
+  struct Case {
+    fs::Path actual;
+    fs::Path expected;
+  };
+  const Case cases[] = {
+      {SettingsPath(directory, name), u8"/work/한글dir Zoë 😀/Zoë😀.ini"},
+      {CollectionPath(directory, name), u8"/work/한글dir Zoë 😀/Zoë😀.tcf"},
+      {SettingsPath("/", "Tintara"), "/Tintara.ini"},
+      {ProgramDirectory(directory / "Tintara.exe"), directory},
+      {ProgramDirectory("Tintara.exe"), ""},
+      {HelpPath(directory), u8"/work/한글dir Zoë 😀/Help/Help.htm"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.actual.native(), c.expected.native());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "scratch_dir.h"
+#include "tests/core/path_message_printer.h"
 
 namespace tintara {
 namespace {
@@ -16,10 +17,12 @@ using testing::ScratchDir;
 using Files = std::map<std::string, std::string>;
 
 TEST(BackupNamesTest, SlotAndDatedNames) {
-  EXPECT_EQ(BackupSlotName("Tintara", 0, kSettingsExtension), "Tintara_bak0.ini");
-  EXPECT_EQ(BackupSlotName("Tintara", 9, kCollectionExtension), "Tintara_bak9.tcf");
-  EXPECT_EQ(DatedBackupName("Tintara", {2010, 8, 15}, kSettingsExtension), "Tintara_20100815.ini");
-  EXPECT_EQ(DatedBackupName("我的", {2024, 1, 5}, kCollectionExtension), "我的_20240105.tcf");
+  EXPECT_EQ(BackupSlotName("Tintara", 0, kSettingsExtension).string(), "Tintara_bak0.ini");
+  EXPECT_EQ(BackupSlotName("Tintara", 9, kCollectionExtension).string(), "Tintara_bak9.tcf");
+  EXPECT_EQ(DatedBackupName("Tintara", {2010, 8, 15}, kSettingsExtension).string(),
+            "Tintara_20100815.ini");
+  EXPECT_EQ(DatedBackupName("我的", {2024, 1, 5}, kCollectionExtension).string(),
+            "我的_20240105.tcf");
 }
 
 TEST(CopyFileTest, CopiesTheWholeFileOverAnOldOne) {
@@ -28,7 +31,7 @@ TEST(CopyFileTest, CopiesTheWholeFileOverAnOldOne) {
   for (int i = 0; i < 5000; ++i) bytes += static_cast<char>(i * 7);
   dir.Write("source", bytes);
   dir.Write("destination", "old and longer than nothing");
-  EXPECT_EQ(CopyFileWithMessage(dir / "source", dir / "destination"), "");
+  EXPECT_EQ(CopyFileWithMessage(dir / "source", dir / "destination"), PathMessage{});
   EXPECT_EQ(dir.Read("destination"), bytes);
 }
 
@@ -36,13 +39,13 @@ TEST(CopyFileTest, FailuresNameTheFileAndTheCause) {
   ScratchDir dir;
   dir.Write("source", "data");
   EXPECT_EQ(CopyFileWithMessage(dir / "missing", dir / "destination"),
-            "对不起，打开文件（" + (dir / "missing") + "）失败！\n错误原因：2");
+            (PathMessage{"对不起，打开文件（", dir / "missing", "）失败！\n错误原因：2"}));
   EXPECT_EQ(CopyFileWithMessage(dir / "source", dir / "no-dir/destination"),
-            "对不起，打开文件（" + (dir / "no-dir/destination") + "）失败！\n错误原因：2");
+            (PathMessage{"对不起，打开文件（", dir / "no-dir/destination", "）失败！\n错误原因：2"}));
   // A directory in the destination's place: the new file cannot be moved there (EISDIR).
   std::filesystem::create_directory(dir / "taken");
   EXPECT_EQ(CopyFileWithMessage(dir / "source", dir / "taken"),
-            "对不起，复制文件时出错（" + (dir / "taken") + "）失败！\n错误原因：21");
+            (PathMessage{"对不起，复制文件时出错（", dir / "taken", "）失败！\n错误原因：21"}));
 }
 
 struct RingCase {
@@ -109,7 +112,7 @@ TEST(AutomaticBackupTest, Ring) {
     Settings settings;
     settings.AutoBackupData = c.enabled;
     settings.AutoBackupDataTimes = c.times;
-    EXPECT_EQ(RunAutomaticBackup(dir.Path(), "Tintara", settings), "") << c.name;
+    EXPECT_EQ(RunAutomaticBackup(dir.Path(), "Tintara", settings), PathMessage{}) << c.name;
     EXPECT_EQ(dir.Files(), c.after) << c.name;
   }
 }
@@ -118,8 +121,8 @@ TEST(AutomaticBackupTest, FailedSettingsCopyStopsBeforeTheCollection) {
   ScratchDir dir;
   for (const auto& [name, content] : Live()) dir.Write(name, content);
   std::filesystem::create_directory(dir / "Tintara_bak0.ini");
-  const std::string error = RunAutomaticBackup(dir.Path(), "Tintara", Settings{});
-  EXPECT_EQ(error, "对不起，复制文件时出错（" + (dir / "Tintara_bak0.ini") + "）失败！\n错误原因：21");
+  EXPECT_EQ(RunAutomaticBackup(dir.Path(), "Tintara", Settings{}),
+            (PathMessage{"对不起，复制文件时出错（", dir / "Tintara_bak0.ini", "）失败！\n错误原因：21"}));
   EXPECT_EQ(dir.Files(), Live());
 }
 
@@ -135,7 +138,7 @@ TEST(ManualBackupTest, SavesThenCopiesBothFilesToTheDatedPair) {
   BackupReport report = RunManualBackup(dir.Path(), "Tintara", {2010, 8, 15}, save);
   EXPECT_EQ(report.kind, BackupReport::Kind::kInformation);
   EXPECT_EQ(report.Title(), messages::kInformationTitle);
-  EXPECT_EQ(report.text, "成功备份程序设置和颜色信息！");
+  EXPECT_EQ(report.text, PathMessage{"成功备份程序设置和颜色信息！"});
   EXPECT_EQ(dir.Read("Tintara_20100815.ini"), "saved 1");
   EXPECT_EQ(dir.Read("Tintara_20100815.tcf"), "collection");
 
@@ -150,13 +153,14 @@ TEST(ManualBackupTest, Failures) {
       RunManualBackup(dir.Path(), "Tintara", {2010, 8, 15}, [] { return false; });
   EXPECT_EQ(report.kind, BackupReport::Kind::kError);
   EXPECT_EQ(report.Title(), messages::kErrorTitle);
-  EXPECT_EQ(report.text, "对不起，在保存程序设置时出现错误！");
+  EXPECT_EQ(report.text, PathMessage{"对不起，在保存程序设置时出现错误！"});
   EXPECT_TRUE(dir.Files().empty()) << "nothing is copied after a failed save";
 
   dir.Write("Tintara.ini", "settings");
   report = RunManualBackup(dir.Path(), "Tintara", {2010, 8, 15}, [] { return true; });
   EXPECT_EQ(report.kind, BackupReport::Kind::kError);
-  EXPECT_EQ(report.text, "对不起，打开文件（" + (dir / "Tintara.tcf") + "）失败！\n错误原因：2");
+  EXPECT_EQ(report.text,
+            (PathMessage{"对不起，打开文件（", dir / "Tintara.tcf", "）失败！\n错误原因：2"}));
   EXPECT_EQ(dir.Read("Tintara_20100815.ini"), "settings");
 }
 

@@ -1,7 +1,5 @@
 #include "core/app/ini_file.h"
 
-#include <unistd.h>
-
 #include <climits>
 #include <filesystem>
 #include <optional>
@@ -9,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/temporary_files.h"
 #include "scratch_dir.h"
 
 namespace tintara {
@@ -178,7 +177,7 @@ TEST(IniFileTest, FailedWriteLeavesTheOldFileWhole) {
   const std::string old_bytes = "[S]\r\nK=old\r\n";
   dir.Write("x.ini", old_bytes);
   // A stale directory where the temporary file goes makes the write fail, even for root.
-  std::filesystem::create_directory(dir / ("x.ini.tmp" + std::to_string(::getpid())));
+  std::filesystem::create_directory(TemporaryPathFor(dir / "x.ini", fs::CurrentProcessId()));
   IniFile ini = IniFile::ReadFrom(dir / "x.ini");
   ini.SetString("S", "K", "new");
   EXPECT_FALSE(ini.WriteTo(dir / "x.ini"));

@@ -1,7 +1,5 @@
 #include "core/app/settings.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -11,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/app/temporary_files.h"
 #include "scratch_dir.h"
 
 namespace tintara {
@@ -360,7 +359,8 @@ TEST(SettingsFileTest, FailedSaveReportsFalseAndLeavesTheOldFileWhole) {
   Settings settings;
   SettingsFileLoadResult loaded = LoadSettingsFile(dir / "Tintara.ini", settings);
   settings.ZoomSize = 6;
-  std::filesystem::create_directory(dir / ("Tintara.ini.tmp" + std::to_string(::getpid())));
+  std::filesystem::create_directory(
+      TemporaryPathFor(dir / "Tintara.ini", fs::CurrentProcessId()));
   EXPECT_FALSE(SaveSettingsFile(dir / "Tintara.ini", settings, loaded.ini));
   EXPECT_EQ(dir.Read("Tintara.ini"), old_bytes);
   EXPECT_FALSE(SaveSettingsFile(dir / "no-such-dir/Tintara.ini", settings, loaded.ini));

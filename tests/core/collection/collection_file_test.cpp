@@ -12,6 +12,7 @@
 #include "core/color/color_text.h"
 #include "core/color/format_template.h"
 #include "tests/core/collection/scratch_dir.h"
+#include "tests/core/path_message_printer.h"
 
 namespace tintara {
 namespace {
@@ -235,7 +236,7 @@ TEST(CollectionFileRoundTrip, SameGroupsSameOrderSameColours) {
     ++perBucket[ColorCollection::BucketOf(name)];
   }
   const std::string path = dir.File("round.tcf");
-  ASSERT_EQ(SaveCollectionFile(path, original), "");
+  ASSERT_TRUE(SaveCollectionFile(path, original).empty());
   ColorCollection loaded;
   ASSERT_EQ(LoadCollectionFile(path, loaded), CollectionFileLoad::kLoaded);
   EXPECT_EQ(Contents(loaded), Contents(original));
@@ -289,7 +290,7 @@ TEST(CollectionFileSave, FailureReturnsTheMessage) {
   const std::string path = dir.File("no such dir/collection.tcf");
   ColorCollection collection;
   collection.CreateGroup(kDefaultGroupName);
-  EXPECT_EQ(SaveCollectionFile(path, collection), "对不起，打开文件" + path + "失败！");
+  EXPECT_EQ(SaveCollectionFile(path, collection), (PathMessage{"对不起，打开文件", path, "失败！"}));
 }
 
 TEST(CollectionFileLoad, FiftyMegabyteFile) {

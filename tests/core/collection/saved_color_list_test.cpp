@@ -91,7 +91,7 @@ TEST(SavedColorList, FileNameIsTrimmedAndDefaults) {
   };
   for (const auto& [given, expected] : cases) {
     const SavedColorList list(given, /*dontSaveColor=*/true);
-    EXPECT_EQ(list.FileName(), expected);
+    EXPECT_EQ(list.FileName().string(), expected);
   }
 }
 

@@ -69,8 +69,8 @@ void AppProcess::Terminate() {
   WaitForExit(kKillTimeout);
 }
 
-AppUnderTest::AppUnderTest(std::string_view name)
-    : directory_(JoinPath(WorkRoot(), FolderName(name))) {
+AppUnderTest::AppUnderTest(std::string_view name, std::wstring_view suffix)
+    : directory_(JoinPath(WorkRoot(), FolderName(name) + std::wstring(suffix))) {
   RemoveTree(directory_);
   MakeDirectories(directory_);
 }
@@ -81,7 +81,11 @@ AppUnderTest::~AppUnderTest() {
 }
 
 std::wstring AppUnderTest::PathOf(std::string_view relative) const {
-  return JoinPath(directory_, ToWide(relative));
+  return PathOf(ToWide(relative));
+}
+
+std::wstring AppUnderTest::PathOf(std::wstring_view relative) const {
+  return JoinPath(directory_, relative);
 }
 
 bool AppUnderTest::Seed(std::string_view relative, std::string_view bytes) const {
@@ -99,6 +103,10 @@ bool AppUnderTest::Exists(std::string_view relative) const { return FileExists(P
 DirectorySnapshot AppUnderTest::Snapshot() const { return SnapshotDirectory(directory_); }
 
 std::wstring AppUnderTest::InstallCopy(std::string_view relative) const {
+  return InstallCopy(ToWide(relative));
+}
+
+std::wstring AppUnderTest::InstallCopy(std::wstring_view relative) const {
   const std::wstring path = PathOf(relative);
   MakeDirectories(ParentDirectory(path));
   return CopyFileW(TintaraExePath().c_str(), path.c_str(), FALSE) ? path : std::wstring();

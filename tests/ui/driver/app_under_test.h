@@ -45,15 +45,17 @@ class AppProcess {
 
 class AppUnderTest {
  public:
-  // A new, empty working directory named after `name`, replacing any left from an earlier run.
-  explicit AppUnderTest(std::string_view name);
+  // A new, empty working directory named after `name` with `suffix` (which may hold any
+  // character) appended, replacing any left from an earlier run.
+  explicit AppUnderTest(std::string_view name, std::wstring_view suffix = {});
   ~AppUnderTest();
   AppUnderTest(const AppUnderTest&) = delete;
   AppUnderTest& operator=(const AppUnderTest&) = delete;
 
   const std::wstring& Directory() const { return directory_; }
-  // `relative` is GBK, with '\\' between folders.
+  // `relative` is GBK, or UTF-16 for a name GBK cannot hold, with '\\' between folders.
   std::wstring PathOf(std::string_view relative) const;
+  std::wstring PathOf(std::wstring_view relative) const;
   // Writes the file (creating its folders) with exactly these bytes.
   bool Seed(std::string_view relative, std::string_view bytes) const;
   std::optional<std::string> Read(std::string_view relative) const;
@@ -64,6 +66,7 @@ class AppUnderTest {
   // program runs under another application name or from another folder; returns its path,
   // empty on failure.
   std::wstring InstallCopy(std::string_view relative) const;
+  std::wstring InstallCopy(std::wstring_view relative) const;
 
   // Starts the build tree's Tintara.exe, or `exe`, in the working directory. The process
   // is ended, if still running, when this object goes.

@@ -50,7 +50,9 @@ std::optional<LRESULT> SendWithTimeout(HWND window, UINT message, WPARAM wparam,
 
 HWND Control(HWND parent, int id) { return GetDlgItem(parent, id); }
 
-std::string WindowText(HWND window) {
+std::string WindowText(HWND window) { return ToGbk(WideWindowText(window)); }
+
+std::wstring WideWindowText(HWND window) {
   if (window == nullptr) return {};
   const auto length = SendWithTimeout(window, WM_GETTEXTLENGTH);
   if (!length || *length <= 0) return {};
@@ -58,7 +60,7 @@ std::string WindowText(HWND window) {
   const auto copied = SendWithTimeout(window, WM_GETTEXT, text.size(),
                                       reinterpret_cast<LPARAM>(text.data()));
   text.resize(copied ? static_cast<size_t>(*copied) : 0);
-  return ToGbk(text);
+  return text;
 }
 
 bool SetWindowTextGbk(HWND window, std::string_view text) {

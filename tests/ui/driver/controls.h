@@ -20,6 +20,7 @@ std::optional<LRESULT> SendWithTimeout(HWND window, UINT message, WPARAM wparam 
 
 HWND Control(HWND parent, int id);
 std::string WindowText(HWND window);
+std::wstring WideWindowText(HWND window);
 bool SetWindowTextGbk(HWND window, std::string_view text);
 
 // Runs menu or accelerator command `id` as the menu would. Posted: use it for commands that

@@ -33,11 +33,11 @@ std::string ToUtf8(std::wstring_view text) { return Narrow(text, CP_UTF8); }
 
 std::string GbkToUtf8(std::string_view gbk) { return ToUtf8(ToWide(gbk)); }
 
-std::string UnifyLineBreaks(std::string_view text) {
-  std::string unified;
+std::wstring UnifyLineBreaks(std::wstring_view text) {
+  std::wstring unified;
   unified.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') continue;
     unified += text[i];
   }
   return unified;

@@ -16,6 +16,6 @@ std::string GbkToUtf8(std::string_view gbk);
 std::string ToUtf8(std::wstring_view text);
 
 // Windows hands text back with "\r\n" where the program may have written "\n".
-std::string UnifyLineBreaks(std::string_view text);
+std::wstring UnifyLineBreaks(std::wstring_view text);
 
 }  // namespace tintara::ui

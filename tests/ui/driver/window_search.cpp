@@ -58,14 +58,20 @@ std::vector<HWND> MessageBoxes(DWORD process_id) {
 }
 
 HWND FindMessageBox(DWORD process_id, std::string_view caption) {
+  return FindMessageBox(process_id, ToWide(caption));
+}
+
+HWND FindMessageBox(DWORD process_id, std::wstring_view caption) {
   for (HWND box : MessageBoxes(process_id)) {
-    if (WindowText(box) == caption) return box;
+    if (WideWindowText(box) == caption) return box;
   }
   return nullptr;
 }
 
-std::string MessageBoxText(HWND box) {
-  return UnifyLineBreaks(WindowText(GetDlgItem(box, kMessageBoxTextId)));
+std::string MessageBoxText(HWND box) { return ToGbk(MessageBoxWideText(box)); }
+
+std::wstring MessageBoxWideText(HWND box) {
+  return UnifyLineBreaks(WideWindowText(GetDlgItem(box, kMessageBoxTextId)));
 }
 
 bool PressButton(HWND dialog, int button_id) {

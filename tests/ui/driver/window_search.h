@@ -20,8 +20,10 @@ bool IsMessageBox(HWND window);
 std::vector<HWND> MessageBoxes(DWORD process_id);
 // The process's message box with exactly this caption; nullptr when none is open.
 HWND FindMessageBox(DWORD process_id, std::string_view caption);
-// The message box text, line breaks as "\n".
+HWND FindMessageBox(DWORD process_id, std::wstring_view caption);
+// The message box text, line breaks as "\n"; in UTF-16 for a text that holds a path.
 std::string MessageBoxText(HWND box);
+std::wstring MessageBoxWideText(HWND box);
 
 // Presses a dialog button (IDOK, IDYES, IDNO, ...) as a click would: the dialog receives
 // WM_COMMAND with BN_CLICKED from that button. Posted, so a dialog that ends the program
