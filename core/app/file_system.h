@@ -14,7 +14,7 @@ namespace tintara::fs {
 // The platform's numeric cause of a failed operation (errno natively, GetLastError on Windows).
 using ErrorCode = std::uint32_t;
 
-enum class WriteStage { kNone, kCreate, kWrite };
+enum class WriteStage { kNone, kCreate, kWrite, kMove };
 
 struct WriteResult {
   WriteStage failed = WriteStage::kNone;  // kNone: success
@@ -34,7 +34,8 @@ bool ReadFilePieces(const std::string& path, const std::function<void(std::strin
 
 // Writes the bytes to a temporary file beside `path`, flushes it to the disk and moves it over
 // `path` in one step, so a crash or a full disk leaves the old file whole. kCreate: the
-// temporary file could not be created; kWrite: writing, flushing or the move failed.
+// temporary file could not be created; kWrite: writing or flushing it failed; kMove: it could
+// not take the place of `path` (a folder there, a read-only file, a file held open).
 WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes);
 
 bool Exists(const std::string& path);

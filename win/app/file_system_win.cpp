@@ -147,10 +147,11 @@ WriteResult WriteFileReplacing(const std::string& path, std::string_view bytes) 
     DeleteFileW(temp.c_str());
     return {WriteStage::kWrite, cause};
   }
-  if (!file.Close() || !MoveIntoPlace(temp, target)) {
+  const bool closed = file.Close();
+  if (!closed || !MoveIntoPlace(temp, target)) {
     const ErrorCode cause = GetLastError();
     DeleteFileW(temp.c_str());
-    return {WriteStage::kWrite, cause};
+    return {closed ? WriteStage::kMove : WriteStage::kWrite, cause};
   }
   return {};
 }
