@@ -1,8 +1,5 @@
 #include "core/app/backup.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "allocation_failure.h"
+#include "tests/core/file_size_limit.h"
 #include "scratch_dir.h"
 
 namespace tintara {
@@ -36,27 +34,6 @@ TEST(CopyFileTest, CopiesTheWholeFileOverAnOldOne) {
   EXPECT_EQ(CopyFileWithMessage(dir / "source", dir / "destination"), "");
   EXPECT_EQ(dir.Read("destination"), bytes);
 }
-
-// Writing stops at this file size while it lives (EFBIG), as it does on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int);
-};
 
 enum class Fault { kNone, kFileSizeLimit, kNoMemory };
 
