@@ -136,11 +136,13 @@ void TintaraTest::TearDown() {
   for (const auto& app : apps_) app->KeepDirectory();
 }
 
-AppUnderTest& TintaraTest::NewApp(std::string_view label) {
+AppUnderTest& TintaraTest::NewApp(std::string_view label) { return NewAppIn(WorkRoot(), label); }
+
+AppUnderTest& TintaraTest::NewAppIn(const std::wstring& root, std::string_view label) {
   for (const auto& app : apps_) app->StopAll();
   std::string name = TestName();
   if (!label.empty()) name += "-" + std::string(label);
-  apps_.push_back(std::make_unique<AppUnderTest>(name));
+  apps_.push_back(std::make_unique<AppUnderTest>(name, root));
   return *apps_.back();
 }
 

@@ -69,8 +69,8 @@ void AppProcess::Terminate() {
   WaitForExit(kKillTimeout);
 }
 
-AppUnderTest::AppUnderTest(std::string_view name)
-    : directory_(JoinPath(WorkRoot(), FolderName(name))) {
+AppUnderTest::AppUnderTest(std::string_view name, const std::wstring& root)
+    : directory_(JoinPath(root, FolderName(name))) {
   RemoveTree(directory_);
   MakeDirectories(directory_);
 }

@@ -45,8 +45,9 @@ class AppProcess {
 
 class AppUnderTest {
  public:
-  // A new, empty working directory named after `name`, replacing any left from an earlier run.
-  explicit AppUnderTest(std::string_view name);
+  // A new, empty working directory named after `name` in `root`, replacing any left from an
+  // earlier run.
+  AppUnderTest(std::string_view name, const std::wstring& root);
   ~AppUnderTest();
   AppUnderTest(const AppUnderTest&) = delete;
   AppUnderTest& operator=(const AppUnderTest&) = delete;
