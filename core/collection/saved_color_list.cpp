@@ -18,6 +18,14 @@ std::string TrimmedFileName(std::string_view name) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// "<file>.unread", then "<file>.unread2", "<file>.unread3", ...
+std::string KeptCopyName(std::string_view fileName, unsigned attempt) {
+  std::string name(fileName);
+  name += ".unread";
+  if (attempt > 1) name += std::to_string(attempt);
+  return name;
+}
+
 }  // namespace
 
 SavedColorList::SavedColorList(std::string_view fileName, bool dontSaveColor)
@@ -83,13 +91,6 @@ std::vector<SavedColorEntry> SavedColorList::Page(int start, int n) const {
 size_t SavedColorList::Length() const {
   const std::lock_guard lock(mutex_);
   return colors_.size();
-}
-
-std::string SavedColorList::KeptCopyName(std::string_view fileName, unsigned attempt) {
-  std::string name(fileName);
-  name += ".unread";
-  if (attempt > 1) name += std::to_string(attempt);
-  return name;
 }
 
 bool SavedColorList::Save() {

@@ -50,12 +50,10 @@ class SavedColorList {
   // read at construction: replacing it would lose the colours it holds. A file that was read
   // only up to an item that is no number (another encoding, binary bytes, a hand-edited word)
   // holds more than the list: before the first save replaces it, its bytes are kept in a file
-  // of their own beside it, named by KeptCopyName; without that copy nothing is written.
+  // of their own beside it: "<file>.unread", or "<file>.unread2", "<file>.unread3", ... when
+  // that name is taken, so an earlier copy is never replaced. Without that copy nothing is
+  // written.
   bool Save();
-
-  // "<file>.unread", or "<file>.unread2", "<file>.unread3", ... when that is taken: an earlier
-  // copy is never replaced.
-  static std::string KeptCopyName(std::string_view fileName, unsigned attempt);
 
   struct Parsed {
     std::deque<ColorValue> colors;
@@ -67,7 +65,7 @@ class SavedColorList {
 
  private:
   static void AddTo(std::deque<ColorValue>& colors, ColorValue color);
-  // Copies the file to the first free KeptCopyName; true also when there is no file left.
+  // Copies the file to the first free name for its copy; true also when there is no file left.
   bool KeepUnreadBytes() const;
 
   mutable std::mutex mutex_;
