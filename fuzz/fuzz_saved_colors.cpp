@@ -1,5 +1,5 @@
 // The saved-colour reader on any bytes: no crash, at most 100 distinct colours, and its own
-// decimal form reads back to the same list.
+// decimal form reads back, to its end, to the same list.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using tintara::SavedColorList;
   const std::deque<tintara::ColorValue> colors =
-      SavedColorList::Parse(std::string_view(reinterpret_cast<const char*>(data), size));
+      SavedColorList::Parse(std::string_view(reinterpret_cast<const char*>(data), size)).colors;
   if (colors.size() > SavedColorList::kCapacity) __builtin_trap();
   std::string written;
   for (const tintara::ColorValue color : colors) {
@@ -21,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::count(colors.begin(), colors.end(), color) != 1) __builtin_trap();
     written += std::to_string(color) + ' ';
   }
-  if (SavedColorList::Parse(written) != colors) __builtin_trap();
+  const SavedColorList::Parsed reread = SavedColorList::Parse(written);
+  if (reread.colors != colors || !reread.toTheEnd) __builtin_trap();
   return 0;
 }

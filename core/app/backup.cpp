@@ -93,20 +93,27 @@ fs::Path DatedBackupName(const fs::Path& applicationName, const LocalDate& date,
 }
 
 PathMessage CopyFileWithMessage(const fs::Path& source, const fs::Path& destination) {
+  // The whole source is held in one buffer: a file too large for this process's memory fails
+  // to allocate it.
   try {
     fs::ErrorCode cause = 0;
+    // The file layer gives one cause for a source that does not open and one that fails while
+    // it is read; either way nothing of it could be had, so both name the source.
     const std::optional<std::string> bytes = fs::ReadFile(source, &cause);
     if (!bytes) return FailureText(kOpenFailedHead, source, cause);
     const fs::WriteResult written = fs::WriteFileReplacing(destination, *bytes);
     switch (written.failed) {
       case fs::WriteStage::kNone:
         return {};
-      case fs::WriteStage::kCreate:
-        return FailureText(kOpenFailedHead, destination, written.error);
       case fs::WriteStage::kWrite:
+        return FailureText(kCopyFailedHead, destination, written.error);
+      case fs::WriteStage::kCreate:
+      case fs::WriteStage::kMove:
+        // The copy is written beside the destination and then put in its place: a
+        // destination that cannot take it cannot be created.
         break;
     }
-    return FailureText(kCopyFailedHead, destination, written.error);
+    return FailureText(kOpenFailedHead, destination, written.error);
   } catch (const std::bad_alloc&) {
     return {std::string(kOutOfMemory)};
   }

@@ -19,7 +19,7 @@ using Path = std::filesystem::path;
 // The platform's numeric cause of a failed operation (errno natively, GetLastError on Windows).
 using ErrorCode = std::uint32_t;
 
-enum class WriteStage { kNone, kCreate, kWrite };
+enum class WriteStage { kNone, kCreate, kWrite, kMove };
 
 struct WriteResult {
   WriteStage failed = WriteStage::kNone;  // kNone: success
@@ -39,8 +39,9 @@ bool ReadFilePieces(const Path& path, const std::function<void(std::string_view)
 
 // Writes the bytes to a temporary file beside `path` (named as temporary_files.h says), flushes
 // it to the disk and moves it over `path` in one step, so a crash or a full disk leaves the old
-// file whole. kCreate: the temporary file could not be created; kWrite: writing, flushing or the
-// move failed.
+// file whole. kCreate: the temporary file could not be created; kWrite: writing or flushing it
+// failed; kMove: it could not take the place of `path` (a folder there, a read-only file, a file
+// held open).
 WriteResult WriteFileReplacing(const Path& path, std::string_view bytes);
 
 bool Exists(const Path& path);

@@ -94,10 +94,11 @@ WriteResult WriteFileReplacing(const Path& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     return {WriteStage::kWrite, cause};
   }
-  if (::close(fd) != 0 || ::rename(temp.c_str(), path.c_str()) != 0) {
+  const bool closed = ::close(fd) == 0;
+  if (!closed || ::rename(temp.c_str(), path.c_str()) != 0) {
     const ErrorCode cause = static_cast<ErrorCode>(errno);
     ::unlink(temp.c_str());
-    return {WriteStage::kWrite, cause};
+    return {closed ? WriteStage::kMove : WriteStage::kWrite, cause};
   }
   return {};
 }

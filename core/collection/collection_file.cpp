@@ -179,7 +179,7 @@ bool AppendWrittenColors(std::string_view text, size_t& pos, std::vector<ColorVa
 class CollectionTextReader {
  public:
   explicit CollectionTextReader(ColorCollection& collection)
-      : groups_(collection), buffer_(kColorBlock) {
+      : collection_(collection), buffer_(kColorBlock) {
     collection.CreateGroup(kDefaultGroupName);
     // Group nodes never move, so the target can be held across words instead of looked up.
     target_ = collection.FindGroup(kDefaultGroupName);
@@ -228,14 +228,14 @@ class CollectionTextReader {
       if (pos == start || pos - start > kMaxWordLength) continue;
       const std::string_view word = text.substr(start, pos - start);
       if (const std::optional<std::string_view> name = GroupHeaderName(word)) {
-        if (!name->empty()) target_ = &groups_.FindOrCreate(*name);
+        if (!name->empty()) target_ = &collection_.FindOrCreateGroup(*name);
       } else if (RgbColor rgb; ParseWebColor(word, rgb)) {
         target_->Append(rgb.Value());
       }
     }
   }
 
-  ColorCollection::OrderedInserter groups_;
+  ColorCollection& collection_;
   ColorGroup* target_ = nullptr;
   // Room for the colours of most groups at once, so that a group is appended in few pieces.
   std::vector<ColorValue> buffer_;

@@ -24,8 +24,9 @@ CollectionFileLoad LoadCollectionFile(const fs::Path& path, ColorCollection& col
 // Makes sure the default group exists, then reads white-space separated words: "[name]" makes
 // that group (created when missing) the target, "[]" keeps the target, a web colour is appended
 // to the target, anything else is skipped. Words longer than the format allows are skipped
-// whole, so their tail is never read as a word of its own. New groups keep the file's order
-// among themselves, so that a saved collection reads back in the order it was written.
+// whole, so their tail is never read as a word of its own. The file's new groups are created
+// in the file's order, each at the front of its bucket as any new group is: groups sharing a
+// bucket therefore read back in the reverse of the order they were written in.
 void MergeCollectionText(std::string_view text, ColorCollection& collection);
 
 std::string SerializeCollection(const ColorCollection& collection);

@@ -11,28 +11,23 @@ std::uint32_t ColorCollection::BucketOf(std::string_view name) {
   return hash % kBucketCount;
 }
 
-ColorCollection::Bucket::iterator ColorCollection::Insert(std::uint32_t bucket,
-                                                          Bucket::iterator position,
-                                                          std::string_view name) {
-  const Bucket::iterator group = buckets_[bucket].emplace(position, std::string(name));
-  index_.emplace(std::string(name), Entry{bucket, group});
-  return group;
+ColorGroup& ColorCollection::Insert(std::string_view name) {
+  const std::uint32_t bucket = BucketOf(name);
+  Bucket& list = buckets_[bucket];
+  list.emplace_front(std::string(name));
+  index_.emplace(std::string(name), Entry{bucket, list.begin()});
+  return list.front();
 }
 
 bool ColorCollection::CreateGroup(std::string_view name) {
   if (Contains(name)) return false;
-  const std::uint32_t bucket = BucketOf(name);
-  Insert(bucket, buckets_[bucket].begin(), name);
+  Insert(name);
   return true;
 }
 
-ColorGroup& ColorCollection::OrderedInserter::FindOrCreate(std::string_view name) {
-  if (ColorGroup* group = collection_.FindGroup(name)) return *group;
-  const std::uint32_t bucket = BucketOf(name);
-  std::optional<Bucket::iterator>& last = lastCreated_[bucket];
-  const Bucket::iterator position = last ? std::next(*last) : collection_.buckets_[bucket].begin();
-  last = collection_.Insert(bucket, position, name);
-  return **last;
+ColorGroup& ColorCollection::FindOrCreateGroup(std::string_view name) {
+  if (ColorGroup* group = FindGroup(name)) return *group;
+  return Insert(name);
 }
 
 const ColorGroup* ColorCollection::FindGroup(std::string_view name) const {

@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -33,6 +32,8 @@ class ColorCollection {
 
   // False when the name exists already (the group is left as it is).
   bool CreateGroup(std::string_view name);
+  // The group of that name, created as CreateGroup does when it is missing.
+  ColorGroup& FindOrCreateGroup(std::string_view name);
   const ColorGroup* FindGroup(std::string_view name) const;
   // For changing the colours in place; the name stays the collection's to change.
   ColorGroup* FindGroup(std::string_view name);
@@ -54,23 +55,6 @@ class ColorCollection {
   // Every name but the given one, in order, joined by ':'; empty when there is no other group.
   std::string OtherNames(std::string_view name) const;
 
-  // Creates groups that enumerate among themselves in the order they were created, ahead of
-  // the older groups of their buckets, as if created last to first. A file written in
-  // enumeration order and read back through one inserter therefore keeps its order; created one
-  // by one, groups sharing a bucket would come back reversed at every load.
-  class OrderedInserter {
-   public:
-    explicit OrderedInserter(ColorCollection& collection) : collection_(collection) {}
-    // The group of that name, created when missing.
-    ColorGroup& FindOrCreate(std::string_view name);
-
-   private:
-    ColorCollection& collection_;
-    // Per bucket, the group this inserter created last there; groups are never removed while
-    // an inserter is in use, so the iterators stay valid.
-    std::array<std::optional<std::list<ColorGroup>::iterator>, kBucketCount> lastCreated_;
-  };
-
   template <typename Visitor>
   void ForEachGroup(Visitor&& visit) const {
     for (const Bucket& bucket : buckets_) {
@@ -91,8 +75,8 @@ class ColorCollection {
     size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
   };
 
-  // Inserts a new group before `position` of its bucket.
-  Bucket::iterator Insert(std::uint32_t bucket, Bucket::iterator position, std::string_view name);
+  // Inserts a new group at the front of its bucket.
+  ColorGroup& Insert(std::string_view name);
 
   std::array<Bucket, kBucketCount> buckets_;
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> index_;

@@ -26,12 +26,22 @@ fs::Path TrimmedFileName(const fs::Path& name) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// "<file>.unread", then "<file>.unread2", "<file>.unread3", ...
+fs::Path KeptCopyName(const fs::Path& fileName, unsigned attempt) {
+  fs::Path name = fileName;
+  name += ".unread";
+  if (attempt > 1) name += std::to_string(attempt);
+  return name;
+}
+
 }  // namespace
 
 SavedColorList::SavedColorList(const fs::Path& fileName, bool dontSaveColor)
     : fileName_(TrimmedFileName(fileName)), dontSaveColor_(dontSaveColor) {
   if (const std::optional<std::string> text = fs::ReadFile(fileName_)) {
-    colors_ = Parse(*text);
+    Parsed parsed = Parse(*text);
+    colors_ = std::move(parsed.colors);
+    keepUnreadBytes_ = !parsed.toTheEnd;
   } else {
     keepFile_ = fs::Exists(fileName_);
   }
@@ -91,25 +101,47 @@ size_t SavedColorList::Length() const {
   return colors_.size();
 }
 
-bool SavedColorList::Save() const {
+bool SavedColorList::Save() {
+  // Held throughout, so that two saves never both keep a copy.
+  const std::lock_guard lock(mutex_);
+  if (keepFile_) return false;
+  if (keepUnreadBytes_) {
+    if (!KeepUnreadBytes()) return false;
+    keepUnreadBytes_ = false;
+  }
   std::string text;
-  {
-    const std::lock_guard lock(mutex_);
-    if (keepFile_) return false;
-    for (const ColorValue color : colors_) {
-      text += std::to_string(color);
-      text += ' ';
-    }
+  for (const ColorValue color : colors_) {
+    text += std::to_string(color);
+    text += ' ';
   }
   return static_cast<bool>(fs::WriteFileReplacing(fileName_, text));
 }
 
-std::deque<ColorValue> SavedColorList::Parse(std::string_view text) {
-  std::deque<ColorValue> colors;
+bool SavedColorList::KeepUnreadBytes() const {
+  // The file as it is now is what the save would replace.
+  const std::optional<std::string> bytes = fs::ReadFile(fileName_);
+  if (!bytes) return !fs::Exists(fileName_);
+  for (unsigned attempt = 1;; ++attempt) {
+    const fs::Path copy = KeptCopyName(fileName_, attempt);
+    if (fs::Exists(copy)) continue;
+    const fs::WriteResult written = fs::WriteFileReplacing(copy, *bytes);
+    // Something that is no file stands under that name: the next one is tried. Any other
+    // failure (a full disk) would fail for every name.
+    if (written.failed != fs::WriteStage::kMove) return static_cast<bool>(written);
+  }
+}
+
+SavedColorList::Parsed SavedColorList::Parse(std::string_view text) {
+  Parsed parsed;
+  std::deque<ColorValue>& colors = parsed.colors;
   size_t pos = 0;
   for (;;) {
     while (pos < text.size() && IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
-    if (pos == text.size() || !IsDigit(text[pos])) break;
+    if (pos == text.size()) break;
+    if (!IsDigit(text[pos])) {
+      parsed.toTheEnd = false;
+      break;
+    }
     const size_t start = pos;
     while (pos < text.size() && IsDigit(text[pos])) ++pos;
     // A number too long for the value type is no colour either; from_chars reports it.
@@ -119,7 +151,7 @@ std::deque<ColorValue> SavedColorList::Parse(std::string_view text) {
       AddTo(colors, static_cast<ColorValue>(value));
     }
   }
-  return colors;
+  return parsed;
 }
 
 }  // namespace tintara

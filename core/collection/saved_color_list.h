@@ -48,20 +48,33 @@ class SavedColorList {
   const fs::Path& FileName() const { return fileName_; }
 
   // Writes the file. False when it could not be written, or when an existing file could not be
-  // read at construction: replacing it would lose the colours it holds.
-  bool Save() const;
+  // read at construction: replacing it would lose the colours it holds. A file that was read
+  // only up to an item that is no number (another encoding, binary bytes, a hand-edited word)
+  // holds more than the list: before the first save replaces it, its bytes are kept in a file
+  // of their own beside it: "<file>.unread", or "<file>.unread2", "<file>.unread3", ... when
+  // that name is taken, so an earlier copy is never replaced. Without that copy nothing is
+  // written.
+  bool Save();
 
+  struct Parsed {
+    std::deque<ColorValue> colors;
+    bool toTheEnd = true;  // false: reading stopped at an item that is no number
+  };
   // The add rule applied to the file's numbers up to the first item that is not one. Values
   // above the largest colour are skipped: they are no colour, but the number still counts.
-  static std::deque<ColorValue> Parse(std::string_view text);
+  static Parsed Parse(std::string_view text);
 
  private:
   static void AddTo(std::deque<ColorValue>& colors, ColorValue color);
+  // Copies the file to the first free name for its copy; true also when there is no file left.
+  bool KeepUnreadBytes() const;
 
   mutable std::mutex mutex_;
   fs::Path fileName_;
   bool dontSaveColor_;
   bool keepFile_ = false;
+  // The file holds bytes past those read, not yet kept in a copy.
+  bool keepUnreadBytes_ = false;
   std::deque<ColorValue> colors_;
 };
 

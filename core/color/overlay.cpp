@@ -1,5 +1,6 @@
 #include "core/color/overlay.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -26,7 +27,11 @@ int RoundShare(double share) {
 }  // namespace
 
 ColorValue OverlayResult(ColorValue lower, ColorValue upper, int transparency) {
-  return BlendColors(lower, upper, kFullTransparency - transparency);
+  // The share of the upper colour, 100 - transparency, is taken in a wider type so that no
+  // transparency overflows it; every share beyond 0..100 blends as the nearest one outside does.
+  const long long share = kFullTransparency - static_cast<long long>(transparency);
+  const long long below = -1, above = kFullTransparency + 1;
+  return BlendColors(lower, upper, static_cast<int>(std::clamp(share, below, above)));
 }
 
 std::optional<int> InverseOverlayTransparency(ColorValue upper, ColorValue lower,

@@ -11,7 +11,8 @@ namespace tintara {
 
 inline constexpr int kFullTransparency = 100;
 
-// Blend(lower, upper, 100 - transparency).
+// Blend(lower, upper, 100 - transparency), for every int transparency: above 100 gives the
+// lower colour, below 0 the upper one.
 ColorValue OverlayResult(ColorValue lower, ColorValue upper, int transparency);
 
 // The transparency 0..100, or nullopt when no transparency gives `current`. Where upper and

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "driver/files.h"
+#include "driver/gbk_text.h"
 #include "tintara_session.h"
 
 namespace tintara::ui {
@@ -110,6 +111,27 @@ TEST_F(BackupTest, EachStartFillsTheFirstIncompleteSlotOrRotatesTheRing) {
     ASSERT_NE(main_window, nullptr);
     EXPECT_EQ(BackupFiles(app.Snapshot()), SlotFiles(row, row.after));
   }
+}
+
+// A folder standing where slot 0's collection copy belongs: the settings copy is made, the
+// collection copy cannot be created, and the start says so with that file's path and the
+// system's cause (access denied) before the main window shows.
+TEST_F(BackupTest, ASlotFileThatCannotBeCreatedIsNamedAtStart) {
+  AppUnderTest& app = NewApp();
+  const BackupCase row{"blocked-slot", "AutoBackupDataTimes=3\n", {}, {}};
+  ASSERT_TRUE(app.Seed("Tintara.ini", LiveIni(row)));
+  ASSERT_TRUE(app.Seed("Tintara.tcf", kLiveTcf));
+  const std::string blocked = SlotName(0, "tcf");
+  ASSERT_TRUE(app.Seed(blocked + "\\kept.txt", "the user's"));
+
+  AppProcess& process = app.Start();
+  HWND failure = WaitForMessageBox(process, "Tintara");
+  ASSERT_NE(failure, nullptr);
+  AnswerMessageBox(failure, "对不起，打开文件（" + ToGbk(app.PathOf(blocked)) + "）失败！\n错误原因：5",
+                   IDOK, "slot-not-created");
+  ASSERT_NE(WaitForMainWindow(process), nullptr);
+  EXPECT_EQ(app.Read(SlotName(0, "ini")), LiveIni(row)) << "the settings copy is made first";
+  EXPECT_EQ(app.Read(blocked + "\\kept.txt"), "the user's");
 }
 
 }  // namespace

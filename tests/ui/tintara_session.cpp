@@ -137,10 +137,15 @@ void TintaraTest::TearDown() {
 }
 
 AppUnderTest& TintaraTest::NewApp(std::string_view label, std::wstring_view suffix) {
+  return NewAppIn(WorkRoot(), label, suffix);
+}
+
+AppUnderTest& TintaraTest::NewAppIn(const std::wstring& root, std::string_view label,
+                                    std::wstring_view suffix) {
   for (const auto& app : apps_) app->StopAll();
   std::string name = TestName();
   if (!label.empty()) name += "-" + std::string(label);
-  apps_.push_back(std::make_unique<AppUnderTest>(name, suffix));
+  apps_.push_back(std::make_unique<AppUnderTest>(name, root, suffix));
   return *apps_.back();
 }
 

@@ -44,6 +44,9 @@ class TintaraTest : public ::testing::Test {
   // `suffix` ends the folder's name with characters of any kind. Any program still running
   // from an earlier one is ended first (a single instance at a time).
   AppUnderTest& NewApp(std::string_view label = "", std::wstring_view suffix = {});
+  // The same in `root` instead of the usual parent of the working directories.
+  AppUnderTest& NewAppIn(const std::wstring& root, std::string_view label = "",
+                         std::wstring_view suffix = {});
 
   // The main window once it is visible, the splash window is gone and no message box of the
   // process is open. An unexpected message box fails at once, naming its text. With a label,

@@ -142,10 +142,11 @@ WriteResult WriteFileReplacing(const Path& path, std::string_view bytes) {
     DeleteFileW(temp.c_str());
     return {WriteStage::kWrite, cause};
   }
-  if (!file.Close() || !MoveIntoPlace(temp, path)) {
+  const bool closed = file.Close();
+  if (!closed || !MoveIntoPlace(temp, path)) {
     const ErrorCode cause = GetLastError();
     DeleteFileW(temp.c_str());
-    return {WriteStage::kWrite, cause};
+    return {closed ? WriteStage::kMove : WriteStage::kWrite, cause};
   }
   return {};
 }

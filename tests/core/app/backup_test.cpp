@@ -2,11 +2,14 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "allocation_failure.h"
+#include "tests/core/file_size_limit.h"
 #include "scratch_dir.h"
 #include "tests/core/path_message_printer.h"
 
@@ -35,17 +38,56 @@ TEST(CopyFileTest, CopiesTheWholeFileOverAnOldOne) {
   EXPECT_EQ(dir.Read("destination"), bytes);
 }
 
-TEST(CopyFileTest, FailuresNameTheFileAndTheCause) {
-  ScratchDir dir;
-  dir.Write("source", "data");
-  EXPECT_EQ(CopyFileWithMessage(dir / "missing", dir / "destination"),
-            (PathMessage{"对不起，打开文件（", dir / "missing", "）失败！\n错误原因：2"}));
-  EXPECT_EQ(CopyFileWithMessage(dir / "source", dir / "no-dir/destination"),
-            (PathMessage{"对不起，打开文件（", dir / "no-dir/destination", "）失败！\n错误原因：2"}));
-  // A directory in the destination's place: the new file cannot be moved there (EISDIR).
-  std::filesystem::create_directory(dir / "taken");
-  EXPECT_EQ(CopyFileWithMessage(dir / "source", dir / "taken"),
-            (PathMessage{"对不起，复制文件时出错（", dir / "taken", "）失败！\n错误原因：21"}));
+enum class Fault { kNone, kFileSizeLimit, kNoMemory };
+
+PathMessage CopyWith(Fault fault, const fs::Path& source, const fs::Path& destination,
+                     size_t sourceSize) {
+  std::optional<FileSizeLimit> limit;
+  std::optional<testing::LargeAllocationsFail> noMemory;
+  if (fault == Fault::kFileSizeLimit) limit.emplace(sourceSize / 2);
+  if (fault == Fault::kNoMemory) noMemory.emplace(sourceSize);
+  return CopyFileWithMessage(source, destination);
+}
+
+// One row per failure the copy tells apart. The destination, when it is a file, keeps its old
+// bytes, and no temporary file is left beside it.
+TEST(CopyFileTest, EachFailureHasItsText) {
+  constexpr size_t kSourceSize = 100000;
+  const std::string open = "对不起，打开文件（";
+  const std::string copy = "对不起，复制文件时出错（";
+  struct Case {
+    const char* label;
+    std::string source;
+    std::string destination;
+    Fault fault;
+    std::string head;   // empty: the text is the memory one
+    std::string named;  // the file the text names
+    std::string cause;
+  };
+  const std::vector<Case> cases = {
+      {"the source cannot be opened", "missing", "destination", Fault::kNone, open, "missing", "2"},
+      {"the destination's folder is missing", "source", "no-dir/destination", Fault::kNone, open,
+       "no-dir/destination", "2"},
+      {"a folder stands in the destination's place", "source", "taken", Fault::kNone, open,
+       "taken", "21"},
+      {"writing fails part-way", "source", "destination", Fault::kFileSizeLimit, copy,
+       "destination", "27"},
+      {"the copy buffer cannot be allocated", "source", "destination", Fault::kNoMemory, "", "",
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ScratchDir dir;
+    dir.Write("source", std::string(kSourceSize, 's'));
+    dir.Write("destination", "old");
+    std::filesystem::create_directory(dir / "taken");
+    const Files before = dir.Files();
+    const PathMessage expected =
+        c.head.empty() ? PathMessage{"对不起，内存分配失败！"}
+                       : PathMessage{c.head, dir / c.named, "）失败！\n错误原因：" + c.cause};
+    EXPECT_EQ(CopyWith(c.fault, dir / c.source, dir / c.destination, kSourceSize), expected);
+    EXPECT_EQ(dir.Files(), before);
+  }
 }
 
 struct RingCase {
@@ -117,13 +159,25 @@ TEST(AutomaticBackupTest, Ring) {
   }
 }
 
-TEST(AutomaticBackupTest, FailedSettingsCopyStopsBeforeTheCollection) {
-  ScratchDir dir;
-  for (const auto& [name, content] : Live()) dir.Write(name, content);
-  std::filesystem::create_directory(dir / "Tintara_bak0.ini");
-  EXPECT_EQ(RunAutomaticBackup(dir.Path(), "Tintara", Settings{}),
-            (PathMessage{"对不起，复制文件时出错（", dir / "Tintara_bak0.ini", "）失败！\n错误原因：21"}));
-  EXPECT_EQ(dir.Files(), Live());
+// A folder standing where a slot file belongs: that file cannot be created. A failed settings
+// copy stops before the collection.
+TEST(AutomaticBackupTest, ASlotFileThatCannotBeCreatedIsNamed) {
+  const struct {
+    const char* folder;
+    Files after;
+  } cases[] = {
+      {"Tintara_bak0.ini", Live()},
+      {"Tintara_bak0.tcf", Merge(Live(), {{"Tintara_bak0.ini", "live.ini"}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    ScratchDir dir;
+    for (const auto& [name, content] : Live()) dir.Write(name, content);
+    std::filesystem::create_directory(dir / c.folder);
+    EXPECT_EQ(RunAutomaticBackup(dir.Path(), "Tintara", Settings{}),
+              (PathMessage{"对不起，打开文件（", dir / c.folder, "）失败！\n错误原因：21"}));
+    EXPECT_EQ(dir.Files(), c.after);
+  }
 }
 
 TEST(ManualBackupTest, SavesThenCopiesBothFilesToTheDatedPair) {

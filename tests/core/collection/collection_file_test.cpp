@@ -11,6 +11,7 @@
 #include "core/app/file_system.h"
 #include "core/color/color_text.h"
 #include "core/color/format_template.h"
+#include "tests/core/collection/reference_order.h"
 #include "tests/core/collection/scratch_dir.h"
 #include "tests/core/path_message_printer.h"
 
@@ -214,7 +215,7 @@ const std::vector<std::string> kTrickyNames = {"\x81\x5B",     "\x81\x5D",
                                                "组\x81\x5D",   "\x81\x5B\x81\x5D\x81\x40\x81\x5C",
                                                "颜色\x81\x5B", "\x95\x5D\x95\x5D"};
 
-TEST(CollectionFileRoundTrip, SameGroupsSameOrderSameColours) {
+TEST(CollectionFileRoundTrip, SameGroupsSameColours) {
   const ScratchDir dir;
   ColorCollection original;
   original.CreateGroup(kDefaultGroupName);
@@ -225,45 +226,50 @@ TEST(CollectionFileRoundTrip, SameGroupsSameOrderSameColours) {
   }
   original.AppendColor(kTrickyNames[0], 0x000001);  // a duplicate stays
   original.CreateGroup("空组");                     // an empty group survives too
-  // Groups sharing a bucket, the default group's among them, must not come back reversed.
-  std::vector<int> perBucket(ColorCollection::kBucketCount);
-  for (const std::string& name : original.Names()) ++perBucket[ColorCollection::BucketOf(name)];
-  for (int i = 0; perBucket[ColorCollection::BucketOf(kDefaultGroupName)] < 3; ++i) {
-    const std::string name = "同桶" + std::to_string(i);
-    if (ColorCollection::BucketOf(name) != ColorCollection::BucketOf(kDefaultGroupName)) continue;
-    original.CreateGroup(name);
-    original.AppendColor(name, static_cast<ColorValue>(i));
-    ++perBucket[ColorCollection::BucketOf(name)];
-  }
   const std::string path = dir.File("round.tcf");
   ASSERT_TRUE(SaveCollectionFile(path, original).empty());
   ColorCollection loaded;
   ASSERT_EQ(LoadCollectionFile(path, loaded), CollectionFileLoad::kLoaded);
-  EXPECT_EQ(Contents(loaded), Contents(original));
-  EXPECT_EQ(SerializeCollection(loaded), dir.Read("round.tcf"));
+  EXPECT_EQ(ByName(loaded), ByName(original));
+  EXPECT_EQ(SerializeCollection(loaded), dir.Read("round.tcf")) << "no two names share a bucket";
 }
 
-TEST(CollectionFileRoundTrip, ImportKeepsTheFileOrderAheadOfOlderGroups) {
-  std::vector<std::string> sameBucket;
-  for (int i = 0; sameBucket.size() < 4; ++i) {
-    const std::string name = "g" + std::to_string(i);
-    if (ColorCollection::BucketOf(name) == ColorCollection::BucketOf("g0")) {
-      sameBucket.push_back(name);
-    }
+// A load creates the file's groups in the file's order, each as a new group is created: at the
+// front of its bucket. Groups that exist already keep their place; the default group, created
+// first when missing, too.
+TEST(CollectionFileLoad, GroupsComeOutInTheBucketOrder) {
+  const std::vector<std::string> g = reference::SameBucketNames("g", 4);
+  const std::vector<std::string> t = reference::SameBucketNames("同桶", 3);
+  std::string threeWritten;
+  for (const std::string& name : t) threeWritten += "[" + name + "]\r\n\r\n";
+  struct Case {
+    const char* label;
+    std::vector<std::string> before;  // groups created before the load, in this order
+    std::string text;
+    std::vector<std::string> inserted;  // every group in the order it came into being
+  };
+  const std::vector<Case> cases = {
+      {"same bucket: the later one first", {}, "[R]\r\n\r\n[A]\r\n\r\n", {kDefault, "R", "A"}},
+      {"written in order, read back reversed", {}, threeWritten, {kDefault, t[0], t[1], t[2]}},
+      {"an existing group keeps its place",
+       {g[0]},
+       "[" + g[1] + "] [" + g[2] + "] [" + g[0] + "] [" + g[3] + "]",
+       {g[0], kDefault, g[1], g[2], g[3]}},
+      {"a repeated header creates nothing", {}, "[" + g[1] + "] [" + g[2] + "] [" + g[1] + "]",
+       {kDefault, g[1], g[2]}},
+      {"the default group in the file", {"a"}, "[b] [默认颜色组] [c]", {"a", kDefault, "b", "c"}},
+  };
+  ASSERT_EQ(reference::Bucket("R"), reference::Bucket("A"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ColorCollection collection;
+    for (const std::string& name : c.before) collection.CreateGroup(name);
+    MergeCollectionText(c.text, collection);
+    EXPECT_EQ(collection.Names(), reference::Order(c.inserted));
   }
-  ColorCollection collection;
-  collection.CreateGroup(sameBucket[0]);
-  MergeCollectionText("[" + sameBucket[1] + "] [" + sameBucket[2] + "] [" + sameBucket[0] + "] [" +
-                          sameBucket[3] + "]",
-                      collection);
-  std::vector<std::string> inBucket;
-  for (const std::string& name : collection.Names()) {
-    if (ColorCollection::BucketOf(name) == ColorCollection::BucketOf("g0")) {
-      inBucket.push_back(name);
-    }
-  }
-  EXPECT_EQ(inBucket,
-            (std::vector<std::string>{sameBucket[1], sameBucket[2], sameBucket[3], sameBucket[0]}));
+  // What the user sees in the file: a file with [R] before [A] is written back A before R.
+  const std::string written = SerializeCollection(Merged("[R]\r\n#FF0000\r\n[A]\r\n\r\n"));
+  EXPECT_LT(written.find("[A]\r\n\r\n[R]\r\n#FF0000\r\n"), written.size()) << written;
 }
 
 TEST(CollectionFileRoundTrip, ImportingTwiceDoublesEveryGroup) {

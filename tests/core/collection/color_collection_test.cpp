@@ -2,34 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "tests/core/collection/reference_order.h"
 
 namespace tintara {
 namespace {
 
-// Written apart from the production code: 64-bit arithmetic reduced modulo 2^32, bytes above
-// 0x7F counted as negative.
-int ReferenceBucket(const std::string& name) {
-  const std::int64_t modulus = std::int64_t{1} << 32;
-  std::int64_t hash = 0;
-  for (const unsigned char byte : name) {
-    const std::int64_t value = byte >= 0x80 ? byte - 256 : byte;
-    hash = ((hash * 33 + value) % modulus + modulus) % modulus;
-  }
-  return static_cast<int>(hash % 17);
-}
-
-// Buckets ascending; inside a bucket the most recently inserted name first.
-std::vector<std::string> ReferenceOrder(const std::vector<std::string>& insertionOrder) {
-  std::vector<std::string> order(insertionOrder.rbegin(), insertionOrder.rend());
-  std::stable_sort(order.begin(), order.end(), [](const std::string& a, const std::string& b) {
-    return ReferenceBucket(a) < ReferenceBucket(b);
-  });
-  return order;
-}
+using reference::SameBucketNames;
 
 ColorCollection WithGroups(const std::vector<std::string>& names) {
   ColorCollection collection;
@@ -40,17 +21,13 @@ ColorCollection WithGroups(const std::vector<std::string>& names) {
 TEST(ColorCollectionOrder, FollowsTheBucketRuleNotCreationOrder) {
   const std::vector<std::string> created = {std::string(kDefaultGroupName),
                                             std::string(kNewGroupName), "常用色"};
-  const std::vector<std::string> expected = ReferenceOrder(created);
+  const std::vector<std::string> expected = reference::Order(created);
   ASSERT_NE(expected, created) << "pick names whose order differs from creation order";
   EXPECT_EQ(WithGroups(created).Names(), expected);
 }
 
 TEST(ColorCollectionOrder, NewestFirstInsideABucket) {
-  std::vector<std::string> sameBucket;
-  for (int i = 0; sameBucket.size() < 3; ++i) {
-    const std::string name = "g" + std::to_string(i);
-    if (ReferenceBucket(name) == ReferenceBucket("g0")) sameBucket.push_back(name);
-  }
+  const std::vector<std::string> sameBucket = SameBucketNames("g", 3);
   const ColorCollection collection = WithGroups(sameBucket);
   EXPECT_EQ(collection.Names(), std::vector<std::string>(sameBucket.rbegin(), sameBucket.rend()));
 }
@@ -61,7 +38,7 @@ TEST(ColorCollectionOrder, AgreesWithTheReferenceForManyNames) {
     // High bytes exercise the signed-byte rule and the 32-bit wrap.
     names.push_back(std::string("\xC4\xAC") + std::to_string(i * 7919) + "\xFE\x80\xFF");
   }
-  EXPECT_EQ(WithGroups(names).Names(), ReferenceOrder(names));
+  EXPECT_EQ(WithGroups(names).Names(), reference::Order(names));
 }
 
 TEST(ColorCollectionOrder, RenameReinsertsUnderTheNewName) {
@@ -72,7 +49,7 @@ TEST(ColorCollectionOrder, RenameReinsertsUnderTheNewName) {
   ASSERT_TRUE(collection.RenameGroup(kNewGroupName, "网页色"));
   names.erase(names.begin() + 1);
   names.push_back("网页色");
-  EXPECT_EQ(collection.Names(), ReferenceOrder(names));
+  EXPECT_EQ(collection.Names(), reference::Order(names));
   EXPECT_FALSE(collection.Contains(kNewGroupName));
   ASSERT_TRUE(collection.Contains("网页色"));
   EXPECT_EQ(collection.FindGroup("网页色")->Colors(), std::vector<ColorValue>{0x123456});
@@ -80,11 +57,7 @@ TEST(ColorCollectionOrder, RenameReinsertsUnderTheNewName) {
 }
 
 TEST(ColorCollectionOrder, RenameMovesToTheFrontOfItsBucket) {
-  std::vector<std::string> sameBucket;
-  for (int i = 0; sameBucket.size() < 3; ++i) {
-    const std::string name = "g" + std::to_string(i);
-    if (ReferenceBucket(name) == ReferenceBucket("g0")) sameBucket.push_back(name);
-  }
+  const std::vector<std::string> sameBucket = SameBucketNames("g", 3);
   ColorCollection collection = WithGroups({sameBucket[0], sameBucket[1]});
   ASSERT_TRUE(collection.RenameGroup(sameBucket[0], sameBucket[2]));
   EXPECT_EQ(collection.Names(), (std::vector<std::string>{sameBucket[2], sameBucket[1]}));

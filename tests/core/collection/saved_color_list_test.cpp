@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/core/collection/scratch_dir.h"
+#include "tests/core/file_size_limit.h"
 
 namespace tintara {
 namespace {
@@ -187,6 +189,77 @@ TEST(SavedColorListSave, ExplicitSaveAndUnwritableFile) {
   SavedColorList unwritable(dir.File("missing dir/s.dat"), /*dontSaveColor=*/false);
   unwritable.Add(1);
   EXPECT_FALSE(unwritable.Save());
+}
+
+// A file read only up to an item that is no number holds colours the list does not: its bytes
+// are kept, once, in a copy beside it before the first save replaces it. A file read to its
+// end is replaced without a copy.
+TEST(SavedColorListSave, BytesPastTheFirstUnreadItemAreKeptBeforeTheFirstSave) {
+  struct Case {
+    const char* label;
+    std::string text;
+    std::vector<ColorValue> read;
+    bool kept;
+  };
+  const std::vector<Case> cases = {
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "1 2 ", {}, true},
+      {"UTF-16 with byte-order mark", std::string("\xFF\xFE" "1\0 \0" "2\0 \0"sv), {}, true},
+      {"a NUL byte", std::string("1 2\0 3 "sv), {1, 2}, true},
+      {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv), {}, true},
+      {"a word that is no number", "1 2 x 3 ", {1, 2}, true},
+      {"a number that runs into letters", "1 2 3abc ", {1, 2, 3}, true},
+      {"written form", "1 2 ", {1, 2}, false},
+      {"line ends and tabs", "1\r\n2\t", {1, 2}, false},
+      {"numbers too large for a colour", "16777216 5 ", {5}, false},
+      {"empty", "", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ScratchDir dir;
+    {
+      SavedColorList list(dir.Write("SavedColors.dat", c.text), /*dontSaveColor=*/false);
+      EXPECT_EQ(ColorsOf(list), c.read);
+      list.Add(7);
+      ASSERT_TRUE(list.Save());
+      list.Add(8);
+    }  // saved once more here
+    std::vector<ColorValue> saved = c.read;
+    if (std::find(saved.begin(), saved.end(), 7) == saved.end()) saved.push_back(7);
+    saved.push_back(8);
+    EXPECT_EQ(dir.Read("SavedColors.dat"), Numbers(saved));
+    EXPECT_EQ(dir.Read("SavedColors.dat.unread"), c.kept ? c.text : "<missing>");
+    EXPECT_EQ(dir.Read("SavedColors.dat.unread2"), "<missing>") << "one copy per file";
+  }
+}
+
+TEST(SavedColorListSave, AKeptCopyIsNeverReplaced) {
+  const ScratchDir dir;
+  dir.Write("s.dat.unread", "an earlier copy");
+  std::filesystem::create_directory(dir.File("s.dat.unread2"));
+  {
+    SavedColorList list(dir.Write("s.dat", "1 bad 2 "), /*dontSaveColor=*/false);
+  }
+  EXPECT_EQ(dir.Read("s.dat.unread"), "an earlier copy");
+  EXPECT_EQ(dir.Read("s.dat.unread3"), "1 bad 2 ");
+  EXPECT_EQ(dir.Read("s.dat"), "1 ");
+  // Read to its end now: the next run keeps no copy.
+  { SavedColorList list(dir.File("s.dat"), /*dontSaveColor=*/false); }
+  EXPECT_EQ(dir.Read("s.dat.unread4"), "<missing>");
+}
+
+TEST(SavedColorListSave, WithoutTheCopyTheFileIsNotReplaced) {
+  const ScratchDir dir;
+  const std::string text = "1 2 x " + std::string(4096, '9');
+  SavedColorList list(dir.Write("s.dat", text), /*dontSaveColor=*/true);
+  {
+    const FileSizeLimit full(text.size() / 2);
+    EXPECT_FALSE(list.Save());
+  }
+  EXPECT_EQ(dir.Read("s.dat"), text);
+  EXPECT_EQ(dir.Read("s.dat.unread"), "<missing>");
+  EXPECT_TRUE(list.Save()) << "the copy is tried again at the next save";
+  EXPECT_EQ(dir.Read("s.dat.unread"), text);
+  EXPECT_EQ(dir.Read("s.dat"), "1 2 ");
 }
 
 TEST(SavedColorList, ConcurrentUseKeepsTheRules) {

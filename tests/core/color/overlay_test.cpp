@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/color/rgb_color.h"
 
 namespace tintara {
@@ -17,8 +19,25 @@ TEST(OverlayResultTest, BlendsLowerIntoUpperByTheOpacity) {
   EXPECT_EQ(OverlayResult(kBlack, kWhite, 0), Rgb(254, 254, 254));  // f is just below 1
   EXPECT_EQ(OverlayResult(kBlack, kWhite, 100), kBlack);
   EXPECT_EQ(OverlayResult(kBlack, kWhite, 75), Rgb(63, 63, 63));
-  EXPECT_EQ(OverlayResult(kBlack, kWhite, 101), kBlack);  // w < 0 gives the lower colour
-  EXPECT_EQ(OverlayResult(kBlack, kWhite, -1), kWhite);   // w > 100 gives the upper colour
+}
+
+// Transparencies outside 0..100 come from hand-edited settings: w = 100 - t must not overflow
+// for any of them (UBSan stops the test if it does).
+TEST(OverlayResultTest, TransparenciesOutsideTheRangeGiveOneOfTheTwoColours) {
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const ColorValue lower = Rgb(10, 20, 30), upper = Rgb(200, 150, 100);
+  const struct {
+    int transparency;
+    ColorValue expected;
+  } cases[] = {
+      {101, lower},        {102, lower},        {kMax, lower},      {kMax - 99, lower},
+      {-1, upper},         {-2, upper},         {kMin, upper},      {kMin + 1, upper},
+      {kMin + 99, upper},  {kMin + 100, upper}, {kMin + 101, upper}, {100, lower},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OverlayResult(lower, upper, c.transparency), c.expected) << c.transparency;
+  }
 }
 
 struct InverseCase {

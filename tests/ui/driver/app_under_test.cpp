@@ -69,8 +69,9 @@ void AppProcess::Terminate() {
   WaitForExit(kKillTimeout);
 }
 
-AppUnderTest::AppUnderTest(std::string_view name, std::wstring_view suffix)
-    : directory_(JoinPath(WorkRoot(), FolderName(name) + std::wstring(suffix))) {
+AppUnderTest::AppUnderTest(std::string_view name, const std::wstring& root,
+                           std::wstring_view suffix)
+    : directory_(JoinPath(root, FolderName(name) + std::wstring(suffix))) {
   RemoveTree(directory_);
   MakeDirectories(directory_);
 }

@@ -46,8 +46,8 @@ class AppProcess {
 class AppUnderTest {
  public:
   // A new, empty working directory named after `name` with `suffix` (which may hold any
-  // character) appended, replacing any left from an earlier run.
-  explicit AppUnderTest(std::string_view name, std::wstring_view suffix = {});
+  // character) appended, in `root`, replacing any left from an earlier run.
+  AppUnderTest(std::string_view name, const std::wstring& root, std::wstring_view suffix = {});
   ~AppUnderTest();
   AppUnderTest(const AppUnderTest&) = delete;
   AppUnderTest& operator=(const AppUnderTest&) = delete;

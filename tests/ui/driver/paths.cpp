@@ -30,4 +30,8 @@ std::wstring ScreenshotDirectory() {
 
 std::wstring WorkRoot() { return JoinPath(ExecutableDirectory(), L"work"); }
 
+std::wstring SmallDiskRoot() { return JoinPath(ExecutableDirectory(), L"small-disk"); }
+
+std::wstring SmallDiskMarker() { return JoinPath(SmallDiskRoot(), L".small-disk"); }
+
 }  // namespace tintara::ui

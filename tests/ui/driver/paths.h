@@ -15,5 +15,9 @@ std::wstring TintaraExePath();
 std::wstring ScreenshotDirectory();
 // Parent of the per-test working directories.
 std::wstring WorkRoot();
+// Where the test run mounts a small file system for the tests of a full disk (see
+// small_disk.sh); it holds the file SmallDiskMarker() only while one is mounted.
+std::wstring SmallDiskRoot();
+std::wstring SmallDiskMarker();
 
 }  // namespace tintara::ui
