@@ -21,12 +21,6 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
-constexpr char32_t kFirstHighSurrogate = 0xD800;
-constexpr char32_t kFirstLowSurrogate = 0xDC00;
-constexpr char32_t kSurrogatesEnd = 0xE000;
-constexpr char32_t kFirstSupplementary = 0x10000;
-constexpr int kSurrogateBits = 10;
-
 // Blanks are below 0x40, so none of them can be the trail byte of a double-byte character;
 // neither can a quote.
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -151,20 +145,13 @@ class Utf16Units {
   std::string_view Bytes(std::size_t begin, std::size_t end) const {
     return bytes_.substr(2 * begin, 2 * (end - begin));
   }
-  // The GBK form of units begin..end; a pair of surrogates is one character, and a character
-  // code page 936 cannot hold (or half a pair) becomes gbk::kReplacement.
+  // The GBK form of units begin..end, unit by unit as the platform converts: a unit code page
+  // 936 cannot hold becomes gbk::kReplacement, so a character beyond the BMP (a pair of
+  // surrogates) becomes two.
   std::string ToGbk(std::size_t begin, std::size_t end) const {
     std::string text;
     text.reserve(2 * (end - begin));
-    for (std::size_t i = begin; i < end; ++i) {
-      char32_t code_point = (*this)[i];
-      if (code_point >= kFirstHighSurrogate && code_point < kFirstLowSurrogate && i + 1 < end &&
-          (*this)[i + 1] >= kFirstLowSurrogate && (*this)[i + 1] < kSurrogatesEnd) {
-        code_point = kFirstSupplementary + ((code_point - kFirstHighSurrogate) << kSurrogateBits) +
-                     ((*this)[++i] - kFirstLowSurrogate);
-      }
-      gbk::AppendGbk(code_point, text);
-    }
+    for (std::size_t i = begin; i < end; ++i) gbk::AppendGbk((*this)[i], text);
     return text;
   }
 

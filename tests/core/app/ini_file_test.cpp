@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "scratch_dir.h"
-#include "utf16_file.h"
+#include "support/utf16_file.h"
 
 namespace tintara {
 namespace {
@@ -301,7 +301,7 @@ TEST(IniFileTest, Utf16FileIsReadThroughGbkAndWrittenBackInItsOwnForm) {
     EXPECT_EQ(ini.Find("Setting", "DefaultAddToColorType"), "我的颜色");
     EXPECT_EQ(ini.Find("setting", "BackgroundPath"), "C:\\?\\a.bmp");
     EXPECT_EQ(ini.GetInt("Setting", "ZoomSize", 4), 7);
-    EXPECT_EQ(ini.Find("Setting", "Emoji"), "? ? x");
+    EXPECT_EQ(ini.Find("Setting", "Emoji"), "?? ? x") << "a pair of surrogates is two units";
 
     ini.SetString("Setting", "BackgroundPath", "C:\\?\\a.bmp");  // reads the same: untouched
     ini.SetString("Setting", "DefaultAddToColorType", "新的组");

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "scratch_dir.h"
-#include "utf16_file.h"
+#include "support/utf16_file.h"
 
 namespace tintara {
 namespace {
