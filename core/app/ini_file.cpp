@@ -15,7 +15,6 @@ namespace {
 constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kLf = "\n";
 constexpr std::string_view kCr = "\r";
-constexpr std::string_view kLineBreaks = "\r\n";
 // Editors that save as UTF-8 may put this mark before the first section header.
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
@@ -186,10 +185,19 @@ IniFile::IniFile(std::string_view bytes) {
 }
 
 void IniFile::ParseGbk(std::string_view bytes) {
+  lines_.reserve(static_cast<std::size_t>(std::count_if(
+                     bytes.begin(), bytes.end(),
+                     [](char c) { return IsLineBreak(static_cast<unsigned char>(c)); })) +
+                 1);
   SectionIndex* section = nullptr;
   ForEachLine(
       bytes.size(), [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); },
-      [&](std::size_t i) { return std::min(bytes.find_first_of(kLineBreaks, i), bytes.size()); },
+      [&](std::size_t i) {
+        return static_cast<std::size_t>(
+            std::find_if(bytes.begin() + static_cast<std::ptrdiff_t>(i), bytes.end(),
+                         [](char c) { return IsLineBreak(static_cast<unsigned char>(c)); }) -
+            bytes.begin());
+      },
       [&](std::size_t begin, std::size_t end, std::string_view line_end) {
         AddLine(ParseLine(std::string(bytes.substr(begin, end - begin)), line_end,
                           lines_.empty()),
