@@ -409,7 +409,8 @@ TEST(SettingsFileTest, Utf16FileIsReadAndStaysUtf16) {
     // Every added line is UTF-16 too: the whole file converts back to the same GBK lines.
     const IniFile reread(saved);
     EXPECT_EQ(reread.Serialize(), saved);
-    EXPECT_EQ(reread.Find("Setting", "OptionColorStyleSetting"), Settings{}.OptionColorStyleSetting);
+    EXPECT_EQ(reread.Find("Setting", "OptionColorStyleSetting"),
+              Settings{}.OptionColorStyleSetting);
     Settings reloaded;
     LoadSettingsFile(dir / "Tintara.ini", reloaded);
     EXPECT_EQ(reloaded, settings);

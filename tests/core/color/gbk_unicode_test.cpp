@@ -28,17 +28,19 @@ constexpr Mapping kMappings[] = {
 
 TEST(GbkUnicodeTest, CharactersConvertBothWays) {
   for (const Mapping& m : kMappings) {
+    SCOPED_TRACE(static_cast<unsigned>(m.code_point));
     std::string encoded;
-    EXPECT_TRUE(AppendGbk(m.code_point, encoded)) << std::hex << static_cast<unsigned>(m.code_point);
-    EXPECT_EQ(encoded, m.gbk) << std::hex << static_cast<unsigned>(m.code_point);
+    EXPECT_TRUE(AppendGbk(m.code_point, encoded));
+    EXPECT_EQ(encoded, m.gbk);
     std::size_t length = 0;
-    EXPECT_EQ(DecodeAt(m.gbk, 0, &length), m.code_point) << std::hex << static_cast<unsigned>(m.code_point);
+    EXPECT_EQ(DecodeAt(m.gbk, 0, &length), m.code_point);
     EXPECT_EQ(length, encoded.size());
   }
 }
 
 TEST(GbkUnicodeTest, CharactersOutsideTheCodePageBecomeTheReplacement) {
-  for (const char32_t code_point : {U'\uD55C', U'\u00C4', U'\U0001F600', char32_t{0xD800}, U'\uFFFF'}) {
+  for (const char32_t code_point :
+       {U'\uD55C', U'\u00C4', U'\U0001F600', char32_t{0xD800}, U'\uFFFF'}) {
     std::string encoded = "x";
     EXPECT_FALSE(AppendGbk(code_point, encoded)) << std::hex << static_cast<unsigned>(code_point);
     EXPECT_EQ(encoded, std::string("x") + kReplacement);

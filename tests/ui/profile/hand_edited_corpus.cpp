@@ -73,12 +73,15 @@ class Generator {
   CorpusFile File(std::size_t index) {
     CorpusFile file;
     const std::size_t ends = Below(std::size(kLineEnds) + 1);  // the last: mixed
+    const auto line_end = [&] {
+      return ends < std::size(kLineEnds) ? kLineEnds[ends] : Pick(kLineEnds);
+    };
     std::string text;
-    if (Chance(80)) text += Header(Pick(kKeys).section) + std::string(Pick(kLineEnds));
+    if (Chance(80)) text += Header(Pick(kKeys).section) + std::string(line_end());
     const std::size_t lines = 8 + Below(32);
     for (std::size_t i = 0; i < lines; ++i) {
       text += Line();
-      text += ends < std::size(kLineEnds) ? kLineEnds[ends] : Pick(kLineEnds);
+      text += line_end();
     }
     if (Chance(20)) text += Line();  // no end on the last line
     const std::size_t form = Below(10);
@@ -148,11 +151,14 @@ class Generator {
     } else if (kind < 84) {
       value = "";
     } else {
-      const std::string inner = Chance(50) ? std::string(Pick(kNumbers)) : std::string(Pick(kTexts));
+      const std::string inner =
+          Chance(50) ? std::string(Pick(kNumbers)) : std::string(Pick(kTexts));
       constexpr std::string_view kQuotings[] = {"\"%\"", "'%'", "\"%'", "\"%", "%\"", "\" % \"",
                                                 "\"\"%\"\"", "\"", "''", "' %'"};
       value = Pick(kQuotings);
-      if (const std::size_t at = value.find('%'); at != std::string::npos) value.replace(at, 1, inner);
+      if (const std::size_t at = value.find('%'); at != std::string::npos) {
+        value.replace(at, 1, inner);
+      }
     }
     return value;
   }
@@ -164,7 +170,9 @@ class Generator {
     wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
         kGbk, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(),
         static_cast<int>(wide.size()))));
-    if (Chance(40)) wide = L"; 한국어 주석\r\n[Setting]\r\nBackgroundPath=C:\\한\\\U0001F600.bmp\r\n" + wide;
+    if (Chance(40)) {
+      wide = L"; 한국어 주석\r\n[Setting]\r\nBackgroundPath=C:\\한\\\U0001F600.bmp\r\n" + wide;
+    }
     return testing::Utf16File<wchar_t>(wide, big_endian);
   }
 

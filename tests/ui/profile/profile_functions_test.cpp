@@ -30,7 +30,7 @@ constexpr char kAbsent[] = "<absent>";
 constexpr int kIntFallback = -7777;
 constexpr DWORD kValueBuffer = 1 << 16;
 // Wine reads a number through a buffer of 30 characters, so it sees only the first 29 of a
-// longer value; Windows reads it whole. Such a number is no reference.
+// longer value; Windows reads it whole. A number whose digits run past them is no reference.
 constexpr std::size_t kWineNumberLength = 29;
 
 // The reader's documented departures from the platform.
@@ -72,7 +72,7 @@ std::optional<Departure> IntDeparture(std::string_view text) {
     magnitude = std::min(magnitude * 10 + (text[pos] - '0'), kLimit + 1);
   }
   if (magnitude > (negative ? kLimit : kLimit - 1)) return Departure::kOverflow;
-  if (text.size() > kWineNumberLength) return Departure::kLongNumber;
+  if (pos > kWineNumberLength) return Departure::kLongNumber;
   return std::nullopt;
 }
 
@@ -145,7 +145,9 @@ std::string SettingsLines(const Settings& settings, const SettingsLoadResult& re
   IniFile written;
   StoreSettings(settings, written);
   std::string lines = written.Serialize();
-  for (const MessageId message : result.messages) lines += "message " + std::to_string(message) + "\r\n";
+  for (const MessageId message : result.messages) {
+    lines += "message " + std::to_string(message) + "\r\n";
+  }
   return lines;
 }
 
@@ -245,7 +247,8 @@ TEST_F(ProfileFunctionsTest, HandEditedFilesReadAsThePlatformReadsThem) {
     const std::string saved_lines = SettingsLines(our_settings, {});
     if (reread_lines != saved_lines) {
       Differ(file, "the saved file reads back otherwise:\n" +
-                       LinesThatDiffer(saved_lines, reread_lines) + "--- saved:\n" + Escaped(saved));
+                       LinesThatDiffer(saved_lines, reread_lines) + "--- saved:\n" +
+                       Escaped(saved));
     }
   }
   std::printf("%zu files, %d values compared (%d present in their file), %d differences\n",
