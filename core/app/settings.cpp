@@ -136,7 +136,7 @@ bool Accepts(const OptionKey& key, int value, int lowest, int highest) {
   }
 }
 
-void ReadOption(const IniFile& ini, const OptionKey& key, const Settings& defaults,
+void ReadOption(const IniReader& ini, const OptionKey& key, const Settings& defaults,
                 Settings& settings) {
   std::visit(
       [&](auto member) {
@@ -172,7 +172,7 @@ void WriteOption(const OptionKey& key, const Settings& settings, IniFile& ini) {
 }
 
 // Reads a colour or rate; out of range, the value already in `target` stays.
-void ReadChecked(const IniFile& ini, std::string_view section, std::string_view name, int high,
+void ReadChecked(const IniReader& ini, std::string_view section, std::string_view name, int high,
                  MessageId message, auto& target, std::vector<MessageId>& shown) {
   const int number = ini.GetInt(section, name, static_cast<int>(target));
   if (number < 0 || number > high) {
@@ -182,7 +182,7 @@ void ReadChecked(const IniFile& ini, std::string_view section, std::string_view 
   target = static_cast<std::remove_reference_t<decltype(target)>>(number);
 }
 
-void ReadChecked(const IniFile& ini, const CheckedKey& key, Settings& settings,
+void ReadChecked(const IniReader& ini, const CheckedKey& key, Settings& settings,
                  std::vector<MessageId>& shown) {
   std::visit(
       [&](auto member) {
@@ -199,7 +199,7 @@ void WriteChecked(const CheckedKey& key, const Settings& settings, IniFile& ini)
 
 }  // namespace
 
-SettingsLoadResult LoadSettings(const IniFile& ini, Settings& settings) {
+SettingsLoadResult LoadSettings(const IniReader& ini, Settings& settings) {
   const Settings defaults;
   settings = defaults;
   SettingsLoadResult result;

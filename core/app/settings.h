@@ -95,7 +95,7 @@ struct SettingsLoadResult {
 
 // Replaces every value in `settings` by the file's, or by the built-in default where the file
 // has none or an unusable one.
-SettingsLoadResult LoadSettings(const IniFile& ini, Settings& settings);
+SettingsLoadResult LoadSettings(const IniReader& ini, Settings& settings);
 
 // Writes the options of Setting and Other; unless DontSaveColor is on, also the colours, the
 // overlay rate, the get-colour buttons and CurSavePos.

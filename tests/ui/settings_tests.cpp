@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "driver/controls.h"
@@ -12,6 +14,7 @@
 #include "driver/gbk_text.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
+#include "support/utf16_file.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
 
@@ -131,6 +134,55 @@ TEST_F(SettingsTest, DontSaveColorWritesTheOptionsButKeepsTheStoredColours) {
   }
   EXPECT_EQ(saved.Value("GotColor", "GetColor2"), "255");
   EXPECT_FALSE(app.Exists("Tintara.tcf")) << "the collection is not saved either";
+}
+
+// The text of a UTF-16LE file with its byte-order mark; nullopt when it is anything else.
+std::optional<std::wstring> FromUtf16Le(std::string_view bytes) {
+  if (!bytes.starts_with("\xFF\xFE") || bytes.size() % 2 != 0) return std::nullopt;
+  std::wstring text;
+  for (size_t i = 2; i < bytes.size(); i += 2) {
+    text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) |
+                                 static_cast<unsigned char>(bytes[i + 1]) << 8);
+  }
+  return text;
+}
+
+// A settings file saved by Notepad as "Unicode" is read (not a first run: no hint, and the
+// window is not kept on top as the default would have it) and written back all in UTF-16LE:
+// every key the program adds is readable in it, and so are the user's Chinese value and the
+// comment in a script GBK cannot hold.
+TEST_F(SettingsTest, Utf16SettingsFileIsReadAndStaysUtf16) {
+  AppUnderTest& app = NewApp();
+  const std::wstring seeded =
+      L"; 한국어 설정\r\n[Setting]\r\nIsFirstRun=0\r\nIsTopMost=0\r\n"
+      L"DefaultAddToColorType=我的颜色\r\n[GotColor]\r\nGetColor2=255\r\n";
+  ASSERT_TRUE(app.Seed("Tintara.ini", testing::Utf16File<wchar_t>(seeded, false)));
+  AppProcess& process = app.Start();
+  HWND main_window = WaitForMainWindow(process, "main-window");  // fails on the first-run hint
+  ASSERT_NE(main_window, nullptr);
+  EXPECT_FALSE(GetWindowLongPtrW(main_window, GWL_EXSTYLE) & WS_EX_TOPMOST)
+      << "IsTopMost=0 was not read";
+  ASSERT_TRUE(ExitWithYes(process, main_window));
+
+  const auto bytes = app.Read("Tintara.ini");
+  ASSERT_TRUE(bytes.has_value());
+  const std::optional<std::wstring> text = FromUtf16Le(*bytes);
+  ASSERT_TRUE(text.has_value()) << "not UTF-16LE with its mark";
+  // The user's lines come first, as they were (the check's own text must be GBK: not inline).
+  const std::wstring kept_lines = seeded.substr(0, seeded.find(L"[GotColor]"));
+  EXPECT_TRUE(text->starts_with(kept_lines));
+  const IniDocument saved = IniDocument::Parse(ToGbk(*text));
+  for (const KeyExpectation& key : SavedKeysOfFirstRun()) {
+    const auto value = saved.Value(key.section, key.key);
+    ASSERT_TRUE(value.has_value()) << key.key << " is not in UTF-16";
+    if (key.key == "IsTopMost" || key.key == "GetColor2" || key.key == "DefaultAddToColorType") {
+      continue;
+    }
+    if (key.value) EXPECT_EQ(*value, *key.value) << key.key;
+  }
+  EXPECT_EQ(saved.Value("Setting", "IsTopMost"), "0");
+  EXPECT_EQ(saved.Value("Setting", "DefaultAddToColorType"), "我的颜色");
+  EXPECT_EQ(saved.Value("GotColor", "GetColor2"), "255");
 }
 
 // A folder where a file belongs can be neither read nor replaced. Each failed file is reported

@@ -11,11 +11,13 @@
 
 #include "core/app/temporary_files.h"
 #include "scratch_dir.h"
+#include "support/utf16_file.h"
 
 namespace tintara {
 namespace {
 
 using testing::ScratchDir;
+using testing::Utf16File;
 
 Settings Load(const std::string& bytes, std::vector<MessageId>* shown = nullptr) {
   Settings settings;
@@ -91,6 +93,9 @@ TEST(SettingsTest, EveryValueSurvivesASaveAndALoad) {
   changed.ColorStyleSetting = 2;
   changed.BackgroundPath = "D:\\图片\\背景.bmp";
   changed.ClipboardColorFormat = "%R,%G,%B";
+  changed.TooltipColorFormat = " %R ";
+  changed.PasteColorFormat = "\"%R\"";
+  changed.InputColorFormat = "'%G'";
   changed.ColorFormats = "#%HR%HG%HB@@@%R";
   changed.TotalUndoNum = 64;
   changed.ZoomSize = 30;
@@ -165,6 +170,22 @@ TEST(SettingsTest, ReadingRulesAndBounds) {
       {"Setting.ColorFormats=  %R  ", [](const Settings& s) { return s.ColorFormats == "%R"; }},
       {"Setting.ColorFormats=", [](const Settings& s) { return s.ColorFormats.empty(); }},
       {"Setting.ZoomSize=abc", [](const Settings& s) { return s.ZoomSize == 4; }},
+      // A present value without leading digits reads 0, then the row's rule applies.
+      {"Setting.ConfirmBeforeExit=false", [](const Settings& s) { return !s.ConfirmBeforeExit; }},
+      {"Setting.IsFirstRun=W", [](const Settings& s) { return !s.IsFirstRun; }},
+      {"Setting.ShowMainMenu=- 1", [](const Settings& s) { return !s.ShowMainMenu; }},
+      {"Setting.GetAroundColor=+", [](const Settings& s) { return s.GetAroundColor == 0; }},
+      {"Other.WindowLeft=left", [](const Settings& s) { return s.WindowLeft == 0; }},
+      {"GotColor.CurActiveGetColorButton=x",
+       [](const Settings& s) { return s.CurActiveGetColorButton == 1; }},
+      {"Other.CommixUpColorRate=none", [](const Settings& s) { return s.CommixUpColorRate == 0; }},
+      {"Setting.ConfirmBeforeExit=", [](const Settings& s) { return s.ConfirmBeforeExit; }},
+      {"Setting.ConfirmBeforeExit", [](const Settings& s) { return s.ConfirmBeforeExit; }},
+      // One pair of quotes around a value is not part of it.
+      {"Setting.ZoomSize=\"7\"", [](const Settings& s) { return s.ZoomSize == 7; }},
+      {"Setting.TotalUndoNum='12'", [](const Settings& s) { return s.TotalUndoNum == 12; }},
+      {"Setting.BackgroundPath=\"C:\\pic\\a b.bmp\"",
+       [](const Settings& s) { return s.BackgroundPath == "C:\\pic\\a b.bmp"; }},
       {"Other.WindowLeft=-10", [](const Settings& s) { return s.WindowLeft == 0; }},
       {"Other.WindowTop=-99999999999", [](const Settings& s) { return s.WindowTop == 0; }},
       {"Other.ColorWindowWidth=-1", [](const Settings& s) { return s.ColorWindowWidth == 385; }},
@@ -364,6 +385,36 @@ TEST(SettingsFileTest, FailedSaveReportsFalseAndLeavesTheOldFileWhole) {
   EXPECT_FALSE(SaveSettingsFile(dir / "Tintara.ini", settings, loaded.ini));
   EXPECT_EQ(dir.Read("Tintara.ini"), old_bytes);
   EXPECT_FALSE(SaveSettingsFile(dir / "no-such-dir/Tintara.ini", settings, loaded.ini));
+}
+
+TEST(SettingsFileTest, Utf16FileIsReadAndStaysUtf16) {
+  for (const bool big_endian : {false, true}) {
+    SCOPED_TRACE(big_endian ? "big-endian" : "little-endian");
+    ScratchDir dir;
+    dir.Write("Tintara.ini", Utf16File(u"[Setting]\r\nIsFirstRun=0\r\nZoomSize=9\r\n"
+                                       u"DefaultAddToColorType=我的颜色\r\n",
+                                       big_endian));
+    Settings settings;
+    SettingsFileLoadResult loaded = LoadSettingsFile(dir / "Tintara.ini", settings);
+    EXPECT_FALSE(settings.IsFirstRun);
+    EXPECT_EQ(settings.ZoomSize, 9);
+    EXPECT_EQ(settings.DefaultAddToColorType, "我的颜色");
+    settings.DefaultAddToColorType = "新的组";
+    ASSERT_TRUE(SaveSettingsFile(dir / "Tintara.ini", settings, loaded.ini));
+
+    const std::string saved = dir.Read("Tintara.ini");
+    EXPECT_TRUE(saved.starts_with(Utf16File(u"[Setting]\r\nIsFirstRun=0\r\nZoomSize=9\r\n"
+                                            u"DefaultAddToColorType=新的组\r\nIsTopMost=1\r\n",
+                                            big_endian)));
+    // Every added line is UTF-16 too: the whole file converts back to the same GBK lines.
+    const IniFile reread(saved);
+    EXPECT_EQ(reread.Serialize(), saved);
+    EXPECT_EQ(reread.Find("Setting", "OptionColorStyleSetting"),
+              Settings{}.OptionColorStyleSetting);
+    Settings reloaded;
+    LoadSettingsFile(dir / "Tintara.ini", reloaded);
+    EXPECT_EQ(reloaded, settings);
+  }
 }
 
 TEST(SettingsFileTest, UnreadableFileGivesDefaultsButIsNotOverwritten) {
