@@ -1,6 +1,7 @@
 #include "core/picking/region_selection.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "core/picking/distinct_colors.h"
 
@@ -87,6 +88,13 @@ std::vector<ColorValue> CollectInterior(const PixelBlock& snapshot, const Screen
                             static_cast<std::size_t>(interior.top - rect.top) * stride +
                             static_cast<std::size_t>(interior.left - rect.left);
   return DistinctColorsByColumn(first, stride, interior.Width(), interior.Height());
+}
+
+std::string RegionSizeText(const ScreenRect& selection) {
+  char text[64];
+  std::snprintf(text, sizeof text, "X=%d,Y=%d,Width=%d,Height=%d", selection.left, selection.top,
+                selection.Width(), selection.Height());
+  return text;
 }
 
 bool RegionSelection::Press(ScreenPoint point) {

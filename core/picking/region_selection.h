@@ -8,6 +8,7 @@
 // and right - 1 and rows top and bottom - 1: those lines are its edges.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/color/color_value.h"
@@ -42,6 +43,9 @@ std::optional<ScreenRect> AdjustRegion(const ScreenRect& selection, RegionHit hi
 // them (x from left + 1 to right - 2 outside, y from top + 1 to bottom - 2 inside). Points the
 // block does not hold are skipped. A selection 1 or 2 pixels wide or high has no interior.
 std::vector<ColorValue> CollectInterior(const PixelBlock& snapshot, const ScreenRect& selection);
+
+// "X=%d,Y=%d,Width=%d,Height=%d" of the selection, shown while it is dragged or adjusted.
+std::string RegionSizeText(const ScreenRect& selection);
 
 // What the dialog does with the mouse and Esc, as a state machine: a new selection is dragged
 // from a press with none, a press on the selection's frame or inside starts an adjustment.

@@ -9,7 +9,6 @@
 namespace tintara {
 namespace {
 
-constexpr std::string_view kDefaultTitleFormat = "#%HR%HG%HB";
 // Longer lists are checked against a bit set rather than the list itself (a region pick hands
 // over hundreds of thousands of colours).
 constexpr std::size_t kLinearAddLimit = 256;
@@ -97,7 +96,8 @@ AroundLayout LayOutAround(std::size_t count) {
     layout.cells.push_back({x, y, x + kAroundCellSide, y + kAroundCellSide});
   }
   const int buttonTop = (kAroundTitleHeight - kAroundButtonSide) / 2;
-  const int closeRight = layout.width - 2;
+  // Client coordinates: the window's one-pixel border takes 2 of its width.
+  const int closeRight = layout.width - 2 - 2;
   layout.closeButton = {closeRight - kAroundButtonSide, buttonTop, closeRight,
                         buttonTop + kAroundButtonSide};
   const int clearRight = layout.closeButton.left - 4;
@@ -112,8 +112,12 @@ std::string PositionTitle(ScreenPoint pointer) {
   return text;
 }
 
+std::string AroundColorText(ColorValue color, std::string_view format) {
+  return RenderColor(color, format.empty() ? kWebColorTemplate : format);
+}
+
 std::string HoverTitle(ColorValue color, std::string_view format) {
-  const std::string rendered = RenderColor(color, format.empty() ? kDefaultTitleFormat : format);
+  const std::string rendered = AroundColorText(color, format);
   std::string title;
   title.reserve(rendered.size());
   for (const char c : rendered) {

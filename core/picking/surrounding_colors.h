@@ -35,7 +35,8 @@ int AroundRadius(AroundPattern pattern);
 std::vector<ColorValue> SampleAround(AroundPattern pattern, ScreenPoint pointer,
                                      const ScreenRect& screen, const PixelBlock& block);
 
-// The window's rectangles in client coordinates (half-open, as ScreenRect).
+// The window's outer size and its rectangles in client coordinates (half-open, as
+// ScreenRect); a one-pixel border takes 2 pixels of the width and the height.
 struct AroundLayout {
   int width = 0;
   int height = 0;
@@ -56,7 +57,9 @@ AroundLayout LayOutAround(std::size_t count);
 
 // "X=%d,Y=%d".
 std::string PositionTitle(ScreenPoint pointer);
-// A hovered cell's title: the colour in `format` ("#%HR%HG%HB" when empty), every '&' doubled
+// The colour in `format`, "#%HR%HG%HB" when the format setting is empty.
+std::string AroundColorText(ColorValue color, std::string_view format);
+// A hovered cell's title: AroundColorText with every '&' doubled
 // so the title shows it literally. A '&' is never the trail byte of a GBK character, so the
 // bytes can be scanned one by one.
 std::string HoverTitle(ColorValue color, std::string_view format);

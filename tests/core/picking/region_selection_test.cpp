@@ -30,6 +30,7 @@ TEST(RegionSelectionTest, HitCodesAreExactOnTheFrameLines) {
     EXPECT_EQ(HitTestRegion(selection, c.point), c.expected) << c.point.x << "," << c.point.y;
   }
   EXPECT_EQ(HitTestRegion({}, {0, 0}), RegionHit::kElsewhere);
+  EXPECT_EQ(RegionSizeText({-10, 20, 5, 130}), "X=-10,Y=20,Width=15,Height=110");
   EXPECT_EQ(HitTestRegion({10, 20, 5, 30}, {10, 25}), RegionHit::kElsewhere);
 }
 

@@ -88,8 +88,9 @@ TEST(SurroundingColorsTest, LayoutFollowsTheCellCount) {
     EXPECT_EQ(layout.width, c.width) << c.count;
     EXPECT_EQ(layout.height, c.height) << c.count;
     EXPECT_EQ(layout.cells.size(), std::min<std::size_t>(c.count, 100)) << c.count;
-    EXPECT_EQ(layout.closeButton, (ScreenRect{c.width - 20, 3, c.width - 2, 21})) << c.count;
-    EXPECT_EQ(layout.clearButton, (ScreenRect{c.width - 42, 3, c.width - 24, 21})) << c.count;
+    // 2 pixels from the right of the client area (2 narrower than the window), 3 from its top.
+    EXPECT_EQ(layout.closeButton, (ScreenRect{c.width - 22, 3, c.width - 4, 21})) << c.count;
+    EXPECT_EQ(layout.clearButton, (ScreenRect{c.width - 44, 3, c.width - 26, 21})) << c.count;
   }
   const AroundLayout eleven = LayOutAround(11);
   EXPECT_EQ(eleven.cells[0], (ScreenRect{0, 26, 30, 56}));
@@ -164,6 +165,7 @@ TEST(SurroundingColorsTest, CellsAnswerHoverAndFollowRemovalAndClear) {
 TEST(SurroundingColorsTest, TitlesShowThePositionOrTheColourWithAmpersandsDoubled) {
   EXPECT_EQ(PositionTitle({12, -340}), "X=12,Y=-340");
   EXPECT_EQ(HoverTitle(0x3366CC, ""), "#CC6633");
+  EXPECT_EQ(AroundColorText(0x3366CC, "%R&%G"), "204&102");
   EXPECT_EQ(HoverTitle(0x3366CC, "%R&%G&&%B"), "204&&102&&&&51");
   // A GBK character around the '&' stays whole.
   EXPECT_EQ(HoverTitle(0x000001, "\xBA\xEC&%R"), "\xBA\xEC&&1");
