@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "driver/clipboard.h"
 #include "driver/controls.h"
 #include "driver/painted_window.h"
+#include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
@@ -25,6 +28,9 @@ constexpr int kRegionPickCommand = 32857;
 constexpr int kRedId = 1006;
 constexpr int kGreenId = 1007;
 constexpr int kBlueId = 1008;
+// Get-colour button 1, active in a first run, holding R 51, G 157, B 102.
+constexpr int kActiveGetColorButtonId = 1000;
+constexpr COLORREF kStartColour = RGB(51, 157, 102);
 
 constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 
@@ -46,6 +52,14 @@ SIZE SizeOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
   return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+// The colour in the middle of a window as the screen shows it.
+std::optional<COLORREF> CentrePixel(HWND window) {
+  const std::optional<Image> image = CaptureWindow(window);
+  if (!image || image->width == 0 || image->height == 0) return std::nullopt;
+  const size_t at = (static_cast<size_t>(image->height / 2) * image->width + image->width / 2) * 3;
+  return RGB(image->rgb[at], image->rgb[at + 1], image->rgb[at + 2]);
 }
 
 class AroundTest : public TintaraTest {
@@ -76,9 +90,8 @@ class AroundTest : public TintaraTest {
   }
   HWND AroundWindow() const { return OwnedDialog(false); }
 
-  // Region picking over `selection` (screen coordinates) with the real mouse, then Enter.
-  // Returns the surrounding-colours window once it shows.
-  HWND PickRegion(const RECT& selection, std::string_view screenshot_label) {
+  // Runs "区域取色" and waits for its dialog over the whole screen.
+  HWND OpenRegionDialog() {
     EXPECT_TRUE(PostCommand(main_, kRegionPickCommand));
     const HWND region = WaitForValue(
         [&] {
@@ -87,19 +100,36 @@ class AroundTest : public TintaraTest {
         },
         kDialogTimeout);
     EXPECT_NE(region, nullptr) << "no region dialog";
-    if (region == nullptr) return nullptr;
+    return region;
+  }
+
+  // Drags a selection from its top-left to its bottom-right corner with the real mouse, with
+  // a screenshot before the button goes up.
+  void Drag(HWND region, const RECT& selection, std::string_view screenshot_label = {}) {
     const POINT middle{(selection.left + selection.right) / 2,
                        (selection.top + selection.bottom) / 2};
     EXPECT_TRUE(MoveMouseTo({selection.left, selection.top}));
     EXPECT_TRUE(PressLeftButton());
     EXPECT_TRUE(MoveMouseTo(middle));
     EXPECT_TRUE(MoveMouseTo({selection.right, selection.bottom}));
-    Screenshot(region, screenshot_label);
+    if (!screenshot_label.empty()) Screenshot(region, screenshot_label);
     EXPECT_TRUE(ReleaseLeftButton());
-    EXPECT_TRUE(PostKey(region, VK_RETURN));
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(region) || !IsWindowVisible(region); },
-                        kDialogTimeout))
+  }
+
+  // Posts the keys to the dialog and waits for it to close.
+  void PressUntilClosed(HWND region, std::initializer_list<WORD> keys) {
+    for (const WORD key : keys) EXPECT_TRUE(PostKey(region, key));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(region); }, kDialogTimeout))
         << "the region dialog stayed";
+  }
+
+  // Region picking over `selection` (screen coordinates), confirmed with Enter. Returns the
+  // surrounding-colours window once it shows.
+  HWND PickRegion(const RECT& selection, std::string_view screenshot_label) {
+    const HWND region = OpenRegionDialog();
+    if (region == nullptr) return nullptr;
+    Drag(region, selection, screenshot_label);
+    PressUntilClosed(region, {VK_RETURN});
     const HWND around = AroundWindow();
     EXPECT_TRUE(WaitFor([&] { return around != nullptr && IsWindowVisible(around); },
                         kDialogTimeout))
@@ -156,14 +186,56 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   EXPECT_EQ(SizeOf(around).cx, AroundSize(2).cx);
   EXPECT_EQ(SizeOf(around).cy, AroundSize(2).cy);
 
-  // Hovering a cell shows its colour in the title format (the web form by default).
+  // Hovering a cell shows its colour in the title format (the web form by default) and on
+  // the active get-colour button; leaving the window shows the current colour there again.
   const std::string expected[] = {"#C81E28", "#14A05A"};
+  const COLORREF colours[] = {left, right};
+  const HWND button = Control(main_, kActiveGetColorButtonId);
   for (int k = 0; k < 2; ++k) {
     ASSERT_TRUE(MoveMouseTo(CellCentre(around, k)));
     EXPECT_TRUE(WaitFor([&] { return WindowText(around) == expected[k]; }, kDialogTimeout))
         << "cell " << k << " shows " << WindowText(around);
+    EXPECT_TRUE(WaitFor([&] { return CentrePixel(button) == colours[k]; }, kDialogTimeout))
+        << "cell " << k;
   }
   Screenshot(around, "two-cells");
+  ASSERT_TRUE(MoveMouseTo({10, 900}));
+  EXPECT_TRUE(WaitFor([&] { return CentrePixel(button) == kStartColour; }, kDialogTimeout));
+
+  // The clear button (its visible part, left of the close button) empties the window; the
+  // close button hides it.
+  ASSERT_TRUE(ClickAt(around, {3, 12}));
+  EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cx == AroundSize(0).cx; }, kDialogTimeout));
+  EXPECT_EQ(SizeOf(around).cy, AroundSize(0).cy);
+  // 18 pixels square, 2 pixels from the right of the client area (the frame takes 2).
+  const LONG client_width = AroundSize(0).cx - 2;
+  const RECT close{client_width - 2 - 18, 3, client_width - 2, 21};
+  ASSERT_TRUE(ClickAt(around, {(close.left + close.right) / 2, (close.top + close.bottom) / 2}));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(around); }, kDialogTimeout));
+  Exit();
+}
+
+TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
+  PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(patch.WaitUntilOnScreen());
+  struct Case {
+    RECT selection;
+    std::initializer_list<WORD> keys;
+  };
+  // Two pixels wide: the frame's own columns and nothing between them. Then a selection
+  // cleared by the first Esc, and the dialog cancelled by the second.
+  const Case cases[] = {{{610, 510, 612, 550}, {VK_RETURN}},
+                        {{610, 510, 690, 550}, {VK_ESCAPE, VK_ESCAPE}}};
+  for (const Case& c : cases) {
+    const HWND region = OpenRegionDialog();
+    ASSERT_NE(region, nullptr);
+    Drag(region, c.selection);
+    PressUntilClosed(region, c.keys);
+    // The surrounding-colours window never showed, and holds nothing.
+    EXPECT_FALSE(IsWindowVisible(AroundWindow()));
+    EXPECT_EQ(SizeOf(AroundWindow()).cx, AroundSize(0).cx);
+  }
   Exit();
 }
 
