@@ -116,9 +116,11 @@ class AroundTest : public TintaraTest {
     EXPECT_TRUE(ReleaseLeftButton());
   }
 
-  // Posts the keys to the dialog and waits for it to close.
+  // Presses the keys in the dialog and waits for it to close. Through the system input queue,
+  // as the mouse: a posted key could overtake the drag.
   void PressUntilClosed(HWND region, std::initializer_list<WORD> keys) {
-    for (const WORD key : keys) EXPECT_TRUE(PostKey(region, key));
+    EXPECT_EQ(GetForegroundWindow(), region);
+    for (const WORD key : keys) EXPECT_TRUE(SendKeys(key));
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(region); }, kDialogTimeout))
         << "the region dialog stayed";
   }
@@ -212,6 +214,61 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   const RECT close{client_width - 2 - 18, 3, client_width - 2, 21};
   ASSERT_TRUE(ClickAt(around, {(close.left + close.right) / 2, (close.top + close.bottom) / 2}));
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(around); }, kDialogTimeout));
+  Exit();
+}
+
+// The menu a right click on a cell opens, as the system shows pop-up menus.
+HWND OpenPopupMenu() {
+  return WaitForValue(
+      [] {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
+      },
+      kDialogTimeout);
+}
+
+TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
+  const COLORREF left = RGB(200, 30, 40);
+  const COLORREF right = RGB(20, 160, 90);
+  PaintedWindow patch({600, 500, 800, 600}, {left, right});
+  // A title format with '&', which the title doubles to show it and the copy keeps single.
+  const std::string ini = std::string(kQuietIni) + "ColorAroundTitleColorFormat=%R&%G&%B\n";
+  ASSERT_NE(Start(ini), nullptr);
+  ASSERT_TRUE(patch.WaitUntilOnScreen());
+  const HWND around = PickRegion({610, 510, 790, 590}, {});
+  ASSERT_NE(around, nullptr);
+
+  struct Case {
+    int cell;
+    int item;  // 1-based, in menu order
+    int cells_after;
+    std::string_view clipboard;
+    std::string_view rgb;
+  };
+  const Case cases[] = {
+      {0, 1, 2, "200&30&40", "51,157,102"},  // "复制到剪切板"
+      {0, 2, 1, "before", "51,157,102"},     // "从窗口中删除此颜色"
+      {0, 3, 1, "before", "20,160,90"},      // "设为主窗口当前颜色": the remaining colour
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(SetClipboardBytes("before"));
+    ASSERT_TRUE(MoveMouseTo(CellCentre(around, c.cell)));
+    ASSERT_TRUE(WaitFor([&] { return WindowText(around).find("&&") != std::string::npos; },
+                        kDialogTimeout))
+        << WindowText(around);
+    ASSERT_TRUE(RightClick());
+    ASSERT_NE(OpenPopupMenu(), nullptr) << "no context menu";
+    if (c.item == 1) Screenshot(GetDesktopWindow(), "context-menu");
+    for (int i = 0; i < c.item; ++i) ASSERT_TRUE(SendKeys(VK_DOWN));
+    ASSERT_TRUE(SendKeys(VK_RETURN));
+    EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cy == AroundSize(c.cells_after).cy; },
+                        kDialogTimeout));
+    EXPECT_TRUE(WaitFor([&] { return Rgb() == c.rgb; }, kDialogTimeout)) << Rgb();
+    EXPECT_TRUE(WaitFor([&] { return ReadClipboardBytes().value_or("") == c.clipboard; },
+                        kDialogTimeout))
+        << ReadClipboardBytes().value_or("");
+  }
   Exit();
 }
 

@@ -139,6 +139,11 @@ bool ReleaseLeftButton() {
   return SendAll(inputs);
 }
 
+bool RightClick() {
+  std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_RIGHTDOWN), MouseInput(MOUSEEVENTF_RIGHTUP)};
+  return SendAll(inputs);
+}
+
 std::vector<std::string> ListBoxLines(HWND list_box) {
   std::vector<std::string> lines;
   const auto count = SendWithTimeout(list_box, LB_GETCOUNT);

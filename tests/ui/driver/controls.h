@@ -45,6 +45,8 @@ bool ClickAt(HWND window, POINT client_point);
 bool MoveMouseTo(POINT screen_point);
 bool PressLeftButton();
 bool ReleaseLeftButton();
+// A right click where the pointer is.
+bool RightClick();
 
 std::vector<std::string> ListBoxLines(HWND list_box);
 
