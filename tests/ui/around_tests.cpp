@@ -296,6 +296,28 @@ TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
   Exit();
 }
 
+TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
+  PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(patch.WaitUntilOnScreen());
+  const HWND region = OpenRegionDialog();
+  ASSERT_NE(region, nullptr);
+  Drag(region, {610, 510, 690, 550});
+  ASSERT_TRUE(MoveMouseTo({650, 530}));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(PressLeftButton());
+    ASSERT_TRUE(ReleaseLeftButton());
+  }
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(region); }, kDialogTimeout));
+  const HWND around = AroundWindow();
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  EXPECT_EQ(SizeOf(around).cy, AroundSize(1).cy);
+  ASSERT_TRUE(MoveMouseTo(CellCentre(around, 0)));
+  EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "#0A78E6"; }, kDialogTimeout))
+      << WindowText(around);
+  Exit();
+}
+
 TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
   PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
   struct Case {
