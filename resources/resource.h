@@ -6,6 +6,9 @@
 // Dialog templates.
 #define IDD_SPLASH 141
 #define IDD_TINTARA_DIALOG 191
+// Picking: the surrounding colours and the region picking dialog.
+#define IDD_COLOR_AROUND 268
+#define IDD_REGION_PICK 271
 
 // Icons, bitmaps and cursors.
 #define IDI_TINTARA 130

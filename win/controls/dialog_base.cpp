@@ -54,6 +54,16 @@ void CDialogBase::EndDialog(INT_PTR result) {
   if (window_) PostMessageW(window_, WM_NULL, 0, 0);
 }
 
+bool CDialogBase::Create(HWND owner) {
+  if (window_) return true;
+  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
+                            DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
+}
+
+void CDialogBase::Destroy() {
+  if (window_) DestroyWindow(window_);
+}
+
 bool CDialogBase::PreTranslateMessage(MSG&) { return false; }
 
 INT_PTR CDialogBase::ReflectDrawItem(const DRAWITEMSTRUCT* item) const {

@@ -29,6 +29,11 @@ class CDialogBase {
   INT_PTR DoModal(HWND owner);
   // Leaves the modal loop, which then destroys the window.
   void EndDialog(INT_PTR result);
+  // Creates the dialog modeless and hidden, owned by `owner`; its messages come through the
+  // message loop that runs (the owner's). False when it could not be created.
+  bool Create(HWND owner);
+  // Destroys a modeless dialog's window; the object stays and may create it again.
+  void Destroy();
 
   HWND Handle() const { return window_; }
   HWND Item(int id) const { return GetDlgItem(window_, id); }

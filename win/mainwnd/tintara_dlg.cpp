@@ -51,7 +51,9 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       components_(model_),
       value_list_(model_),
       test_area_(model_),
-      overlay_(model_) {}
+      overlay_(model_),
+      around_(settings_, *this),
+      region_pick_(settings_, app.ColorSchemes()) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -92,6 +94,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   AddSystemMenuItems();
   SetIcons(IDI_TINTARA);
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
+  around_.Create(Handle());
   tooltips_.Create(Handle());
   AttachControls();
   model_.SetUp();
@@ -189,6 +192,7 @@ void CTintaraDlg::RunExitSequence() {
     if (answer != IDYES) return;
   }
   SaveState();
+  around_.Destroy();
   EndDialog(IDOK);
 }
 

@@ -31,6 +31,15 @@ bool SendAll(std::vector<INPUT>& inputs) {
          inputs.size();
 }
 
+INPUT AbsoluteMove(POINT screen_point) {
+  constexpr LONG kAbsoluteRange = 65535;
+  const LONG width = GetSystemMetrics(SM_CXSCREEN) - 1;
+  const LONG height = GetSystemMetrics(SM_CYSCREEN) - 1;
+  return MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                    screen_point.x * kAbsoluteRange / width,
+                    screen_point.y * kAbsoluteRange / height);
+}
+
 }  // namespace
 
 std::wstring ClassName(HWND window) {
@@ -109,14 +118,31 @@ bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers) {
 }
 
 bool ClickAt(HWND window, POINT client_point) {
-  constexpr LONG kAbsoluteRange = 65535;
   if (!ClientToScreen(window, &client_point)) return false;
-  const LONG width = GetSystemMetrics(SM_CXSCREEN) - 1;
-  const LONG height = GetSystemMetrics(SM_CYSCREEN) - 1;
-  std::vector<INPUT> inputs = {
-      MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, client_point.x * kAbsoluteRange / width,
-                 client_point.y * kAbsoluteRange / height),
-      MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
+  std::vector<INPUT> inputs = {AbsoluteMove(client_point), MouseInput(MOUSEEVENTF_LEFTDOWN),
+                               MouseInput(MOUSEEVENTF_LEFTUP)};
+  return SendAll(inputs);
+}
+
+bool MoveMouseTo(POINT screen_point) {
+  std::vector<INPUT> inputs = {AbsoluteMove(screen_point)};
+  if (!SendAll(inputs)) return false;
+  // The absolute scale may round to a neighbouring pixel; this puts the pointer exactly there.
+  return SetCursorPos(screen_point.x, screen_point.y) != 0;
+}
+
+bool PressLeftButton() {
+  std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_LEFTDOWN)};
+  return SendAll(inputs);
+}
+
+bool ReleaseLeftButton() {
+  std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_LEFTUP)};
+  return SendAll(inputs);
+}
+
+bool RightClick() {
+  std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_RIGHTDOWN), MouseInput(MOUSEEVENTF_RIGHTUP)};
   return SendAll(inputs);
 }
 

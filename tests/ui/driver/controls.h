@@ -41,6 +41,13 @@ HWND FocusOf(HWND window);
 bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers = {});
 // A left click at a point of the window's client area through the system input queue.
 bool ClickAt(HWND window, POINT client_point);
+// The pointer to a screen point, and the left button down or up where it is, through the
+// system input queue: the program sees them as a user's moves and presses.
+bool MoveMouseTo(POINT screen_point);
+bool PressLeftButton();
+bool ReleaseLeftButton();
+// A right click where the pointer is.
+bool RightClick();
 
 std::vector<std::string> ListBoxLines(HWND list_box);
 
