@@ -121,23 +121,37 @@ class Session {
 // Milliseconds for the 1,000 steps, or a negative value when the subject did not do them.
 double TimeSteps(const Subject& subject, int run) {
   Session session(subject, run);
-  if (!session.Ready()) return -1;
+  if (!session.Ready()) {
+    std::fprintf(stderr, "slider timing: no window of %ls\n", subject.exe.c_str());
+    return -1;
+  }
   // A first few steps, so that fonts, brushes and code are loaded before the clock runs.
-  if (!session.Step(kWarmUpSteps) || !session.Step(-kWarmUpSteps)) return -1;
+  if (!session.Step(kWarmUpSteps) || !session.Step(-kWarmUpSteps)) {
+    std::fprintf(stderr, "slider timing: %ls stopped answering\n", subject.exe.c_str());
+    return -1;
+  }
 
   LARGE_INTEGER start, end;
   QueryPerformanceCounter(&start);
   for (int leg = 0; leg < kLegs; ++leg) {
-    if (!session.Step(leg % 2 ? -kStepsPerLeg : kStepsPerLeg)) return -1;
+    if (!session.Step(leg % 2 ? -kStepsPerLeg : kStepsPerLeg)) {
+      std::fprintf(stderr, "slider timing: %ls stopped answering\n", subject.exe.c_str());
+      return -1;
+    }
   }
   QueryPerformanceCounter(&end);
-  return session.ShowsValue() ? Milliseconds(start, end) : -1;
+  if (!session.ShowsValue()) {
+    std::fprintf(stderr, "slider timing: %ls does not show the value the steps lead to\n",
+                 subject.exe.c_str());
+    return -1;
+  }
+  return Milliseconds(start, end);
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 3;
+  const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 5;
   const std::wstring dir = timing::ProgramDirectory();
   // "Vexamor！ - Huemira", the main window's title.
   const Subject tintara = {
@@ -146,7 +160,7 @@ int wmain(int argc, wchar_t** argv) {
   const Subject bare = {dir + L"\\refresh_dialog.exe", L"Refresh dialog", "", false};
 
   const int steps = kLegs * kStepsPerLeg;
-  std::vector<double> ours, theirs;
+  std::vector<double> ours, theirs, ratios;
   for (int run = 0; run < runs; ++run) {
     const double a = TimeSteps(bare, 2 * run);
     const double b = TimeSteps(tintara, 2 * run + 1);
@@ -155,13 +169,19 @@ int wmain(int argc, wchar_t** argv) {
                   a, b);
       return 1;
     }
+    std::printf("run %d: Tintara %.1f ms, bare dialog %.1f ms, ratio %.2f\n", run + 1, b, a,
+                b / a);
     theirs.push_back(a);
     ours.push_back(b);
+    ratios.push_back(b / a);
   }
-  const double ratio = timing::Median(ours) / timing::Median(theirs);
+  const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
   std::printf("%d slider steps, median of %d runs: Tintara %.1f ms (%.3f ms a step), bare "
-              "dialog %.1f ms (%.3f ms a step), ratio %.2f (goal at most 2.00)\n",
-              steps, runs, timing::Median(ours), timing::Median(ours) / steps, timing::Median(theirs),
-              timing::Median(theirs) / steps, ratio);
+              "dialog %.1f ms (%.3f ms a step); ratio of the medians %.2f, median ratio %.2f, "
+              "range %.2f-%.2f (goal at most 1.50)\n",
+              steps, runs, timing::Median(ours), timing::Median(ours) / steps,
+              timing::Median(theirs), timing::Median(theirs) / steps,
+              timing::Median(ours) / timing::Median(theirs), timing::Median(ratios), *lowest,
+              *highest);
   return 0;
 }
