@@ -1,10 +1,13 @@
 // Slider steps in the running Tintara against a bare dialog doing the least a refresh needs,
-// both driven the same way in the same run. Each step of Tintara's component slider (an arrow
-// key to control 1001 with R selected, then the slider's message 2025 to the main window)
-// makes a full refresh: the fourteen component texts, the value list, the test area, the
-// active button and the repaint. The comparator sets fourteen edit texts and refills a list
-// box of eight lines per message. Every step is sent, so it has run when the call returns:
-// posted steps would pile up, and a refresh would then cover many of them at once.
+// both driven the same way in the same run. A step of Tintara's component slider is an arrow
+// key sent to control 1001 with R selected; the slider posts its message 2025 to the main
+// window, which makes one full refresh: the fourteen component texts, the value list, the test
+// area, the active button and the repaint. The comparator's step is one message that sets
+// fourteen edit texts and refills a list box of eight lines. After each step the driver reads
+// the first edit until it shows the step's value (one read for the comparator, whose step has
+// run when the send returns; Tintara's refresh comes with the posted message), so every step
+// is finished before the next: posted steps would pile up, and a refresh would then cover many
+// of them at once. Both subjects get the same two sent messages a step.
 #include <windows.h>
 
 #include <algorithm>
@@ -23,7 +26,6 @@ constexpr int kWarmUpSteps = 10;
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr UINT kStepTimeoutMs = 10000;
 constexpr int kSliderId = 1001;
-constexpr UINT kSliderMoved = 2025;  // the slider's message to the main window
 constexpr int kRedEditId = 1006;
 constexpr UINT kShowValue = WM_APP + 1;  // the comparator's message: wParam is the value
 constexpr int kComparatorFirstEditId = 100;
@@ -79,30 +81,34 @@ class Session {
     const int direction = count > 0 ? 1 : -1;
     for (int i = 0; i != count; i += direction) {
       value_ += direction;
+      bool sent = false;
       if (subject_.slider) {
-        // The slider's minimum is at the top: Up raises the component. The slider posts 2025
-        // for the key as well; that one finds the colour up to date already.
+        // The slider's minimum is at the top: Up raises the component.
         const WPARAM key = direction > 0 ? VK_UP : VK_DOWN;
         const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
-        const HWND slider = GetDlgItem(window_, kSliderId);
-        if (!Send(slider, WM_KEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16)) ||
-            !Send(window_, kSliderMoved, reinterpret_cast<WPARAM>(slider), 0)) {
-          return false;
-        }
-      } else if (!Send(window_, kShowValue, static_cast<WPARAM>(value_), 0)) {
-        return false;
+        sent = Send(GetDlgItem(window_, kSliderId), WM_KEYDOWN, key,
+                    1 | (static_cast<LPARAM>(scan) << 16));
+      } else {
+        sent = Send(window_, kShowValue, static_cast<WPARAM>(value_), 0);
       }
+      if (!sent || !WaitUntilShown()) return false;
     }
     return true;
   }
 
-  // The first edit shows the value the steps lead to.
-  bool ShowsValue() const {
+  // Reads the first edit until it shows the value the steps lead to; false after
+  // kStepTimeoutMs or when the subject stops answering.
+  bool WaitUntilShown() const {
     const HWND edit = GetDlgItem(window_, subject_.slider ? kRedEditId : kComparatorFirstEditId);
-    wchar_t text[32] = {};
-    // WM_GETTEXT itself: GetWindowText does not ask a control of another process.
-    SendMessageW(edit, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
-    return std::to_wstring(value_) == text;
+    const std::wstring expected = std::to_wstring(value_);
+    const DWORD start = GetTickCount();
+    do {
+      wchar_t text[32] = {};
+      // WM_GETTEXT itself: GetWindowText does not ask a control of another process.
+      if (!Send(edit, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text))) return false;
+      if (expected == text) return true;
+    } while (GetTickCount() - start < kStepTimeoutMs);
+    return false;
   }
 
  private:
@@ -140,11 +146,6 @@ double TimeSteps(const Subject& subject, int run) {
     }
   }
   QueryPerformanceCounter(&end);
-  if (!session.ShowsValue()) {
-    std::fprintf(stderr, "slider timing: %ls does not show the value the steps lead to\n",
-                 subject.exe.c_str());
-    return -1;
-  }
   return Milliseconds(start, end);
 }
 
