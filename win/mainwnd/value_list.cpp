@@ -1,5 +1,7 @@
 #include "win/mainwnd/value_list.h"
 
+#include <string>
+
 #include "core/mainwnd/main_window_ids.h"
 #include "win/app/text.h"
 #include "win/mainwnd/clipboard_text.h"
@@ -29,7 +31,8 @@ void CValueList::Copy() const {
 void CValueList::Paste() const {
   const std::optional<std::string> text = ReadClipboardText(dialog_);
   if (model_.Paste(text) == PasteResult::kRefused) {
-    FailureBeep("[CValueList::Paste]Error beep: the clipboard text is no colour in the paste format.");
+    FailureBeep("[CValueList::Paste]Error beep: the clipboard's text of " +
+                std::to_string(text->size()) + " bytes is no colour in the paste format.");
   }
 }
 
@@ -37,7 +40,8 @@ bool CValueList::OnEnter(HWND focus) const {
   if (!focus || focus != input_) return false;
   if (const std::optional<UserMessage> error = model_.ConfirmInput(GetText(input_))) {
     // Every refusal of the colour text reader comes with the error beep.
-    FailureBeep("[CValueList::OnEnter]Error beep: the input box text is no colour in the input format.");
+    FailureBeep("[CValueList::OnEnter]Error beep: the input box's text is no colour in the "
+                "input format.");
     ShowUserMessage(dialog_, *error);
   }
   return true;
@@ -63,10 +67,10 @@ void CValueList::Show(const DisplayChanges& changes) {
   }
 }
 
-void CValueList::FailureBeep(const char* diagnostic) const {
+void CValueList::FailureBeep(const std::string& diagnostic) const {
   if (!model_.CurrentSettings().BeepWhenError) return;
   ErrorBeep();
-  OutputDebugStringA(diagnostic);
+  OutputDebugStringA(diagnostic.c_str());
 }
 
 }  // namespace tintara

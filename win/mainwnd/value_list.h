@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "core/mainwnd/main_window_model.h"
 #include "core/mainwnd/main_window_tooltips.h"
 
@@ -34,7 +36,7 @@ class CValueList {
 
  private:
   // The error beep (when BeepWhenError is on), with a line for the debug output.
-  void FailureBeep(const char* diagnostic) const;
+  void FailureBeep(const std::string& diagnostic) const;
 
   MainWindowModel& model_;
   HWND dialog_ = nullptr;
