@@ -112,12 +112,7 @@ void CComponentEdits::ShowSelection() {
 
 void CComponentEdits::ShowSlider() {
   const SliderState& state = model_.Slider();
-  if (slider_.Maximum() != state.maximum) slider_.SetRange(0, state.maximum);
-  if (slider_.Value() != state.position) slider_.SetValue(state.position);
-  if (marks_ != state.marks) {
-    marks_ = state.marks;
-    slider_.SetMarks(marks_);
-  }
+  slider_.SetState(0, state.maximum, state.position, state.marks);
 }
 
 }  // namespace tintara

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "core/mainwnd/main_window_model.h"
 #include "win/controls/component_slider.h"
@@ -59,7 +58,6 @@ class CComponentEdits {
   std::array<CPercentageEdit, kPercentageEditCount> percentage_edits_;
   CComponentSlider slider_;
   int writable_ = kNoComponent;
-  std::vector<SliderMark> marks_;  // as last given to the slider
   bool pushing_ = false;           // Show is setting texts: their EN_CHANGE is the program's
 };
 
