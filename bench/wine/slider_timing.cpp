@@ -8,10 +8,16 @@
 // run when the send returns; Tintara's refresh comes with the posted message), so every step
 // is finished before the next: posted steps would pile up, and a refresh would then cover many
 // of them at once. Both subjects get the same two sent messages a step.
+//
+// Both programs run side by side for the whole run, their windows apart on the screen, and the
+// steps alternate between them one by one: the machine is shared, and a burst of other work
+// then falls on both alike instead of on whichever ran at that moment.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +25,7 @@
 
 namespace {
 
-constexpr int kStepsPerLeg = 200;
-constexpr int kLegs = 5;  // up, down, up, down, up: 1,000 steps
+constexpr int kStepsPerLeg = 200;  // timed: up, down, up, down, up, 1,000 steps
 constexpr int kStartValue = 51;  // R of the first get-colour button by default
 constexpr int kWarmUpSteps = 10;
 constexpr DWORD kWindowTimeoutMs = 30000;
@@ -75,25 +80,27 @@ class Session {
   }
 
   bool Ready() const { return window_ != nullptr; }
+  const std::wstring& Exe() const { return subject_.exe; }
 
-  // `count` steps up (positive) or down; false when the subject stopped answering.
-  bool Step(int count) {
-    const int direction = count > 0 ? 1 : -1;
-    for (int i = 0; i != count; i += direction) {
-      value_ += direction;
-      bool sent = false;
-      if (subject_.slider) {
-        // The slider's minimum is at the top: Up raises the component.
-        const WPARAM key = direction > 0 ? VK_UP : VK_DOWN;
-        const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
-        sent = Send(GetDlgItem(window_, kSliderId), WM_KEYDOWN, key,
-                    1 | (static_cast<LPARAM>(scan) << 16));
-      } else {
-        sent = Send(window_, kShowValue, static_cast<WPARAM>(value_), 0);
-      }
-      if (!sent || !WaitUntilShown()) return false;
+  // One step up (direction 1) or down (-1); its milliseconds, negative when the subject
+  // stopped answering.
+  double Step(int direction) {
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    value_ += direction;
+    bool sent = false;
+    if (subject_.slider) {
+      // The slider's minimum is at the top: Up raises the component.
+      const WPARAM key = direction > 0 ? VK_UP : VK_DOWN;
+      const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+      sent = Send(GetDlgItem(window_, kSliderId), WM_KEYDOWN, key,
+                  1 | (static_cast<LPARAM>(scan) << 16));
+    } else {
+      sent = Send(window_, kShowValue, static_cast<WPARAM>(value_), 0);
     }
-    return true;
+    if (!sent || !WaitUntilShown()) return -1;
+    QueryPerformanceCounter(&end);
+    return Milliseconds(start, end);
   }
 
   // Reads the first edit until it shows the value the steps lead to; false after
@@ -124,29 +131,41 @@ class Session {
   int value_ = 0;
 };
 
-// Milliseconds for the 1,000 steps, or a negative value when the subject did not do them.
-double TimeSteps(const Subject& subject, int run) {
-  Session session(subject, run);
-  if (!session.Ready()) {
-    std::fprintf(stderr, "slider timing: no window of %ls\n", subject.exe.c_str());
-    return -1;
-  }
-  // A first few steps, so that fonts, brushes and code are loaded before the clock runs.
-  if (!session.Step(kWarmUpSteps) || !session.Step(-kWarmUpSteps)) {
-    std::fprintf(stderr, "slider timing: %ls stopped answering\n", subject.exe.c_str());
-    return -1;
-  }
+struct RunTimes {
+  double bare = 0;     // milliseconds for the steps of the bare dialog
+  double tintara = 0;  // and of Tintara
+};
 
-  LARGE_INTEGER start, end;
-  QueryPerformanceCounter(&start);
-  for (int leg = 0; leg < kLegs; ++leg) {
-    if (!session.Step(leg % 2 ? -kStepsPerLeg : kStepsPerLeg)) {
-      std::fprintf(stderr, "slider timing: %ls stopped answering\n", subject.exe.c_str());
-      return -1;
+// Both subjects' times for the same 1,000 steps, taken in turns; nullopt when one did not
+// do them.
+std::optional<RunTimes> TimeRun(const Subject& bare, const Subject& tintara, int run) {
+  Session sessions[] = {{bare, 2 * run}, {tintara, 2 * run + 1}};
+  for (const Session& session : sessions) {
+    if (!session.Ready()) {
+      std::fprintf(stderr, "slider timing: no window of %ls\n", session.Exe().c_str());
+      return std::nullopt;
     }
   }
-  QueryPerformanceCounter(&end);
-  return Milliseconds(start, end);
+  RunTimes times;
+  double* totals[] = {&times.bare, &times.tintara};
+  // A first few steps, so that fonts, brushes and code are loaded before the clock runs.
+  const int legs[] = {kWarmUpSteps, -kWarmUpSteps, kStepsPerLeg, -kStepsPerLeg,
+                      kStepsPerLeg, -kStepsPerLeg, kStepsPerLeg};
+  for (size_t leg = 0; leg < std::size(legs); ++leg) {
+    const int direction = legs[leg] > 0 ? 1 : -1;
+    for (int step = 0; step != legs[leg]; step += direction) {
+      for (size_t s = 0; s < std::size(sessions); ++s) {
+        const double ms = sessions[s].Step(direction);
+        if (ms < 0) {
+          std::fprintf(stderr, "slider timing: %ls stopped answering\n",
+                       sessions[s].Exe().c_str());
+          return std::nullopt;
+        }
+        if (leg >= 2) *totals[s] += ms;
+      }
+    }
+  }
+  return times;
 }
 
 }  // namespace
@@ -157,24 +176,25 @@ int wmain(int argc, wchar_t** argv) {
   // "Vexamor！ - Huemira", the main window's title.
   const Subject tintara = {
       dir + L"\\..\\Tintara.exe", L"Vexamor\xFF01 - Huemira",
-      "[Setting]\r\nIsFirstRun=0\r\nConfirmBeforeExit=0\r\nAutoBackupData=0\r\n", true};
+      // At the top left, apart from the comparator in the middle of the screen.
+      "[Setting]\r\nIsFirstRun=0\r\nConfirmBeforeExit=0\r\nAutoBackupData=0\r\n"
+      "[Other]\r\nWindowLeft=0\r\nWindowTop=0\r\n",
+      true};
   const Subject bare = {dir + L"\\refresh_dialog.exe", L"Refresh dialog", "", false};
 
-  const int steps = kLegs * kStepsPerLeg;
+  const int steps = 5 * kStepsPerLeg;
   std::vector<double> ours, theirs, ratios;
   for (int run = 0; run < runs; ++run) {
-    const double a = TimeSteps(bare, 2 * run);
-    const double b = TimeSteps(tintara, 2 * run + 1);
-    if (a < 0 || b < 0) {
-      std::printf("slider timing: a run did not finish (bare dialog %.1f ms, Tintara %.1f ms)\n",
-                  a, b);
+    const std::optional<RunTimes> times = TimeRun(bare, tintara, run);
+    if (!times) {
+      std::printf("slider timing: run %d did not finish\n", run + 1);
       return 1;
     }
-    std::printf("run %d: Tintara %.1f ms, bare dialog %.1f ms, ratio %.2f\n", run + 1, b, a,
-                b / a);
-    theirs.push_back(a);
-    ours.push_back(b);
-    ratios.push_back(b / a);
+    std::printf("run %d: Tintara %.1f ms, bare dialog %.1f ms, ratio %.2f\n", run + 1,
+                times->tintara, times->bare, times->tintara / times->bare);
+    theirs.push_back(times->bare);
+    ours.push_back(times->tintara);
+    ratios.push_back(times->tintara / times->bare);
   }
   const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
   std::printf("%d slider steps, median of %d runs: Tintara %.1f ms (%.3f ms a step), bare "
