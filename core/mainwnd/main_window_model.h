@@ -9,8 +9,8 @@
 // itself when it loses the focus), or a percentage edit's "6" would become "6%" under the caret.
 //
 // The component edits take their ranges from kComponents (IntegerEditRules::SetRange with
-// minimum and maximum); the slider takes Slider() as SetRange(0, maximum), SetValue(position)
-// and its marks, with kSliderChannelColor as channel colour.
+// minimum and maximum); the slider takes Slider() as range 0..maximum, value position and its
+// marks, with kSliderChannelColor as channel colour.
 //
 // Settings are the process-wide values: the model reads the format keys and the picking flags
 // live (the settings sheet may change them) and keeps the toggles it owns (the active button,
@@ -304,8 +304,8 @@ class MainWindowModel {
   // What the controls show; nullopt before the first TakeChanges, when everything is new.
   std::optional<Displays> shown_;
   bool valueListRefilled_ = false;
-  bool sliderMoved_ = false;          // the slider moved itself: its position is checked
-  int typing_ = kNoComponent;         // the edit whose own message is being handled
+  bool sliderMoved_ = false;   // the slider moved itself: its position is checked
+  int typing_ = kNoComponent;  // the edit whose own message is being handled
 };
 
 }  // namespace tintara
