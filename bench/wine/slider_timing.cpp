@@ -1,13 +1,15 @@
 // Slider steps in the running Tintara against a bare dialog doing the least a refresh needs,
 // both driven the same way in the same run. A step of Tintara's component slider is an arrow
 // key sent to control 1001 with R selected; the slider posts its message 2025 to the main
-// window, which makes one full refresh: the fourteen component texts, the value list, the test
-// area, the active button and the repaint. The comparator's step is one message that sets
-// fourteen edit texts and refills a list box of eight lines. After each step the driver reads
-// the first edit until it shows the step's value (one read for the comparator, whose step has
-// run when the send returns; Tintara's refresh comes with the posted message), so every step
-// is finished before the next: posted steps would pile up, and a refresh would then cover many
-// of them at once. Both subjects get the same two sent messages a step.
+// window, which makes one full refresh: the component texts that changed, the value list, the
+// test area, the active button and the repaint. The comparator's step is one message that
+// sets fourteen edit texts and refills a list box of eight lines. After each step the driver
+// reads the first edit until it shows the step's value (one read for the comparator, whose
+// step has run when the send returns; Tintara's refresh comes with the posted message), so
+// every step is finished before the next: posted steps would pile up, and a refresh would then
+// cover many of them at once. Both subjects get two sent messages a step (Tintara a third read
+// now and then, when the read comes before the posted message: twice in 1,020 steps as
+// measured).
 //
 // Both programs run side by side for the whole run, their windows apart on the screen, and the
 // steps alternate between them one by one: the machine is shared, and a burst of other work
