@@ -1,14 +1,25 @@
 // Slider steps in the running Tintara against a bare dialog doing the least a refresh needs,
-// both driven the same way in the same run. Each step of Tintara's component slider (an arrow
-// key to control 1001 with R selected, then the slider's message 2025 to the main window)
-// makes a full refresh: the fourteen component texts, the value list, the test area, the
-// active button and the repaint. The comparator sets fourteen edit texts and refills a list
-// box of eight lines per message. Every step is sent, so it has run when the call returns:
-// posted steps would pile up, and a refresh would then cover many of them at once.
+// both driven the same way in the same run. A step of Tintara's component slider is an arrow
+// key sent to control 1001 with R selected; the slider posts its message 2025 to the main
+// window, which makes one full refresh: the component texts that changed, the value list, the
+// test area, the active button and the repaint. The comparator's step is one message that
+// sets fourteen edit texts and refills a list box of eight lines. After each step the driver
+// reads the first edit until it shows the step's value (one read for the comparator, whose
+// step has run when the send returns; Tintara's refresh comes with the posted message), so
+// every step is finished before the next: posted steps would pile up, and a refresh would then
+// cover many of them at once. Both subjects get two sent messages a step (Tintara a third read
+// now and then, when the read comes before the posted message: twice in 1,020 steps as
+// measured).
+//
+// Both programs run side by side for the whole run, their windows apart on the screen, and the
+// steps alternate between them one by one: the machine is shared, and a burst of other work
+// then falls on both alike instead of on whichever ran at that moment.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,14 +27,12 @@
 
 namespace {
 
-constexpr int kStepsPerLeg = 200;
-constexpr int kLegs = 5;  // up, down, up, down, up: 1,000 steps
+constexpr int kStepsPerLeg = 200;  // timed: up, down, up, down, up, 1,000 steps
 constexpr int kStartValue = 51;  // R of the first get-colour button by default
 constexpr int kWarmUpSteps = 10;
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr UINT kStepTimeoutMs = 10000;
 constexpr int kSliderId = 1001;
-constexpr UINT kSliderMoved = 2025;  // the slider's message to the main window
 constexpr int kRedEditId = 1006;
 constexpr UINT kShowValue = WM_APP + 1;  // the comparator's message: wParam is the value
 constexpr int kComparatorFirstEditId = 100;
@@ -73,36 +82,42 @@ class Session {
   }
 
   bool Ready() const { return window_ != nullptr; }
+  const std::wstring& Exe() const { return subject_.exe; }
 
-  // `count` steps up (positive) or down; false when the subject stopped answering.
-  bool Step(int count) {
-    const int direction = count > 0 ? 1 : -1;
-    for (int i = 0; i != count; i += direction) {
-      value_ += direction;
-      if (subject_.slider) {
-        // The slider's minimum is at the top: Up raises the component. The slider posts 2025
-        // for the key as well; that one finds the colour up to date already.
-        const WPARAM key = direction > 0 ? VK_UP : VK_DOWN;
-        const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
-        const HWND slider = GetDlgItem(window_, kSliderId);
-        if (!Send(slider, WM_KEYDOWN, key, 1 | (static_cast<LPARAM>(scan) << 16)) ||
-            !Send(window_, kSliderMoved, reinterpret_cast<WPARAM>(slider), 0)) {
-          return false;
-        }
-      } else if (!Send(window_, kShowValue, static_cast<WPARAM>(value_), 0)) {
-        return false;
-      }
+  // One step up (direction 1) or down (-1); its milliseconds, negative when the subject
+  // stopped answering.
+  double Step(int direction) {
+    LARGE_INTEGER start, end;
+    QueryPerformanceCounter(&start);
+    value_ += direction;
+    bool sent = false;
+    if (subject_.slider) {
+      // The slider's minimum is at the top: Up raises the component.
+      const WPARAM key = direction > 0 ? VK_UP : VK_DOWN;
+      const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+      sent = Send(GetDlgItem(window_, kSliderId), WM_KEYDOWN, key,
+                  1 | (static_cast<LPARAM>(scan) << 16));
+    } else {
+      sent = Send(window_, kShowValue, static_cast<WPARAM>(value_), 0);
     }
-    return true;
+    if (!sent || !WaitUntilShown()) return -1;
+    QueryPerformanceCounter(&end);
+    return Milliseconds(start, end);
   }
 
-  // The first edit shows the value the steps lead to.
-  bool ShowsValue() const {
+  // Reads the first edit until it shows the value the steps lead to; false after
+  // kStepTimeoutMs or when the subject stops answering.
+  bool WaitUntilShown() const {
     const HWND edit = GetDlgItem(window_, subject_.slider ? kRedEditId : kComparatorFirstEditId);
-    wchar_t text[32] = {};
-    // WM_GETTEXT itself: GetWindowText does not ask a control of another process.
-    SendMessageW(edit, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text));
-    return std::to_wstring(value_) == text;
+    const std::wstring expected = std::to_wstring(value_);
+    const DWORD start = GetTickCount();
+    do {
+      wchar_t text[32] = {};
+      // WM_GETTEXT itself: GetWindowText does not ask a control of another process.
+      if (!Send(edit, WM_GETTEXT, 32, reinterpret_cast<LPARAM>(text))) return false;
+      if (expected == text) return true;
+    } while (GetTickCount() - start < kStepTimeoutMs);
+    return false;
   }
 
  private:
@@ -118,50 +133,78 @@ class Session {
   int value_ = 0;
 };
 
-// Milliseconds for the 1,000 steps, or a negative value when the subject did not do them.
-double TimeSteps(const Subject& subject, int run) {
-  Session session(subject, run);
-  if (!session.Ready()) return -1;
-  // A first few steps, so that fonts, brushes and code are loaded before the clock runs.
-  if (!session.Step(kWarmUpSteps) || !session.Step(-kWarmUpSteps)) return -1;
+struct RunTimes {
+  double bare = 0;     // milliseconds for the steps of the bare dialog
+  double tintara = 0;  // and of Tintara
+};
 
-  LARGE_INTEGER start, end;
-  QueryPerformanceCounter(&start);
-  for (int leg = 0; leg < kLegs; ++leg) {
-    if (!session.Step(leg % 2 ? -kStepsPerLeg : kStepsPerLeg)) return -1;
+// Both subjects' times for the same 1,000 steps, taken in turns; nullopt when one did not
+// do them.
+std::optional<RunTimes> TimeRun(const Subject& bare, const Subject& tintara, int run) {
+  Session sessions[] = {{bare, 2 * run}, {tintara, 2 * run + 1}};
+  for (const Session& session : sessions) {
+    if (!session.Ready()) {
+      std::fprintf(stderr, "slider timing: no window of %ls\n", session.Exe().c_str());
+      return std::nullopt;
+    }
   }
-  QueryPerformanceCounter(&end);
-  return session.ShowsValue() ? Milliseconds(start, end) : -1;
+  RunTimes times;
+  double* totals[] = {&times.bare, &times.tintara};
+  // A first few steps, so that fonts, brushes and code are loaded before the clock runs.
+  const int legs[] = {kWarmUpSteps, -kWarmUpSteps, kStepsPerLeg, -kStepsPerLeg,
+                      kStepsPerLeg, -kStepsPerLeg, kStepsPerLeg};
+  for (size_t leg = 0; leg < std::size(legs); ++leg) {
+    const int direction = legs[leg] > 0 ? 1 : -1;
+    for (int step = 0; step != legs[leg]; step += direction) {
+      for (size_t s = 0; s < std::size(sessions); ++s) {
+        const double ms = sessions[s].Step(direction);
+        if (ms < 0) {
+          std::fprintf(stderr, "slider timing: %ls stopped answering\n",
+                       sessions[s].Exe().c_str());
+          return std::nullopt;
+        }
+        if (leg >= 2) *totals[s] += ms;
+      }
+    }
+  }
+  return times;
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 3;
+  const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 5;
   const std::wstring dir = timing::ProgramDirectory();
   // "Vexamor！ - Huemira", the main window's title.
   const Subject tintara = {
       dir + L"\\..\\Tintara.exe", L"Vexamor\xFF01 - Huemira",
-      "[Setting]\r\nIsFirstRun=0\r\nConfirmBeforeExit=0\r\nAutoBackupData=0\r\n", true};
+      // At the top left, apart from the comparator in the middle of the screen.
+      "[Setting]\r\nIsFirstRun=0\r\nConfirmBeforeExit=0\r\nAutoBackupData=0\r\n"
+      "[Other]\r\nWindowLeft=0\r\nWindowTop=0\r\n",
+      true};
   const Subject bare = {dir + L"\\refresh_dialog.exe", L"Refresh dialog", "", false};
 
-  const int steps = kLegs * kStepsPerLeg;
-  std::vector<double> ours, theirs;
+  const int steps = 5 * kStepsPerLeg;
+  std::vector<double> ours, theirs, ratios;
   for (int run = 0; run < runs; ++run) {
-    const double a = TimeSteps(bare, 2 * run);
-    const double b = TimeSteps(tintara, 2 * run + 1);
-    if (a < 0 || b < 0) {
-      std::printf("slider timing: a run did not finish (bare dialog %.1f ms, Tintara %.1f ms)\n",
-                  a, b);
+    const std::optional<RunTimes> times = TimeRun(bare, tintara, run);
+    if (!times) {
+      std::printf("slider timing: run %d did not finish\n", run + 1);
       return 1;
     }
-    theirs.push_back(a);
-    ours.push_back(b);
+    std::printf("run %d: Tintara %.1f ms, bare dialog %.1f ms, ratio %.2f\n", run + 1,
+                times->tintara, times->bare, times->tintara / times->bare);
+    theirs.push_back(times->bare);
+    ours.push_back(times->tintara);
+    ratios.push_back(times->tintara / times->bare);
   }
-  const double ratio = timing::Median(ours) / timing::Median(theirs);
+  const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
   std::printf("%d slider steps, median of %d runs: Tintara %.1f ms (%.3f ms a step), bare "
-              "dialog %.1f ms (%.3f ms a step), ratio %.2f (goal at most 2.00)\n",
-              steps, runs, timing::Median(ours), timing::Median(ours) / steps, timing::Median(theirs),
-              timing::Median(theirs) / steps, ratio);
+              "dialog %.1f ms (%.3f ms a step); ratio of the medians %.2f, median ratio %.2f, "
+              "range %.2f-%.2f (goal at most 1.50)\n",
+              steps, runs, timing::Median(ours), timing::Median(ours) / steps,
+              timing::Median(theirs), timing::Median(theirs) / steps,
+              timing::Median(ours) / timing::Median(theirs), timing::Median(ratios), *lowest,
+              *highest);
   return 0;
 }

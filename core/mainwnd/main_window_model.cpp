@@ -192,6 +192,7 @@ void MainWindowModel::AfterComponentChange() {
 void MainWindowModel::OnIntegerEdit(int controlId, int value) {
   const std::optional<int> index = ComponentOfControl(controlId);
   if (!index || ComponentAt(*index).kind != EditKind::kInteger) return;
+  typing_ = *index;
   if (value == ShownValue(*index)) return;
   StoreInteger(*index, value);
   AfterComponentChange();
@@ -201,6 +202,7 @@ void MainWindowModel::OnIntegerEdit(int controlId, int value) {
 void MainWindowModel::OnPercentEdit(int controlId, double fraction) {
   const std::optional<int> index = ComponentOfControl(controlId);
   if (!index || ComponentAt(*index).kind != EditKind::kPercentage) return;
+  typing_ = *index;
   if (Percent(fraction) == ShownValue(*index)) return;
   if (*index == kComponentRate) {
     SetTransparency(Percent(fraction));
@@ -211,6 +213,7 @@ void MainWindowModel::OnPercentEdit(int controlId, double fraction) {
 }
 
 void MainWindowModel::OnSlider(int position) {
+  sliderMoved_ = true;
   const Component& component = ComponentAt(std::max(selected_, 0));
   const int value = std::clamp(component.ValueAtSliderPosition(position), component.minimum,
                                component.maximum);
@@ -282,6 +285,7 @@ void MainWindowModel::UpdateTexts() {
 }
 
 void MainWindowModel::RefillValueList() {
+  valueListRefilled_ = true;
   valueList_.clear();
   for (const std::string& format : colorFormats_) {
     std::string rendered = RenderColor(current_.Value(), format);
@@ -347,12 +351,15 @@ std::string MainWindowModel::ClipboardText() const {
   return RenderFormat(settings_.ClipboardColorFormat);
 }
 
-bool MainWindowModel::Paste(std::string_view text) {
+PasteResult MainWindowModel::Paste(std::optional<std::string_view> text) {
+  if (!text) return PasteResult::kNoText;
   const std::string& format = settings_.PasteColorFormat;
   RgbColor color;
-  if (!ParseColorText(text, format.empty() ? kWebColorTemplate : format, color)) return false;
+  if (!ParseColorText(*text, format.empty() ? kWebColorTemplate : format, color)) {
+    return PasteResult::kRefused;
+  }
   ApplyNewColor(color.Value());
-  return true;
+  return PasteResult::kApplied;
 }
 
 std::optional<UserMessage> MainWindowModel::ConfirmInput(std::string_view text) {
@@ -415,6 +422,58 @@ void MainWindowModel::SaveState(int windowLeft, int windowTop) {
   settings_.CommixUpColor = upper_;
   settings_.CommixDownColor = lower_;
   settings_.CommixUpColorRate = kFullTransparency - transparency_;
+}
+
+MainWindowModel::Displays MainWindowModel::CurrentDisplays() const {
+  return {.texts = texts_,
+          .slider = slider_,
+          .valueList = valueList_,
+          .buttonColors = buttonColors_,
+          .activeButton = activeButton_,
+          .favourites = favourites_,
+          .backArrow = showBackArrow_,
+          .forwardArrow = showForwardArrow_,
+          .testBackground = testBackground_,
+          .testText = testText_,
+          .testCaption = testCaption_,
+          .overlay = {upper_, lower_, overlay_}};
+}
+
+DisplayChanges MainWindowModel::TakeChanges() {
+  Displays now = CurrentDisplays();
+  DisplayChanges changes;
+  const bool all = !shown_;
+  const Displays& was = all ? now : *shown_;
+  for (std::size_t i = 0; i < now.texts.size(); ++i) {
+    changes.texts[i] = all || now.texts[i] != was.texts[i];
+  }
+  changes.slider = all || sliderMoved_ || now.slider != was.slider;
+  changes.valueListLines = all || now.valueList != was.valueList;
+  changes.valueListRefilled = all || valueListRefilled_;
+  changes.buttons = all || now.buttonColors != was.buttonColors ||
+                    now.activeButton != was.activeButton;
+  changes.favourites = all || now.favourites != was.favourites ||
+                       now.backArrow != was.backArrow || now.forwardArrow != was.forwardArrow;
+  changes.testArea = all || now.testBackground != was.testBackground ||
+                     now.testText != was.testText || now.testCaption != was.testCaption;
+  changes.overlay = all || now.overlay != was.overlay;
+  if (typing_ != kNoComponent) {
+    // The edit keeps what the user typed; it is compared again next time.
+    const auto typing = static_cast<std::size_t>(typing_);
+    changes.texts.reset(typing);
+    if (!all) now.texts[typing] = was.texts[typing];
+  }
+  shown_ = std::move(now);
+  valueListRefilled_ = false;
+  sliderMoved_ = false;
+  typing_ = kNoComponent;
+  return changes;
+}
+
+void MainWindowModel::EditTextChanged(int controlId, std::string_view text) {
+  const std::optional<int> index = ComponentOfControl(controlId);
+  if (!index || !shown_) return;
+  shown_->texts[static_cast<std::size_t>(*index)] = std::string(text);
 }
 
 }  // namespace tintara

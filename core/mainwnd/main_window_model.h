@@ -2,20 +2,22 @@
 // CTintaraDlg without its windows: the current colour and everything the main window shows of
 // it. The window layer creates the controls, hands every user action to one operation here and
 // then brings its controls in line with the state this class exposes (texts, slider, value
-// list, test area, button colours, favourites). Setting a control's text only where it differs
-// keeps the caret and the list selection where the user left them. While an edit handles its
-// own 1124/1125 the user is typing in it: leave that edit's text alone (it rewrites itself when
-// it loses the focus), or a percentage edit's "6" would become "6%" under the caret.
+// list, test area, button colours, favourites). TakeChanges says which of them differ from
+// what the controls show, so the window sets only those: every pick moves through this path,
+// and a text set again for nothing costs as much as one that changed. While an edit handles
+// its own 1124/1125 the user is typing in it: that edit's text is left alone (it rewrites
+// itself when it loses the focus), or a percentage edit's "6" would become "6%" under the caret.
 //
 // The component edits take their ranges from kComponents (IntegerEditRules::SetRange with
-// minimum and maximum); the slider takes Slider() as SetRange(0, maximum), SetValue(position)
-// and its marks, with kSliderChannelColor as channel colour.
+// minimum and maximum); the slider takes Slider() as range 0..maximum, value position and its
+// marks, with kSliderChannelColor as channel colour.
 //
 // Settings are the process-wide values: the model reads the format keys and the picking flags
 // live (the settings sheet may change them) and keeps the toggles it owns (the active button,
 // CurSavePos, ChangingTestTextColor) up to date in them; SaveState writes the rest.
 
 #include <array>
+#include <bitset>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -56,6 +58,36 @@ struct SliderState {
   int maximum = ComponentSliderModel::kDefaultMaximum;
   int position = 0;
   std::vector<SliderMark> marks;
+
+  friend bool operator==(const SliderState&, const SliderState&) = default;
+};
+
+// Which displays differ from what the window's controls show; TakeChanges hands each change
+// over once.
+struct DisplayChanges {
+  std::bitset<kComponentCount> texts;  // by component index
+  bool slider = false;                 // range, position or marks
+  bool valueListLines = false;         // the lines differ: the list is filled again
+  // A refresh refilled the list, which leaves no line selected even where the lines are the
+  // same: "复制颜色" then copies in ClipboardColorFormat.
+  bool valueListRefilled = false;
+  bool buttons = false;  // a get-colour button's colour or the active mark
+  bool favourites = false;
+  bool testArea = false;
+  bool overlay = false;
+
+  bool Any() const {
+    return texts.any() || slider || valueListLines || valueListRefilled || buttons ||
+           favourites || testArea || overlay;
+  }
+  friend bool operator==(const DisplayChanges&, const DisplayChanges&) = default;
+};
+
+// What a paste did.
+enum class PasteResult {
+  kApplied,
+  kNoText,   // the clipboard was busy or held no text: nothing happens, no beep
+  kRefused,  // the colour text reader refused the text: the error beep, nothing else
 };
 
 class MainWindowModel {
@@ -137,9 +169,10 @@ class MainWindowModel {
   std::string CopyText(std::optional<std::size_t> focusedSelection = std::nullopt) const;
   // The current colour in ClipboardColorFormat, for the copy after a hot-key pick as well.
   std::string ClipboardText() const;
-  // Reads the clipboard text with PasteColorFormat and applies it. False when it does not
-  // match: nothing changes and nothing is shown (a beep when BeepWhenError is on).
-  bool Paste(std::string_view text);
+  // Reads the clipboard's text (nullopt when the clipboard was busy or held none) with
+  // PasteColorFormat and applies it. A text that does not match changes nothing and shows
+  // nothing but the error beep (when BeepWhenError is on).
+  PasteResult Paste(std::optional<std::string_view> text);
   // Enter in the input box: reads the text with InputColorFormat and applies it; on failure
   // the error box to show (the text stays in the box).
   std::optional<UserMessage> ConfirmInput(std::string_view text);
@@ -170,6 +203,11 @@ class MainWindowModel {
 
   // --- State for the window layer ---
 
+  // What differs from the controls since the last call; the window applies all of it.
+  DisplayChanges TakeChanges();
+  // The user (or the edit itself) changed the text of a component edit: it holds `text` now.
+  void EditTextChanged(int controlId, std::string_view text);
+
   const Settings& CurrentSettings() const { return settings_; }
   const CurrentColor& Current() const { return current_; }
   ColorValue CurrentValue() const { return current_.Value(); }
@@ -199,7 +237,24 @@ class MainWindowModel {
   bool ShowFavouritesForwardArrow() const { return showForwardArrow_; }
 
  private:
+  // Everything the controls show, to find what differs.
+  struct Displays {
+    std::array<std::string, kComponentCount> texts;
+    SliderState slider;
+    std::vector<ValueListLine> valueList;
+    std::array<ColorValue, kButtonCount> buttonColors{};
+    int activeButton = 0;
+    std::array<FavouriteButton, kFavouriteCount> favourites;
+    bool backArrow = false;
+    bool forwardArrow = false;
+    ColorValue testBackground = 0;
+    ColorValue testText = 0;
+    std::string testCaption;
+    std::array<ColorValue, 3> overlay{};  // upper, lower, result
+  };
+
   static std::size_t ButtonSlot(int button);
+  Displays CurrentDisplays() const;
 
   // The value the component's edit shows (percent for a percentage edit).
   int ShownValue(int index) const;
@@ -245,6 +300,12 @@ class MainWindowModel {
   std::array<FavouriteButton, kFavouriteCount> favourites_;
   bool showBackArrow_ = false;
   bool showForwardArrow_ = false;
+
+  // What the controls show; nullopt before the first TakeChanges, when everything is new.
+  std::optional<Displays> shown_;
+  bool valueListRefilled_ = false;
+  bool sliderMoved_ = false;   // the slider moved itself: its position is checked
+  int typing_ = kNoComponent;  // the edit whose own message is being handled
 };
 
 }  // namespace tintara

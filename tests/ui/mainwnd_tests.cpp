@@ -11,6 +11,7 @@
 
 #include "driver/clipboard.h"
 #include "driver/controls.h"
+#include "driver/debug_output.h"
 #include "driver/gbk_text.h"
 #include "driver/screenshot.h"
 #include "driver/wait.h"
@@ -102,6 +103,19 @@ class MainWindowTest : public TintaraTest {
   void PasteColor(std::string_view colour) {
     ASSERT_TRUE(SetClipboardBytes(colour));
     ASSERT_TRUE(SendCommand(main_, kPasteColorCommand));
+  }
+
+  // A click on line `line` of the value list, which selects it and gives the list the focus.
+  void ClickValueListLine(int line) {
+    HWND list = Item(kValueListId);
+    const auto item_height = SendWithTimeout(list, LB_GETITEMHEIGHT, 0);
+    ASSERT_TRUE(item_height.has_value());
+    const int y = static_cast<int>(*item_height) * line + static_cast<int>(*item_height) / 2;
+    ASSERT_TRUE(PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, y)));
+    ASSERT_TRUE(PostMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(5, y)));
+    ASSERT_TRUE(
+        WaitFor([&] { return SendWithTimeout(list, LB_GETCURSEL) == line; }, kDialogTimeout));
+    ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == list; }, kDialogTimeout));
   }
 
   // The box of the process with this caption: expects its text, presses OK.
@@ -350,19 +364,41 @@ TEST_F(MainWindowTest, CopyPutsTheColourOnTheClipboardAsGbkAndAsUnicode) {
   ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
   EXPECT_EQ(ReadClipboardBytes(), "#339D66") << "ClipboardColorFormat empty: the web form";
 
-  // A click on the second line selects it and gives the list the focus.
-  HWND list = Item(kValueListId);
-  const auto item_height = SendWithTimeout(list, LB_GETITEMHEIGHT, 0);
-  ASSERT_TRUE(item_height.has_value());
-  const int y = static_cast<int>(*item_height) * 3 / 2;
-  ASSERT_TRUE(PostMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, y)));
-  ASSERT_TRUE(PostMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(5, y)));
-  ASSERT_TRUE(WaitFor([&] { return SendWithTimeout(list, LB_GETCURSEL) == 1; }, kDialogTimeout));
-  ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == list; }, kDialogTimeout));
+  ASSERT_NO_FATAL_FAILURE(ClickValueListLine(1));
   ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
   EXPECT_EQ(ReadClipboardBytes(), "红51绿157蓝102") << "GBK bytes as rendered";
   EXPECT_EQ(ReadClipboardUnicode(), L"\x7EA2" L"51\x7EFF" L"157\x84DD" L"102")
       << "the same text for programs that read Unicode";
+  Exit();
+}
+
+TEST_F(MainWindowTest, EveryRefreshLeavesNoLineSelectedSoCopyTakesTheClipboardFormat) {
+  ASSERT_NE(Start(std::string(kQuietIni) +
+                  "ClipboardColorFormat=%R,%G,%B\nColorFormats=#%HR%HG%HB@RGB(%R,%G,%B)\n"),
+            nullptr);
+  HWND list = Item(kValueListId);
+  struct Case {
+    std::string_view refresh;
+    std::string_view pasted;
+    std::string_view line;  // what the selected second line copies before the refresh
+  };
+  const Case cases[] = {
+      {"a new colour", "#00FF00", "RGB(51,157,102)"},
+      {"the same colour again, the same lines", "#00FF00", "RGB(0,255,0)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.refresh));
+    ASSERT_NO_FATAL_FAILURE(ClickValueListLine(1));
+    ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
+    EXPECT_EQ(ReadClipboardBytes(), c.line) << "the selected line is copied";
+
+    // The paste refills the list: the focus stays on it, but no line is selected any more.
+    PasteColor(c.pasted);
+    EXPECT_EQ(SendWithTimeout(list, LB_GETCURSEL), LB_ERR);
+    EXPECT_EQ(FocusOf(main_), list);
+    ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
+    EXPECT_EQ(ReadClipboardBytes(), "0,255,0") << "the current colour in ClipboardColorFormat";
+  }
   Exit();
 }
 
@@ -391,26 +427,65 @@ TEST_F(MainWindowTest, PasteAppliesTheColourWithOneHistoryEntry) {
       << "the active button holds the pasted blue";
 }
 
-TEST_F(MainWindowTest, PasteOfAnythingButColourTextChangesNothing) {
-  ASSERT_NE(Start(), nullptr);
+// The error beep leaves a line in the debug output, naming the length of the refused text.
+std::string PasteBeepLine(size_t bytes) {
+  return "[CValueList::Paste]Error beep: the clipboard's text of " + std::to_string(bytes) +
+         " bytes is no colour in the paste format.";
+}
+
+TEST_F(MainWindowTest, PasteOfAnythingButColourTextChangesNothingAndOnlyTextBeeps) {
+  const DebugOutputMonitor debug_output;
+  ASSERT_TRUE(debug_output.Listening());
+  ASSERT_NE(Start(), nullptr);  // BeepWhenError is on by default
   struct Case {
     std::string_view name;
     bool (*fill)();
+    bool busy;  // the clipboard is held open while the program pastes
+    bool beeps;
   };
   const Case cases[] = {
-      {"empty", [] { return SetClipboardEmpty(); }},
-      {"bitmap", [] { return SetClipboardBitmap(); }},
-      {"1 MB of text", [] { return SetClipboardBytes(std::string(1 << 20, 'A')); }},
-      {"a colour in 1 MB", [] { return SetClipboardBytes("#00FF00" + std::string(1 << 20, ' ')); }},
-      {"Chinese", [] { return SetClipboardBytes("绿色"); }},
+      {"empty", [] { return SetClipboardEmpty(); }, false, false},
+      {"bitmap", [] { return SetClipboardBitmap(); }, false, false},
+      {"a colour on a busy clipboard", [] { return SetClipboardBytes("#00FF00"); }, true, false},
+      {"1 MB of text", [] { return SetClipboardBytes(std::string(1 << 20, 'A')); }, false, true},
+      {"a colour in 1 MB", [] { return SetClipboardBytes("#00FF00" + std::string(1 << 20, ' ')); },
+       false, true},
+      // Its length as read depends on the code page the system reads the bytes in.
+      {"Chinese", [] { return SetClipboardBytes("绿色"); }, false, true},
   };
+  // A refused text of its own length after each case: once its line is there, every line the
+  // case made is there too, since each line waits until the one before it has been read.
+  const std::string sentinel = "end of case";
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name));
+    const size_t before = debug_output.LinesOf(process_->Id()).size();
     ASSERT_TRUE(c.fill());
-    ASSERT_TRUE(SendCommand(main_, kPasteColorCommand));
+    if (c.busy) {
+      ASSERT_TRUE(WaitFor([] { return OpenClipboard(nullptr) != 0; }, kDialogTimeout));
+    }
+    const bool sent = SendCommand(main_, kPasteColorCommand);
+    if (c.busy) CloseClipboard();
+    ASSERT_TRUE(sent);
     EXPECT_EQ(Rgb(), "51,157,102");
     EXPECT_TRUE(process_->IsRunning());
     ExpectNoBox();
+
+    ASSERT_TRUE(SetClipboardBytes(sentinel));
+    ASSERT_TRUE(SendCommand(main_, kPasteColorCommand));
+    std::vector<std::string> lines;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          lines = debug_output.LinesOf(process_->Id());
+          return lines.size() > before && lines.back() == PasteBeepLine(sentinel.size());
+        },
+        kDialogTimeout))
+        << "no beep for a text that is no colour";
+    lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(before));
+    lines.pop_back();
+    ASSERT_EQ(lines.size(), c.beeps ? 1u : 0u) << (lines.empty() ? "" : lines.front());
+    if (c.beeps) {
+      EXPECT_EQ(lines.front().rfind("[CValueList::Paste]Error beep: ", 0), 0u) << lines.front();
+    }
   }
   Exit();
 }

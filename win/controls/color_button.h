@@ -17,7 +17,8 @@ class CColorButton : public CControlBase {
   static constexpr UINT_PTR kHoverTimerId = HoverTracker::kButtonTimerId;
   static constexpr UINT kHoverTimerPeriodMs = HoverTracker::kButtonTimerPeriodMs;
 
-  // The colour shown whether the pointer is over the button or not; each setter repaints.
+  // The colours shown whether the pointer is over the button or not (the lit ones as well);
+  // each setter repaints.
   void SetColors(ColorValue background, ColorValue text);
   void SetHotColors(ColorValue hotBackground, ColorValue hotText);
   ColorValue Background() const { return state_.Colors().background; }

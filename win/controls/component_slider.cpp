@@ -148,10 +148,19 @@ void CComponentSlider::SetOrientation(SliderOrientation orientation) {
   Repaint();
 }
 
-void CComponentSlider::SetMarks(std::vector<SliderMark> marks) {
-  model_.ClearMarks();
-  for (const SliderMark& mark : marks) model_.AddMark(mark);
-  Repaint();
+void CComponentSlider::SetState(int minimum, int maximum, int value,
+                                const std::vector<SliderMark>& marks) {
+  bool changed = false;
+  if (model_.Minimum() != minimum || model_.Maximum() != maximum) {
+    changed = model_.SetRange(minimum, maximum);
+  }
+  if (model_.Value() != value) changed = model_.SetValue(value) || changed;
+  if (model_.Marks() != marks) {
+    model_.ClearMarks();
+    for (const SliderMark& mark : marks) model_.AddMark(mark);
+    changed = true;
+  }
+  if (changed) Repaint();
 }
 
 void CComponentSlider::AddMark(const SliderMark& mark) {

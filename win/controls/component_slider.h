@@ -25,7 +25,10 @@ class CComponentSlider : public CControlBase {
   void SetChannelColor(ColorValue color);
   void SetOrientation(SliderOrientation orientation);
 
-  void SetMarks(std::vector<SliderMark> marks);
+  // Range, value and marks together, repainted once when any of them changed: the main window
+  // sets all three on every step of a drag or a pick. The value is left alone while the user
+  // drags, as SetValue leaves it.
+  void SetState(int minimum, int maximum, int value, const std::vector<SliderMark>& marks);
   void AddMark(const SliderMark& mark);
   void ClearMarks();
 

@@ -82,16 +82,24 @@ bool CComponentEdits::OnEnter(HWND focus) const {
   return true;
 }
 
-void CComponentEdits::Show(HWND typing) {
+bool CComponentEdits::OnTextChanged(HWND edit) {
+  if (pushing_ || !edit || GetParent(edit) != dialog_) return false;
+  const int id = GetDlgCtrlID(edit);
+  if (!ComponentOfControl(id)) return false;
+  model_.EditTextChanged(id, GetText(edit));
+  return true;
+}
+
+void CComponentEdits::Show(const DisplayChanges& changes) {
   const auto& texts = model_.Texts();
+  pushing_ = true;
   for (const Component& c : kComponents) {
     const auto index = static_cast<size_t>(c.index);
-    const HWND edit = EditOf(c.index);
-    // Compared with what the edit really holds: the user may have typed since the last push.
-    if (edit != typing && GetText(edit) != texts[index]) SetText(edit, texts[index]);
+    if (changes.texts[index]) SetText(EditOf(c.index), texts[index]);
   }
+  pushing_ = false;
   ShowSelection();
-  ShowSlider();
+  if (changes.slider) ShowSlider();
 }
 
 void CComponentEdits::ShowSelection() {
@@ -104,12 +112,7 @@ void CComponentEdits::ShowSelection() {
 
 void CComponentEdits::ShowSlider() {
   const SliderState& state = model_.Slider();
-  if (slider_.Maximum() != state.maximum) slider_.SetRange(0, state.maximum);
-  if (slider_.Value() != state.position) slider_.SetValue(state.position);
-  if (marks_ != state.marks) {
-    marks_ = state.marks;
-    slider_.SetMarks(marks_);
-  }
+  slider_.SetState(0, state.maximum, state.position, state.marks);
 }
 
 }  // namespace tintara

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
 
 #include "core/mainwnd/main_window_model.h"
 #include "win/controls/component_slider.h"
@@ -41,10 +40,12 @@ class CComponentEdits {
   // Enter in a component edit moves the focus to the next component of its model. True when
   // the focus moved.
   bool OnEnter(HWND focus) const;
+  // EN_CHANGE: the model learns what a component edit holds when the user (or the edit's own
+  // correction) changed it. False for the program's own texts and for any other window.
+  bool OnTextChanged(HWND edit);
 
-  // Texts where they differ, except in `typing` (the edit whose own message is being handled:
-  // it holds what the user typed); the writable edit; the slider's range, value and marks.
-  void Show(HWND typing = nullptr);
+  // The texts that changed; the writable edit; the slider's range, value and marks.
+  void Show(const DisplayChanges& changes);
 
  private:
   HWND EditOf(int index) const;
@@ -57,7 +58,7 @@ class CComponentEdits {
   std::array<CPercentageEdit, kPercentageEditCount> percentage_edits_;
   CComponentSlider slider_;
   int writable_ = kNoComponent;
-  std::vector<SliderMark> marks_;  // as last given to the slider
+  bool pushing_ = false;           // Show is setting texts: their EN_CHANGE is the program's
 };
 
 }  // namespace tintara

@@ -65,7 +65,6 @@ void CFavouriteButtons::Show() {
     const ColorValue text = ReadableTextColor(favourite.color);
     if (button.Background() != favourite.color || button.TextColor() != text) {
       button.SetColors(favourite.color, text);
-      button.SetHotColors(favourite.color, text);
     }
     if (captions_[slot] != favourite.caption) {
       captions_[slot] = favourite.caption;

@@ -35,11 +35,8 @@ void CGetColorButtons::Show() {
     CColorButton& button = buttons_[slot];
     const int number = static_cast<int>(slot) + 1;
     const ColorValue color = model_.ButtonColor(number);
-    // The pointer over the button must not hide the colour it holds.
-    if (button.Background() != color) {
-      button.SetColors(color, color);
-      button.SetHotColors(color, color);
-    }
+    // The same colour lit: the pointer over the button must not hide the colour it holds.
+    if (button.Background() != color) button.SetColors(color, color);
     const bool active = number == model_.ActiveButton();
     if (button.ActiveMark() != active) button.SetActiveMark(active);
   }

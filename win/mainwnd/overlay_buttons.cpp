@@ -29,9 +29,7 @@ bool COverlayButtons::OnDoubleClick(HWND control) {
 void COverlayButtons::Show() {
   for (size_t slot = 0; slot < buttons_.size(); ++slot) {
     const ColorValue color = ColorOf(slot);
-    if (buttons_[slot].Background() == color) continue;
-    buttons_[slot].SetColors(color, color);
-    buttons_[slot].SetHotColors(color, color);
+    if (buttons_[slot].Background() != color) buttons_[slot].SetColors(color, color);
   }
 }
 

@@ -12,10 +12,10 @@ void CTestArea::Attach(HWND dialog) {
 void CTestArea::Show() {
   const ColorValue background = model_.TestBackground();
   const ColorValue text = model_.TestTextColor();
+  // The same colours lit: the pointer over the area must not change the colours it is there
+  // to compare.
   if (button_.Background() != background || button_.TextColor() != text) {
-    // The pointer over the area must not change the colours it is there to compare.
     button_.SetColors(background, text);
-    button_.SetHotColors(background, text);
   }
   if (caption_ != model_.TestCaption()) {
     caption_ = model_.TestCaption();

@@ -63,13 +63,14 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   INT_PTR OnButtonClicked(HWND control);
   INT_PTR OnButtonDoubleClicked(HWND control);
   INT_PTR OnEditFocus(HWND edit);
+  INT_PTR OnEditChanged(HWND edit);
   INT_PTR OnIntegerEdit(HWND edit);
   INT_PTR OnPercentEdit(HWND edit);
   INT_PTR OnSlider();
   INT_PTR OnLeftButtonDown(LPARAM point);
-  // Pushes the model's state to every control where it differs and repaints what that
-  // invalidated at once. `typing` is the edit whose own change is being handled.
-  void UpdateControls(HWND typing = nullptr);
+  // Brings the controls the model reports as changed in line with it and repaints what that
+  // invalidated at once; nothing at all when nothing changed.
+  void UpdateControls();
 
   // Commands from the menus, the accelerators and the system menu (tintara_dlg_commands.cpp).
   INT_PTR OnCommand(UINT id, UINT code, HWND control);

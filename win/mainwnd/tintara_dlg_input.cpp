@@ -62,6 +62,7 @@ INT_PTR CTintaraDlg::OnControlNotification(UINT code, HWND control) {
     case BN_CLICKED: return OnButtonClicked(control);
     case BN_DOUBLECLICKED: return OnButtonDoubleClicked(control);
     case EN_SETFOCUS: return OnEditFocus(control);
+    case EN_CHANGE: return OnEditChanged(control);
   }
   return FALSE;
 }
@@ -94,13 +95,15 @@ INT_PTR CTintaraDlg::OnEditFocus(HWND edit) {
   return TRUE;
 }
 
+INT_PTR CTintaraDlg::OnEditChanged(HWND edit) { return components_.OnTextChanged(edit); }
+
 INT_PTR CTintaraDlg::OnIntegerEdit(HWND edit) {
-  if (components_.OnIntegerEdit(edit)) UpdateControls(edit);
+  if (components_.OnIntegerEdit(edit)) UpdateControls();
   return TRUE;
 }
 
 INT_PTR CTintaraDlg::OnPercentEdit(HWND edit) {
-  if (components_.OnPercentEdit(edit)) UpdateControls(edit);
+  if (components_.OnPercentEdit(edit)) UpdateControls();
   return TRUE;
 }
 
@@ -116,13 +119,16 @@ INT_PTR CTintaraDlg::OnLeftButtonDown(LPARAM point) {
   return TRUE;
 }
 
-void CTintaraDlg::UpdateControls(HWND typing) {
-  get_color_buttons_.Show();
-  favourites_.Show();
-  components_.Show(typing);
-  value_list_.Show();
-  test_area_.Show();
-  overlay_.Show();
+void CTintaraDlg::UpdateControls() {
+  const DisplayChanges changes = model_.TakeChanges();
+  if (!changes.Any()) return;
+  if (changes.buttons) get_color_buttons_.Show();
+  if (changes.favourites) favourites_.Show();
+  components_.Show(changes);
+  value_list_.Show(changes);
+  if (changes.testArea) test_area_.Show();
+  if (changes.overlay) overlay_.Show();
+  // Painted before the next message: a drag or a pick shows every step it makes.
   RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

@@ -1,5 +1,7 @@
 #include "win/mainwnd/value_list.h"
 
+#include <string>
+
 #include "core/mainwnd/main_window_ids.h"
 #include "win/app/text.h"
 #include "win/mainwnd/clipboard_text.h"
@@ -28,42 +30,47 @@ void CValueList::Copy() const {
 
 void CValueList::Paste() const {
   const std::optional<std::string> text = ReadClipboardText(dialog_);
-  if (!text || !model_.Paste(*text)) FailureBeep();
+  if (model_.Paste(text) == PasteResult::kRefused) {
+    FailureBeep("[CValueList::Paste]Error beep: the clipboard's text of " +
+                std::to_string(text->size()) + " bytes is no colour in the paste format.");
+  }
 }
 
 bool CValueList::OnEnter(HWND focus) const {
   if (!focus || focus != input_) return false;
   if (const std::optional<UserMessage> error = model_.ConfirmInput(GetText(input_))) {
     // Every refusal of the colour text reader comes with the error beep.
-    FailureBeep();
+    FailureBeep("[CValueList::OnEnter]Error beep: the input box's text is no colour in the "
+                "input format.");
     ShowUserMessage(dialog_, *error);
   }
   return true;
 }
 
-void CValueList::Show() {
-  const std::vector<ValueListLine>& lines = model_.ValueList();
-  if (lines == lines_) return;
-  lines_ = lines;
-  const LRESULT selected = SendMessageW(list_, LB_GETCURSEL, 0, 0);
-  // No drawing between the reset and the last line: the list would flicker on every step of
-  // a slider drag.
-  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-  SendMessageW(list_, LB_RESETCONTENT, 0, 0);
-  for (const ValueListLine& line : lines_) {
-    // Inserted at the end, never sorted: the lines follow the order of ColorFormats.
-    SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(-1),
-                 reinterpret_cast<LPARAM>(ToWide(line.text).c_str()));
+void CValueList::Show(const DisplayChanges& changes) {
+  if (changes.valueListLines) {
+    // No drawing between the reset and the last line: the list would flicker on every step of
+    // a slider drag.
+    SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(list_, LB_RESETCONTENT, 0, 0);
+    for (const ValueListLine& line : model_.ValueList()) {
+      // Inserted at the end, never sorted: the lines follow the order of ColorFormats.
+      SendMessageW(list_, LB_INSERTSTRING, static_cast<WPARAM>(-1),
+                   reinterpret_cast<LPARAM>(ToWide(line.text).c_str()));
+    }
+    SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(list_, nullptr, TRUE);
+  } else if (changes.valueListRefilled) {
+    // The same lines again: the list as a refill leaves it, no line selected, the first on top.
+    SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(list_, LB_SETTOPINDEX, 0, 0);
   }
-  if (selected != LB_ERR && static_cast<size_t>(selected) < lines_.size()) {
-    SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(selected), 0);
-  }
-  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(list_, nullptr, TRUE);
 }
 
-void CValueList::FailureBeep() const {
-  if (model_.CurrentSettings().BeepWhenError) ErrorBeep();
+void CValueList::FailureBeep(const std::string& diagnostic) const {
+  if (!model_.CurrentSettings().BeepWhenError) return;
+  ErrorBeep();
+  OutputDebugStringA(diagnostic.c_str());
 }
 
 }  // namespace tintara

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <string>
 
 #include "core/mainwnd/main_window_model.h"
 #include "core/mainwnd/main_window_tooltips.h"
@@ -24,23 +24,24 @@ class CValueList {
   // in ClipboardColorFormat.
   void Copy() const;
   // "粘贴颜色": reads the clipboard's text with PasteColorFormat. Whatever fails (no text, a
-  // busy clipboard, a text that is no colour) changes nothing and shows nothing.
+  // busy clipboard, a text that is no colour) changes nothing and shows nothing; only a text
+  // the colour reader refuses beeps.
   void Paste() const;
   // Enter while the input box has the focus: the typed colour, or the error box. False when
   // the focus is elsewhere.
   bool OnEnter(HWND focus) const;
 
-  // Refills the list when its lines changed; the selected line stays selected.
-  void Show();
+  // Fills the list again when its lines changed; after every refill no line is selected.
+  void Show(const DisplayChanges& changes);
 
  private:
-  void FailureBeep() const;
+  // The error beep (when BeepWhenError is on), with a line for the debug output.
+  void FailureBeep(const std::string& diagnostic) const;
 
   MainWindowModel& model_;
   HWND dialog_ = nullptr;
   HWND list_ = nullptr;
   HWND input_ = nullptr;
-  std::vector<ValueListLine> lines_;  // as the list holds them
 };
 
 }  // namespace tintara

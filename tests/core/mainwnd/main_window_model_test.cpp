@@ -15,6 +15,16 @@ constexpr ColorValue Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   return MakeColorValue(r, g, b);
 }
 
+}  // namespace
+
+void PrintTo(const DisplayChanges& c, std::ostream* out) {
+  *out << "texts " << c.texts << " slider " << c.slider << " lines " << c.valueListLines
+       << " refilled " << c.valueListRefilled << " buttons " << c.buttons << " favourites "
+       << c.favourites << " test area " << c.testArea << " overlay " << c.overlay;
+}
+
+namespace {
+
 // Edit ids, by component.
 constexpr int kEditR = 1006;
 constexpr int kEditG = 1007;
@@ -227,6 +237,115 @@ TEST_F(MainWindowModelTest, RateEditAndSliderSetOnlyTheTransparency) {
   EXPECT_EQ(model.Slider().position, 255 - 51);
 }
 
+// What the window is told after each action: every text that differs and nothing else, so a
+// pick or a slider step sets only what it changed.
+TEST_F(MainWindowModelTest, ChangesNameTheDisplaysThatDiffer) {
+  SaveColors(8);
+  MainWindowModel& model = Start();
+  const DisplayChanges first = model.TakeChanges();
+  EXPECT_TRUE(first.texts.all()) << "the controls show nothing yet";
+  EXPECT_TRUE(first.slider && first.valueListLines && first.valueListRefilled && first.buttons &&
+              first.favourites && first.testArea && first.overlay);
+
+  DisplayChanges none;
+  DisplayChanges refilled;
+  refilled.valueListRefilled = true;
+  struct Case {
+    const char* action;
+    void (*act)(MainWindowModel&);
+    DisplayChanges expected;  // the texts are those that differ afterwards
+  };
+  auto with = [](DisplayChanges changes, bool DisplayChanges::*flag) {
+    changes.*flag = true;
+    return changes;
+  };
+  DisplayChanges colourChange = refilled;
+  colourChange.slider = colourChange.valueListLines = colourChange.buttons = true;
+  colourChange.testArea = true;
+  const Case cases[] = {
+      {"nothing", [](MainWindowModel&) {}, none},
+      {"slider one step up on R", [](MainWindowModel& m) { m.OnSlider(255 - 52); }, colourChange},
+      {"the same slider position again", [](MainWindowModel& m) { m.OnSlider(255 - 52); },
+       with(none, &DisplayChanges::slider)},
+      {"paste of the current colour", [](MainWindowModel& m) { m.Paste("#349D66"); }, refilled},
+      {"paste of another colour", [](MainWindowModel& m) { m.Paste("#FF0000"); }, colourChange},
+      {"selecting G", [](MainWindowModel& m) { m.SelectComponent(kEditG); },
+       with(refilled, &DisplayChanges::slider)},
+      {"test area click", [](MainWindowModel& m) { m.ToggleTestTarget(); },
+       with(none, &DisplayChanges::testArea)},
+      {"favourites forward", [](MainWindowModel& m) { m.ScrollFavouritesForward(); },
+       with(none, &DisplayChanges::favourites)},
+      {"upper colour", [](MainWindowModel& m) { m.SetUpperFromCurrent(); },
+       with(none, &DisplayChanges::overlay)},
+      {"tab to button 2", [](MainWindowModel& m) { m.SelectGetColorButton(2); },
+       with(none, &DisplayChanges::buttons)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    const auto before = model.Texts();
+    c.act(model);
+    DisplayChanges expected = c.expected;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      expected.texts[i] = before[i] != model.Texts()[i];
+    }
+    EXPECT_EQ(model.TakeChanges(), expected);
+    EXPECT_FALSE(model.TakeChanges().Any()) << "each change is handed over once";
+  }
+}
+
+TEST_F(MainWindowModelTest, AnEditKeepsWhatTheUserTypedUntilTheNextUpdate) {
+  MainWindowModel& model = Start();
+  model.TakeChanges();
+  struct Case {
+    int edit;
+    const char* typed;
+    void (*report)(MainWindowModel&);  // the edit's own message, if the text gives one
+    int component;
+    const char* restored;
+  };
+  const Case cases[] = {
+      {kEditR, "030", [](MainWindowModel& m) { m.OnIntegerEdit(kEditR, 30); }, kComponentR, "30"},
+      {kEditS, "6", [](MainWindowModel& m) { m.OnPercentEdit(kEditS, 0.06); }, kComponentS, "6%"},
+      {kEditLabA, "-", [](MainWindowModel&) {}, kComponentLabA, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string before = Text(c.component);
+    model.EditTextChanged(c.edit, c.typed);
+    c.report(model);
+    const bool hasMessage = c.restored != nullptr;
+    // Set now only where no message of the edit itself is being handled.
+    EXPECT_EQ(model.TakeChanges().texts[static_cast<std::size_t>(c.component)], !hasMessage);
+    if (!hasMessage) {
+      EXPECT_EQ(Text(c.component), before) << "a lone '-' is no value: the shown one returns";
+      continue;
+    }
+    model.ToggleTestTarget();  // any later update
+    EXPECT_TRUE(model.TakeChanges().texts[static_cast<std::size_t>(c.component)]);
+    EXPECT_EQ(Text(c.component), c.restored);
+  }
+}
+
+TEST_F(MainWindowModelTest, OnlyARefusedClipboardTextBeeps) {
+  MainWindowModel& model = Start();
+  struct Case {
+    std::optional<std::string_view> clipboard;
+    PasteResult result;
+    ColorValue colour;
+  };
+  const Case cases[] = {
+      {std::nullopt, PasteResult::kNoText, kButton1},  // busy, or no text on it
+      {"", PasteResult::kRefused, kButton1},
+      {"green", PasteResult::kRefused, kButton1},
+      {"#00FF00", PasteResult::kApplied, Rgb(0, 255, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.clipboard.value_or("(none)")));
+    EXPECT_EQ(model.Paste(c.clipboard), c.result);
+    EXPECT_EQ(model.CurrentValue(), c.colour);
+  }
+}
+
 TEST_F(MainWindowModelTest, EnterMovesToTheNextComponentOfTheSameModel) {
   const std::pair<int, std::optional<int>> cases[] = {
       {1006, 1007}, {1007, 1008},        {1008, std::nullopt}, {1010, 1018},
@@ -259,10 +378,10 @@ TEST_F(MainWindowModelTest, ValueListShowsALiteralAtInBothParts) {
 
 TEST_F(MainWindowModelTest, PasteAppliesAWebColourWithOneHistoryEntry) {
   MainWindowModel& model = Start();
-  EXPECT_FALSE(model.Paste("00FF00"));
+  EXPECT_EQ(model.Paste("00FF00"), PasteResult::kRefused);
   EXPECT_EQ(model.CurrentValue(), kButton1);
 
-  EXPECT_TRUE(model.Paste("#00FF00"));
+  EXPECT_EQ(model.Paste("#00FF00"), PasteResult::kApplied);
   EXPECT_EQ(model.CurrentValue(), Rgb(0, 255, 0));
   EXPECT_EQ(model.ButtonColor(1), Rgb(0, 255, 0));
   EXPECT_EQ(model.Texts()[kComponentG], "255");
@@ -280,8 +399,8 @@ TEST_F(MainWindowModelTest, PasteAndInputUseTheirOwnFormats) {
   settings_.PasteColorFormat = "JustDigital";
   settings_.InputColorFormat = "JustDigital";
   MainWindowModel& model = Start();
-  EXPECT_FALSE(model.Paste("-5"));
-  EXPECT_TRUE(model.Paste("255"));
+  EXPECT_EQ(model.Paste("-5"), PasteResult::kRefused);
+  EXPECT_EQ(model.Paste("255"), PasteResult::kApplied);
   EXPECT_EQ(model.CurrentValue(), Rgb(255, 0, 0));
   EXPECT_EQ(model.ConfirmInput("65280"), std::nullopt);
   EXPECT_EQ(model.CurrentValue(), Rgb(0, 255, 0));
