@@ -1,8 +1,6 @@
 #include "win/app/tintara_app.h"
 
 #include <commctrl.h>
-#include <objbase.h>
-#include <shellapi.h>
 
 #include "core/app/backup.h"
 #include "core/app/file_system.h"
@@ -41,22 +39,6 @@ std::wstring ExecutablePath() {
   }
 }
 
-// The shell's "open" verb and the picture loading want COM on the user-interface thread.
-class ComApartment {
- public:
-  ComApartment()
-      : initialised_(SUCCEEDED(
-            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialised_;
-};
-
 void InitialiseCommonControls() {
   INITCOMMONCONTROLSEX controls{sizeof controls,
                                 ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
@@ -66,7 +48,6 @@ void InitialiseCommonControls() {
 }  // namespace
 
 int CTintaraApp::Run() {
-  const ComApartment com;
   InitialiseCommonControls();
   executable_path_ = ToGbk(ExecutablePath());
   application_name_ = ApplicationName(executable_path_);
@@ -130,7 +111,7 @@ bool CTintaraApp::RegisterPickHotKey(HWND main_window) {
                            settings_.GetColorVirtualKeyCode);
 }
 
-bool CTintaraApp::OpenHelp() const {
+bool CTintaraApp::OpenHelp() {
   const std::string path = HelpPath(ProgramDirectory(executable_path_));
   const HWND owner = GetActiveWindow();
   if (!fs::Exists(path)) {
@@ -138,7 +119,7 @@ bool CTintaraApp::OpenHelp() const {
                 MB_OK | MB_ICONERROR);
     return false;
   }
-  ShellExecuteW(owner, L"open", ToWide(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  shell_.Open(owner, ToWide(path));
   return true;
 }
 

@@ -25,6 +25,8 @@ class CTintaraApp;
 
 class CTintaraDlg : public CDialogBase {
  public:
+  static constexpr UINT_PTR kTooltipSetUpTimer = 300;
+
   explicit CTintaraDlg(CTintaraApp& app);
   ~CTintaraDlg() override;
 
@@ -34,6 +36,8 @@ class CTintaraDlg : public CDialogBase {
 
   // Set-up and lifetime (tintara_dlg.cpp).
   INT_PTR OnInitDialog();
+  // The set-up's last step, once the window has painted: the tooltips.
+  INT_PTR OnTimer(UINT_PTR id);
   void AttachControls();
   void AddSystemMenuItems();
   void MoveToStoredPosition();
