@@ -14,7 +14,7 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
 TINTARA_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
   liblcms2-dev g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils locales fonts-wqy-microhei
-  clang libclang-rt-14-dev)
+  fonts-arphic-uming fonts-wine clang libclang-rt-14-dev)
 
 log() { printf '\n== %s\n' "$*" >&2; }
 
@@ -61,21 +61,36 @@ build_windows() {
   cmake --build "$TINTARA_BUILD/win"
 }
 
-# A private 64-bit prefix with a Chinese font standing in for the fonts the dialogs name, and
-# unmanaged windows: Xvfb has no window manager, and a managed wine window waits two seconds for
-# one each time it is hidden.
+# A private 64-bit prefix with Chinese fonts standing in for the fonts the dialogs name, the
+# symbol font of the caption buttons, and unmanaged windows: Xvfb has no window manager, and a
+# managed wine window waits two seconds for one each time it is hidden. The marker's number
+# goes up whenever the set-up changes, so that an older prefix is set up again (in place: the
+# prefix may be one the user named in WINEPREFIX).
+TINTARA_PREFIX_MARK=.tintara-ready-3
+# AR PL UMing has the metrics of "宋体" at the dialogs' 9 points (ASCII half as wide as
+# Chinese, 6 and 12 pixels; 13 pixels high against 12), so the dialogs have their own size;
+# WenQuanYi Micro Hei is a Hei face like the others.
+TINTARA_SONG_STAND_IN="AR PL UMing CN"
+TINTARA_HEI_STAND_IN="WenQuanYi Micro Hei"
 ensure_wine_prefix() {
-  if [ ! -f "$WINEPREFIX/.tintara-ready-2" ]; then
+  if [ ! -f "$WINEPREFIX/$TINTARA_PREFIX_MARK" ]; then
     log "creating the wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"
     "$TINTARA_WINE" wineboot -i >/dev/null 2>&1 || true
     local key='HKCU\Software\Wine\Fonts\Replacements'
-    for f in "宋体" "SimSun" "新宋体" "NSimSun" "微软雅黑" "Microsoft YaHei" "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma"; do
-      "$TINTARA_WINE" reg add "$key" /v "$f" /d "WenQuanYi Micro Hei" /f >/dev/null 2>&1 || true
+    for f in "宋体" "SimSun" "新宋体" "NSimSun"; do
+      "$TINTARA_WINE" reg add "$key" /v "$f" /d "$TINTARA_SONG_STAND_IN" /f >/dev/null 2>&1 || true
+    done
+    for f in "微软雅黑" "Microsoft YaHei" "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma"; do
+      "$TINTARA_WINE" reg add "$key" /v "$f" /d "$TINTARA_HEI_STAND_IN" /f >/dev/null 2>&1 || true
     done
     "$TINTARA_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
     "$TINTARA_WINESERVER" -w || true
-    touch "$WINEPREFIX/.tintara-ready-2"
+    # This wine looks for Marlett only among the prefix's own fonts; without it the caption
+    # buttons show the letters that stand for their symbols.
+    mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+    touch "$WINEPREFIX/$TINTARA_PREFIX_MARK"
   fi
 }
 

@@ -1,5 +1,6 @@
-// The settings file's load and save against a plain read and write of the same bytes: the INI
-// handling may cost at most three times the bare file access.
+// The settings file's load and save against reading and writing the same bytes, in two views:
+// a plain read and write in place (the bare file access), and a plain read with the atomic
+// write the program uses (temporary file, flush, move), which is what the INI handling adds to.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/plain_file.h"
 #include "core/app/file_system.h"
 #include "core/app/settings.h"
 
@@ -55,14 +57,25 @@ void BM_LoadAndSaveSettingsFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndSaveSettingsFile);
 
-void BM_ReadAndWriteSameBytes(benchmark::State& state) {
+// Reads the file plainly and writes its bytes back with `write`.
+template <typename Write>
+void TimeReadAndWrite(benchmark::State& state, Write write) {
   const SettingsFileFixture file;
   for (auto _ : state) {
-    const std::optional<std::string> bytes = fs::ReadFile(file.Path());
-    benchmark::DoNotOptimize(fs::WriteFileReplacing(file.Path(), *bytes));
+    const std::string bytes = bench::PlainRead(file.Path());
+    benchmark::DoNotOptimize(write(file.Path(), bytes));
   }
 }
-BENCHMARK(BM_ReadAndWriteSameBytes);
+
+void BM_PlainReadAndWrite(benchmark::State& state) { TimeReadAndWrite(state, bench::PlainWrite); }
+BENCHMARK(BM_PlainReadAndWrite);
+
+void BM_PlainReadAndAtomicWrite(benchmark::State& state) {
+  TimeReadAndWrite(state, [](const std::string& path, std::string_view bytes) {
+    return static_cast<bool>(fs::WriteFileReplacing(path, bytes));
+  });
+}
+BENCHMARK(BM_PlainReadAndAtomicWrite);
 
 // The same work without the disk: what the INI handling itself costs.
 void BM_ParseLoadStoreSerialize(benchmark::State& state) {

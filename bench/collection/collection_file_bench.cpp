@@ -1,5 +1,7 @@
 // Loading and saving a large collection against reading and writing the same bytes in the same
-// run, at three sizes, so that both the overhead and the growth can be read off. The program
+// run, at three sizes, so that both the overhead and the growth can be read off. The load is
+// set against a plain read; the save against a plain write in place and against the atomic
+// write the program uses (temporary file, flush, move). The program
 // loads its collection once, at start-up, and saves it once, at the end, with none of it in
 // the processor's caches; so before every iteration the caches are filled with other bytes.
 // Otherwise the smaller sizes would run from the cache and the larger ones from memory, and
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/plain_file.h"
 #include "core/app/file_system.h"
 #include "core/collection/collection_file.h"
 
@@ -99,12 +102,12 @@ void BM_MergeText(benchmark::State& state) {
   });
 }
 
-void BM_ReadSameBytes(benchmark::State& state) {
+void BM_PlainRead(benchmark::State& state) {
   std::string text;
   const std::string path = PrepareFile(state, &text);
   for (auto _ : state) {
     EvictCaches(state);
-    benchmark::DoNotOptimize(fs::ReadFile(path));
+    benchmark::DoNotOptimize(bench::PlainRead(path));
   }
   Finish(state, path, text.size());
 }
@@ -120,15 +123,25 @@ void BM_SaveCollection(benchmark::State& state) {
   Finish(state, path, SerializeCollection(collection).size());
 }
 
-void BM_WriteSameBytes(benchmark::State& state) {
+// Writes the serialised collection with `write` per iteration.
+template <typename Write>
+void TimeWrites(benchmark::State& state, Write write) {
   const std::string text = SerializeCollection(
       MakeCollection(static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   const std::string path = BenchPath(state);
   for (auto _ : state) {
     EvictCaches(state);
-    benchmark::DoNotOptimize(fs::WriteFileReplacing(path, text));
+    benchmark::DoNotOptimize(write(path, text));
   }
   Finish(state, path, text.size());
+}
+
+void BM_PlainWrite(benchmark::State& state) { TimeWrites(state, bench::PlainWrite); }
+
+void BM_AtomicWrite(benchmark::State& state) {
+  TimeWrites(state, [](const std::string& path, std::string_view text) {
+    return static_cast<bool>(fs::WriteFileReplacing(path, text));
+  });
 }
 
 // 1,000 groups of 1,000 colours (about 8 MB) and twice as many groups; half as many as well,
@@ -143,9 +156,10 @@ void Sizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_LoadCollection)->Apply(Sizes);
 BENCHMARK(BM_MergeText)->Apply(Sizes);
-BENCHMARK(BM_ReadSameBytes)->Apply(Sizes);
+BENCHMARK(BM_PlainRead)->Apply(Sizes);
 BENCHMARK(BM_SaveCollection)->Apply(Sizes);
-BENCHMARK(BM_WriteSameBytes)->Apply(Sizes);
+BENCHMARK(BM_PlainWrite)->Apply(Sizes);
+BENCHMARK(BM_AtomicWrite)->Apply(Sizes);
 
 }  // namespace
 }  // namespace tintara

@@ -1,11 +1,16 @@
 // Conversion throughput over whole colour spaces, with Little CMS 2 converting the same buffer
 // as the yardstick for RGB to Lab, and template rendering against plain copies of the same
-// template strings.
+// template strings. RGB to Lab runs over the colours in order and in a random order: in order,
+// neighbouring colours share most of their work (a cache of the last colour pays off), while
+// a pick follows the pointer across unrelated colours.
 
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,23 +23,34 @@ namespace {
 
 constexpr std::size_t kColorCount = std::size_t{kMaxColorValue} + 1;
 
-// Every colour once, as packed R, G, B bytes (the layout TYPE_RGB_8 reads).
-const std::vector<std::uint8_t>& AllColorBytes() {
-  static const std::vector<std::uint8_t> bytes = [] {
-    std::vector<std::uint8_t> b(kColorCount * 3);
-    for (std::size_t i = 0; i < kColorCount; ++i) {
-      b[3 * i] = RedOf(static_cast<ColorValue>(i));
-      b[3 * i + 1] = GreenOf(static_cast<ColorValue>(i));
-      b[3 * i + 2] = BlueOf(static_cast<ColorValue>(i));
-    }
-    return b;
-  }();
-  return bytes;
+enum class Order { kInOrder, kRandom };
+
+// Every colour once, as packed R, G, B bytes (the layout TYPE_RGB_8 reads), in `order`.
+std::vector<std::uint8_t> MakeColorBytes(Order order) {
+  std::vector<ColorValue> colors(kColorCount);
+  std::iota(colors.begin(), colors.end(), ColorValue{0});
+  if (order == Order::kRandom) {
+    std::mt19937 random(20240917);  // fixed: every run converts the same sequence
+    std::shuffle(colors.begin(), colors.end(), random);
+  }
+  std::vector<std::uint8_t> b(kColorCount * 3);
+  for (std::size_t i = 0; i < kColorCount; ++i) {
+    b[3 * i] = RedOf(colors[i]);
+    b[3 * i + 1] = GreenOf(colors[i]);
+    b[3 * i + 2] = BlueOf(colors[i]);
+  }
+  return b;
+}
+
+const std::vector<std::uint8_t>& AllColorBytes(Order order = Order::kInOrder) {
+  static const std::vector<std::uint8_t> in_order = MakeColorBytes(Order::kInOrder);
+  static const std::vector<std::uint8_t> random = MakeColorBytes(Order::kRandom);
+  return order == Order::kInOrder ? in_order : random;
 }
 
 template <typename Result, typename Convert>
-void ConvertAllColors(benchmark::State& state, Convert convert) {
-  const std::vector<std::uint8_t>& in = AllColorBytes();
+void ConvertAllColors(benchmark::State& state, Convert convert, Order order = Order::kInOrder) {
+  const std::vector<std::uint8_t>& in = AllColorBytes(order);
   std::vector<Result> out(kColorCount);
   for (auto _ : state) {
     for (std::size_t i = 0; i < kColorCount; ++i) {
@@ -46,16 +62,20 @@ void ConvertAllColors(benchmark::State& state, Convert convert) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kColorCount));
 }
 
-void BM_RgbToLab(benchmark::State& state) { ConvertAllColors<LabColor>(state, RgbToLab); }
+void BM_RgbToLab(benchmark::State& state, Order order) {
+  ConvertAllColors<LabColor>(state, RgbToLab, order);
+}
 void BM_RgbToHsv(benchmark::State& state) { ConvertAllColors<HsvColor>(state, RgbToHsv); }
 void BM_RgbToCmyk(benchmark::State& state) { ConvertAllColors<CmykColor>(state, RgbToCmyk); }
 
-void BM_Lcms2RgbToLab(benchmark::State& state) {
+// Little CMS at its fastest for 8-bit sRGB: without its one-colour cache, which only costs time
+// when every pixel differs from the one before (as here, in either order).
+void BM_Lcms2RgbToLab(benchmark::State& state, Order order) {
   cmsHPROFILE srgb = cmsCreate_sRGBProfile();
   cmsHPROFILE lab = cmsCreateLab4Profile(cmsD50_xyY());
-  cmsHTRANSFORM transform =
-      cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_16, INTENT_PERCEPTUAL, 0);
-  const std::vector<std::uint8_t>& in = AllColorBytes();
+  cmsHTRANSFORM transform = cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_16,
+                                               INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
+  const std::vector<std::uint8_t>& in = AllColorBytes(order);
   std::vector<std::uint16_t> out(kColorCount * 3);
   for (auto _ : state) {
     cmsDoTransform(transform, in.data(), out.data(), static_cast<cmsUInt32Number>(kColorCount));
@@ -126,8 +146,10 @@ void BM_CopyDefaultTemplates(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
 }
 
-BENCHMARK(BM_RgbToLab)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Lcms2RgbToLab)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RgbToLab, in_order, Order::kInOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Lcms2RgbToLab, in_order, Order::kInOrder)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RgbToLab, random_order, Order::kRandom)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Lcms2RgbToLab, random_order, Order::kRandom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RgbToHsv)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RgbToCmyk)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LabToRgb)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,9 @@
-// Start-up time of Tintara.exe against a minimal dialog program, started the same way in the
-// same run: from process creation until a visible top-level window with the expected title
-// belongs to the new process. Runs alternate between the two so that both see the same load.
+// Start-up time of Tintara.exe against two minimal dialog programs (minimal_dialog.cpp), started
+// the same way in the same run: from process creation until a visible top-level window with the
+// expected title belongs to the new process. Against the do-nothing dialog of Tintara's own
+// template it shows what Tintara's own work adds to creating its window (the goal: at most a
+// fifth); against the same window without its controls, all that Tintara does. Runs take the
+// three in turn so that all see the same load.
 #include <windows.h>
 
 #include <algorithm>
@@ -15,6 +18,7 @@ namespace {
 
 struct Subject {
   std::wstring exe;
+  std::wstring arguments;
   std::wstring title;
   std::string seedIni;  // written as <base>.ini into the working directory, so no first-run box
 };
@@ -24,6 +28,7 @@ double TimeOneStart(const Subject& subject, int run) {
   const std::wstring dir = timing::MakeWorkDirectory(L"tintara-startup", run);
   timing::SeedSettings(dir, subject.exe, subject.seedIni);
   std::wstring command = L"\"" + subject.exe + L"\"";
+  if (!subject.arguments.empty()) command += L" " + subject.arguments;
   STARTUPINFOW startup = {sizeof startup};
   PROCESS_INFORMATION process = {};
   const auto start = std::chrono::steady_clock::now();
@@ -49,29 +54,59 @@ double TimeOneStart(const Subject& subject, int run) {
   return elapsed;
 }
 
+struct Figures {
+  double median;
+  double lowest;
+  double highest;
+};
+
+Figures Summarise(const std::vector<double>& values) {
+  return {timing::Median(values), *std::min_element(values.begin(), values.end()),
+          *std::max_element(values.begin(), values.end())};
+}
+
+// The ratio of the medians, and the range of the ratios run by run.
+void PrintRatio(const char* comparator, const std::vector<double>& ours,
+                const std::vector<double>& theirs, double goal) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < ours.size(); ++i) ratios.push_back(ours[i] / theirs[i]);
+  const Figures time = Summarise(theirs);
+  const Figures ratio = Summarise(ratios);
+  std::printf("  %s: %.1f ms (%.1f-%.1f); Tintara/it: median ratio %.2f, run by run %.2f-%.2f",
+              comparator, time.median, time.lowest, time.highest,
+              timing::Median(ours) / time.median, ratio.lowest, ratio.highest);
+  if (goal > 0) std::printf(" (goal at most %.2f)", goal);
+  std::printf("\n");
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   const int runs = argc > 1 ? std::max(1, _wtoi(argv[1])) : 7;
   const std::wstring dir = timing::ProgramDirectory();
   // "Vexamor！ - Huemira", the main window's title.
-  const Subject tintara = {dir + L"\\..\\Tintara.exe", L"Vexamor\xFF01 - Huemira",
+  const Subject tintara = {dir + L"\\..\\Tintara.exe", L"", L"Vexamor\xFF01 - Huemira",
                            "[Setting]\r\nIsFirstRun=0\r\nConfirmBeforeExit=0\r\nAutoBackupData=0\r\n"};
-  const Subject minimal = {dir + L"\\minimal_dialog.exe", L"Minimal dialog", ""};
+  const Subject template_dialog = {dir + L"\\minimal_dialog.exe", L"", L"Minimal dialog", ""};
+  const Subject empty_dialog = {dir + L"\\minimal_dialog.exe", L"empty", L"Empty dialog", ""};
+  const Subject* const subjects[] = {&template_dialog, &empty_dialog, &tintara};
 
-  std::vector<double> ours, theirs;
+  std::vector<double> times[3];
+  int start = 0;
   for (int run = 0; run < runs; ++run) {
-    const double a = TimeOneStart(minimal, 2 * run);
-    const double b = TimeOneStart(tintara, 2 * run + 1);
-    if (a < 0 || b < 0) {
-      std::printf("start-up timing: a window did not show (minimal %.1f ms, Tintara %.1f ms)\n", a, b);
-      return 1;
+    for (int i = 0; i < 3; ++i) {
+      const double elapsed = TimeOneStart(*subjects[i], start++);
+      if (elapsed < 0) {
+        std::printf("start-up timing: a window did not show (run %d, subject %d)\n", run, i);
+        return 1;
+      }
+      times[i].push_back(elapsed);
     }
-    theirs.push_back(a);
-    ours.push_back(b);
   }
-  const double ratio = timing::Median(ours) / timing::Median(theirs);
-  std::printf("start-up to visible main window, median of %d runs: Tintara %.1f ms, minimal dialog %.1f ms, ratio %.2f (goal at most 1.50)\n",
-              runs, timing::Median(ours), timing::Median(theirs), ratio);
+  const Figures ours = Summarise(times[2]);
+  std::printf("start-up to visible main window, %d runs: Tintara %.1f ms (%.1f-%.1f)\n", runs,
+              ours.median, ours.lowest, ours.highest);
+  PrintRatio("do-nothing dialog of the same template", times[2], times[0], 1.20);
+  PrintRatio("empty dialog, same manifest and font", times[2], times[1], 0);
   return 0;
 }

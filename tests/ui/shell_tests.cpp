@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <string>
 #include <vector>
 
@@ -138,6 +140,42 @@ TEST_F(ShellTest, SecondCopyEndsAndLeavesTheFirstAndTheFilesAlone) {
   EXPECT_EQ(app.Snapshot(), before) << "the second copy changed the working directory";
   Screenshot(main_window, "first-copy");
   ASSERT_TRUE(ExitWithYes(first, main_window));
+}
+
+// The splash: a visible dialog of the process with an empty caption.
+HWND FindSplash(DWORD process_id) {
+  for (HWND window : TopLevelWindows(process_id)) {
+    if (IsWindowVisible(window) && ClassName(window) == L"#32770" && WindowText(window).empty()) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+// The tooltip control of the process and the number of its tools; 0 while there is none.
+LRESULT ToolCount(DWORD process_id) {
+  for (HWND window : TopLevelWindows(process_id)) {
+    if (ClassName(window) != TOOLTIPS_CLASSW) continue;
+    return SendWithTimeout(window, TTM_GETTOOLCOUNT).value_or(0);
+  }
+  return 0;
+}
+
+TEST_F(ShellTest, SplashIsATopMostToolWindowAndTheTooltipsFollowTheMainWindow) {
+  AppUnderTest& app = NewApp();
+  ASSERT_TRUE(app.Seed("Tintara.ini", kPastFirstRunIni));
+  AppProcess& process = app.Start();
+  HWND splash = WaitForValue([&] { return FindSplash(process.Id()); }, kStartTimeout);
+  ASSERT_NE(splash, nullptr) << "no splash window";
+  const LONG_PTR style = GetWindowLongPtrW(splash, GWL_EXSTYLE);
+  EXPECT_TRUE(style & WS_EX_TOPMOST) << "the splash is not top-most";
+  EXPECT_TRUE(style & WS_EX_TOOLWINDOW) << "the splash would have a task-bar button";
+
+  HWND main_window = WaitForMainWindow(process, "main-window");  // the splash has gone
+  ASSERT_NE(main_window, nullptr);
+  EXPECT_TRUE(WaitFor([&] { return ToolCount(process.Id()) > 0; }, kDialogTimeout))
+      << "the main window has no tooltips";
+  ASSERT_TRUE(ExitWithYes(process, main_window));
 }
 
 TEST_F(ShellTest, HelpIsLookedForBesideTheProgramNotInTheWorkingDirectory) {

@@ -24,12 +24,9 @@ INT_PTR CSplashDlg::HandleMessage(UINT message, WPARAM wp, LPARAM) {
 
 INT_PTR CSplashDlg::OnInitDialog() {
   SetIcons(IDI_TINTARA);
-  // No task-bar button: the splash is not a window of its own to the user.
-  SetWindowLongPtrW(Handle(), GWL_EXSTYLE,
-                    GetWindowLongPtrW(Handle(), GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+  // The template makes it a top-most tool window.
   waiting_ = true;
   SetCursor(LoadCursorW(nullptr, IDC_WAIT));
-  SetWindowPos(Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   if (!SetTimer(Handle(), kReadyPollTimer, kReadyPollMilliseconds, nullptr)) {
     waiting_ = false;
     ShowMessage(Handle(), LoadGbkString(IDS_TIMER_FAILED), IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);

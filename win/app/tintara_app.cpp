@@ -1,8 +1,6 @@
 #include "win/app/tintara_app.h"
 
 #include <commctrl.h>
-#include <objbase.h>
-#include <shellapi.h>
 
 #include "core/app/backup.h"
 #include "core/app/file_system.h"
@@ -42,22 +40,6 @@ std::wstring ExecutablePath() {
   }
 }
 
-// The shell's "open" verb and the picture loading want COM on the user-interface thread.
-class ComApartment {
- public:
-  ComApartment()
-      : initialised_(SUCCEEDED(
-            CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
-  ~ComApartment() {
-    if (initialised_) CoUninitialize();
-  }
-  ComApartment(const ComApartment&) = delete;
-  ComApartment& operator=(const ComApartment&) = delete;
-
- private:
-  bool initialised_;
-};
-
 void InitialiseCommonControls() {
   INITCOMMONCONTROLSEX controls{sizeof controls,
                                 ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_BAR_CLASSES};
@@ -67,7 +49,6 @@ void InitialiseCommonControls() {
 }  // namespace
 
 int CTintaraApp::Run() {
-  const ComApartment com;
   InitialiseCommonControls();
   executable_path_ = ExecutablePath();
   application_name_ = ApplicationName(executable_path_);
@@ -133,7 +114,7 @@ bool CTintaraApp::RegisterPickHotKey(HWND main_window) {
                            settings_.GetColorVirtualKeyCode);
 }
 
-bool CTintaraApp::OpenHelp() const {
+bool CTintaraApp::OpenHelp() {
   const fs::Path path = HelpPath(ProgramDirectory(executable_path_));
   const HWND owner = GetActiveWindow();
   if (!fs::Exists(path)) {
@@ -141,7 +122,7 @@ bool CTintaraApp::OpenHelp() const {
                 LoadWideString(IDS_ERROR_TITLE), MB_OK | MB_ICONERROR);
     return false;
   }
-  ShellExecuteW(owner, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  shell_.Open(owner, path.native());
   return true;
 }
 

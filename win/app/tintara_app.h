@@ -16,6 +16,7 @@
 #include "core/collection/color_collection.h"
 #include "core/mainwnd/color_scheme_list.h"
 #include "win/app/pick_hot_key.h"
+#include "win/app/shell_open.h"
 #include "win/app/single_instance.h"
 #include "win/app/splash_screen.h"
 
@@ -42,7 +43,7 @@ class CTintaraApp {
   bool RegisterPickHotKey(HWND main_window);
   // Opens the user guide beside the executable; false, after telling the user, when it is
   // missing.
-  bool OpenHelp() const;
+  bool OpenHelp();
   // Writes the settings file and the collection file; false when the settings file failed (a
   // failed collection file has shown its own message by then).
   bool SaveSettingsAndCollection();
@@ -67,6 +68,7 @@ class CTintaraApp {
   CSplashScreen splash_;
   CSingleInstance single_instance_;
   CPickHotKey hot_key_;
+  CShellOpener shell_;
 };
 
 }  // namespace tintara

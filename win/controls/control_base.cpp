@@ -1,15 +1,16 @@
 #include "win/controls/control_base.h"
 
-#include <commctrl.h>
-
 namespace tintara {
 namespace {
 
-// One subclass per control; the procedure and this id together identify it.
-constexpr UINT_PTR kSubclassId = 1;
-// The object of a control, found by the parent when it reflects a message. (GetWindowSubclass
-// would do, but comctl32 exports it by ordinal only.)
-constexpr wchar_t kObjectProperty[] = L"Tintara.Control";
+// The object of a control lives in the window's user-data slot, which belongs to the program
+// that made the window, and the object's procedure replaces the control's own. Both are read
+// from the window itself; comctl32's subclassing and window properties instead ask the window
+// server under wine, on every message and every reflected paint, and made each message to a
+// control two to three times as slow there.
+CControlBase* ObjectOf(HWND window) {
+  return reinterpret_cast<CControlBase*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
 
 }  // namespace
 
@@ -18,24 +19,40 @@ CControlBase::~CControlBase() { Detach(); }
 bool CControlBase::Attach(HWND dialog, int id) {
   Detach();
   const HWND control = GetDlgItem(dialog, id);
-  if (!control || !SetPropW(control, kObjectProperty, this)) return false;
-  if (!SetWindowSubclass(control, SubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this))) {
-    RemovePropW(control, kObjectProperty);
+  // A control whose slot is taken is another object's.
+  if (!control || ObjectOf(control)) return false;
+  SetWindowLongPtrW(control, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  const auto previous = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
+  if (!previous) {
+    SetWindowLongPtrW(control, GWLP_USERDATA, 0);
     return false;
   }
+  previous_proc_ = previous;
   window_ = control;
   return true;
 }
 
 void CControlBase::Detach() {
   if (!window_) return;
-  RemoveWindowSubclass(window_, SubclassProc, kSubclassId);
-  RemovePropW(window_, kObjectProperty);
+  // Nothing in the program subclasses a control over this object; were something to, its
+  // procedure would keep calling WindowProc, which then hands every message to the class's
+  // own procedure (what this object replaced).
+  if (GetWindowLongPtrW(window_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&WindowProc)) {
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_proc_));
+  }
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
   window_ = nullptr;
+  previous_proc_ = nullptr;
 }
 
 CControlBase* CControlBase::FromHandle(HWND control) {
-  return control ? static_cast<CControlBase*>(GetPropW(control, kObjectProperty)) : nullptr;
+  // Only a window this class's procedure runs holds one of its objects in the slot.
+  if (!control ||
+      GetWindowLongPtrW(control, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&WindowProc)) {
+    return nullptr;
+  }
+  return ObjectOf(control);
 }
 
 bool CControlBase::OnDrawItem(const DRAWITEMSTRUCT&) { return false; }
@@ -49,16 +66,20 @@ LRESULT CControlBase::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 }
 
 LRESULT CControlBase::DefaultProc(UINT message, WPARAM wp, LPARAM lp) const {
-  return DefSubclassProc(window_, message, wp, lp);
+  return CallWindowProcW(previous_proc_, window_, message, wp, lp);
 }
 
-LRESULT CALLBACK CControlBase::SubclassProc(HWND window, UINT message, WPARAM wp, LPARAM lp,
-                                            UINT_PTR, DWORD_PTR reference) {
-  auto* self = reinterpret_cast<CControlBase*>(reference);
+LRESULT CALLBACK CControlBase::WindowProc(HWND window, UINT message, WPARAM wp, LPARAM lp) {
+  CControlBase* self = ObjectOf(window);
+  if (!self) {
+    const auto own = reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC));
+    return CallWindowProcW(own, window, message, wp, lp);
+  }
   if (message == WM_NCDESTROY) {
     // The window goes before its object: let go of it so the object never touches it again.
+    const WNDPROC previous = self->previous_proc_;
     self->Detach();
-    return DefSubclassProc(window, message, wp, lp);
+    return CallWindowProcW(previous, window, message, wp, lp);
   }
   return self->HandleMessage(message, wp, lp);
 }

@@ -34,11 +34,11 @@ class CControlBase {
   LRESULT DefaultProc(UINT message, WPARAM wp, LPARAM lp) const;
 
  private:
-  static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wp, LPARAM lp,
-                                       UINT_PTR subclass_id, DWORD_PTR reference);
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
   void Detach();
 
   HWND window_ = nullptr;
+  WNDPROC previous_proc_ = nullptr;  // the control's procedure before this object took over
 };
 
 }  // namespace tintara

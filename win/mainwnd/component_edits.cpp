@@ -34,6 +34,8 @@ const Component& ComponentAt(int index) { return kComponents[static_cast<size_t>
 }  // namespace
 
 void CComponentEdits::Attach(HWND dialog) {
+  // The template makes the edits read-only, as they are until one is selected: changing the
+  // style of fourteen live windows here would cost the start-up several milliseconds.
   dialog_ = dialog;
   for (const Component& c : kComponents) {
     const size_t slot = kEditSlots[static_cast<size_t>(c.index)];
@@ -43,7 +45,6 @@ void CComponentEdits::Attach(HWND dialog) {
     } else {
       percentage_edits_[slot].Attach(dialog, c.controlId);
     }
-    SendMessageW(EditOf(c.index), EM_SETREADONLY, TRUE, 0);
   }
   slider_.Attach(dialog, main_window_ids::kComponentSlider);
   slider_.SetRange(0, ComponentSliderModel::kDefaultMaximum);

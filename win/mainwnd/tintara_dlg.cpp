@@ -70,6 +70,7 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
     case WM_PAINT: return OnPaint();
     case WM_ERASEBKGND: return OnEraseBackground();
+    case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
     // A quick second press in a favourite mark scrolls again, though it comes as a double-click.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLeftButtonDown(lp);
@@ -95,13 +96,15 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   SetIcons(IDI_TINTARA);
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
   around_.Create(Handle());
-  tooltips_.Create(Handle());
   AttachControls();
   model_.SetUp();
   UpdateControls();
   ApplyStoredModes();
   app_.RegisterPickHotKey(Handle());
   MoveToStoredPosition();
+  // The tooltips are of no use before the pointer rests on a control, so they wait until the
+  // window has painted: a timer message comes only when no paint is pending.
+  if (!SetTimer(Handle(), kTooltipSetUpTimer, 0, nullptr)) tooltips_.Create(Handle());
   set_up_ = true;
   app_.MarkMainWindowReady();
   ShowFirstRunHint();
@@ -156,6 +159,13 @@ void CTintaraDlg::ShowFirstRunHint() {
   ShowMessage(Handle(), LoadGbkString(IDS_FIRST_RUN_HINT), IDS_INFORMATION_TITLE,
               MB_OK | MB_ICONINFORMATION);
   settings_.IsFirstRun = false;
+}
+
+INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) {
+  if (id != kTooltipSetUpTimer) return FALSE;
+  KillTimer(Handle(), kTooltipSetUpTimer);
+  tooltips_.Create(Handle());
+  return TRUE;
 }
 
 INT_PTR CTintaraDlg::OnClose() {

@@ -27,6 +27,8 @@ class CTintaraApp;
 
 class CTintaraDlg : public CDialogBase, private IColorAroundHost {
  public:
+  static constexpr UINT_PTR kTooltipSetUpTimer = 300;
+
   explicit CTintaraDlg(CTintaraApp& app);
   ~CTintaraDlg() override;
 
@@ -36,6 +38,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
 
   // Set-up and lifetime (tintara_dlg.cpp).
   INT_PTR OnInitDialog();
+  // The set-up's last step, once the window has painted: the tooltips.
+  INT_PTR OnTimer(UINT_PTR id);
   void AttachControls();
   void AddSystemMenuItems();
   void MoveToStoredPosition();
