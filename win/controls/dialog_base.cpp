@@ -36,6 +36,11 @@ bool CDialogBase::CreateModeless(HWND owner) {
                             DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
 }
 
+void CDialogBase::Destroy() {
+  // WM_NCDESTROY forgets the handle.
+  if (window_) DestroyWindow(window_);
+}
+
 void CDialogBase::RunMessageLoop() {
   MSG message;
   while (!ended_) {

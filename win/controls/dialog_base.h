@@ -33,6 +33,8 @@ class CDialogBase {
   // says WS_VISIBLE; its messages pass the loop of the modal dialog that runs. The window
   // lives until this object goes. False when it could not be created.
   bool CreateModeless(HWND owner);
+  // Destroys a modeless dialog's window now; nothing when there is none.
+  void Destroy();
 
   HWND Handle() const { return window_; }
   HWND Item(int id) const { return GetDlgItem(window_, id); }

@@ -53,7 +53,8 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       components_(model_),
       value_list_(model_),
       test_area_(model_),
-      overlay_(model_) {}
+      overlay_(model_),
+      picking_(settings_, model_, get_color_buttons_, [this] { UpdateControls(); }) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -70,6 +71,8 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
     case WM_PAINT: return OnPaint();
     case WM_ERASEBKGND: return OnEraseBackground();
+    case WM_HOTKEY: return OnHotKey(wp);
+    case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
     // A quick second press in a favourite mark scrolls again, though it comes as a double-click.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLeftButtonDown(lp);
@@ -93,7 +96,9 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 INT_PTR CTintaraDlg::OnInitDialog() {
   AddSystemMenuItems();
   SetIcons(IDI_TINTARA);
+  picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
+  picking_.CreateMagnifier(Handle());
   tooltips_.Create(Handle());
   AttachControls();
   model_.SetUp();
@@ -191,6 +196,7 @@ void CTintaraDlg::RunExitSequence() {
     if (answer != IDYES) return;
   }
   SaveState();
+  picking_.Destroy();
   EndDialog(IDOK);
 }
 

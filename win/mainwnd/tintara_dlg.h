@@ -16,6 +16,7 @@
 #include "win/mainwnd/main_background.h"
 #include "win/mainwnd/main_tooltips.h"
 #include "win/mainwnd/overlay_buttons.h"
+#include "win/mainwnd/picking_mode.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
 
@@ -55,7 +56,7 @@ class CTintaraDlg : public CDialogBase {
   // Input: the pre-filter, control notifications, the edits' and the slider's messages
   // (tintara_dlg_input.cpp).
   bool OnKeyDownFiltered(HWND target, WPARAM key);
-  bool OnLeftPressFiltered(HWND target);
+  bool OnLeftPressFiltered(const MSG& message);
   void OnEnter(HWND focus);
   INT_PTR OnControlNotification(UINT code, HWND control);
   INT_PTR OnButtonClicked(HWND control);
@@ -65,6 +66,8 @@ class CTintaraDlg : public CDialogBase {
   INT_PTR OnPercentEdit(HWND edit);
   INT_PTR OnSlider();
   INT_PTR OnLeftButtonDown(LPARAM point);
+  INT_PTR OnHotKey(WPARAM id);
+  INT_PTR OnTimer(UINT_PTR id);
   // Pushes the model's state to every control where it differs and repaints what that
   // invalidated at once. `typing` is the edit whose own change is being handled.
   void UpdateControls(HWND typing = nullptr);
@@ -90,6 +93,7 @@ class CTintaraDlg : public CDialogBase {
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
+  CPickingMode picking_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   std::array<COLORREF, 16> custom_colors_{};
 
