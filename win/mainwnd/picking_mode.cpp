@@ -184,8 +184,8 @@ bool CPickingMode::CarryOut(PickAction action, int button) {
 void CPickingMode::PickUpdate(bool resampleAround) {
   (void)resampleAround;
   const ScreenPoint pointer = PointerPosition();
-  const ScreenRect screen = MonitorRectAt(pointer);
-  const PixelBlock block = CaptureScreen(BlockAround(pointer, kUpdateRadius, screen));
+  const ScreenRect screen = screen_.MonitorRectAt(pointer);
+  const PixelBlock block = screen_.Capture(BlockAround(pointer, kUpdateRadius, screen));
   // Off the screen there is no colour; the rest of the update still runs.
   const std::optional<ColorValue> pixel = block.At(pointer);
   if (!pixel) return;

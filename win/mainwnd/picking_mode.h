@@ -12,6 +12,7 @@
 #include "core/mainwnd/main_window_model.h"
 #include "core/picking/pick_state_machine.h"
 #include "win/mainwnd/get_color_buttons.h"
+#include "win/picking/screen_capture.h"
 #include "win/picking/zoom_wnd.h"
 
 namespace tintara {
@@ -39,6 +40,7 @@ class CPickingMode : public CZoomWnd::InputListener {
   bool OnKeyDown(WPARAM key);
   bool OnMouse(UINT message);
   void OnHotKey(int id);
+  void OnDisplayChange() { screen_.DisplayChanged(); }
   // True for the picking timers.
   bool OnTimer(UINT_PTR id);
 
@@ -67,6 +69,7 @@ class CPickingMode : public CZoomWnd::InputListener {
   std::function<void()> updateControls_;
   PickStateMachine machine_;
   CZoomWnd zoom_;
+  CScreenReader screen_;
   HWND main_ = nullptr;
   HCURSOR cursor_ = nullptr;
 };

@@ -73,6 +73,7 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND: return OnEraseBackground();
     case WM_HOTKEY: return OnHotKey(wp);
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
+    case WM_DISPLAYCHANGE: return OnDisplayChange();
     // A quick second press in a favourite mark scrolls again, though it comes as a double-click.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLeftButtonDown(lp);

@@ -68,6 +68,7 @@ class CTintaraDlg : public CDialogBase {
   INT_PTR OnLeftButtonDown(LPARAM point);
   INT_PTR OnHotKey(WPARAM id);
   INT_PTR OnTimer(UINT_PTR id);
+  INT_PTR OnDisplayChange();
   // Pushes the model's state to every control where it differs and repaints what that
   // invalidated at once. `typing` is the edit whose own change is being handled.
   void UpdateControls(HWND typing = nullptr);

@@ -127,6 +127,11 @@ INT_PTR CTintaraDlg::OnHotKey(WPARAM id) {
 
 INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) { return picking_.OnTimer(id); }
 
+INT_PTR CTintaraDlg::OnDisplayChange() {
+  picking_.OnDisplayChange();
+  return FALSE;  // the dialog manager's default as well
+}
+
 void CTintaraDlg::UpdateControls(HWND typing) {
   get_color_buttons_.Show();
   favourites_.Show();

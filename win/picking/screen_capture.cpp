@@ -44,43 +44,108 @@ ScreenRect MonitorRectAt(ScreenPoint point) {
   return {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
 }
 
+namespace {
+
+BITMAPINFO TopDownBitmap(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// Copies `rect` of the screen into the 32-bit DIB selected in `memory` (at least as large) and
+// reads it out; an empty block when the copy fails.
+PixelBlock CopyBlock(HDC memory, HDC screen, const void* bits, int bitsWidth,
+                     const ScreenRect& rect) {
+  if (!BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top,
+              SRCCOPY | CAPTUREBLT)) {
+    return {};
+  }
+  GdiFlush();
+  // A 32-bit DIB holds 0x00RRGGBB per pixel; colours are 0x00BBGGRR.
+  const auto* source = static_cast<const std::uint32_t*>(bits);
+  std::vector<ColorValue> pixels;
+  pixels.reserve(static_cast<std::size_t>(rect.Width()) * static_cast<std::size_t>(rect.Height()));
+  for (int row = 0; row < rect.Height(); ++row) {
+    const std::uint32_t* line = source + static_cast<std::size_t>(row) * bitsWidth;
+    for (int column = 0; column < rect.Width(); ++column) {
+      const std::uint32_t p = line[column];
+      pixels.push_back(MakeColorValue(static_cast<std::uint8_t>(p >> 16),
+                                      static_cast<std::uint8_t>(p >> 8),
+                                      static_cast<std::uint8_t>(p)));
+    }
+  }
+  return PixelBlock(rect, std::move(pixels));
+}
+
+BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT rect, LPARAM context) {
+  reinterpret_cast<std::vector<ScreenRect>*>(context)->push_back(
+      {rect->left, rect->top, rect->right, rect->bottom});
+  return TRUE;
+}
+
+}  // namespace
+
 PixelBlock CaptureScreen(const ScreenRect& rect) {
   if (rect.IsEmpty()) return {};
   ScreenCopy copy;
   if (!copy.Memory()) return {};
-
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = rect.Width();
-  info.bmiHeader.biHeight = -rect.Height();  // top-down rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmap(rect.Width(), rect.Height());
   void* bits = nullptr;
   const HBITMAP bitmap = CreateDIBSection(copy.Memory(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   if (!bitmap) return {};
-
   const HGDIOBJ old = SelectObject(copy.Memory(), bitmap);
-  const BOOL copied = BitBlt(copy.Memory(), 0, 0, rect.Width(), rect.Height(), copy.Screen(),
-                             rect.left, rect.top, SRCCOPY | CAPTUREBLT);
-  GdiFlush();
-  std::vector<ColorValue> pixels;
-  if (copied) {
-    // A 32-bit DIB holds 0x00RRGGBB per pixel; colours are 0x00BBGGRR.
-    const auto* source = static_cast<const std::uint32_t*>(bits);
-    const std::size_t count =
-        static_cast<std::size_t>(rect.Width()) * static_cast<std::size_t>(rect.Height());
-    pixels.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::uint32_t p = source[i];
-      pixels[i] = MakeColorValue(static_cast<std::uint8_t>(p >> 16),
-                                 static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p));
-    }
-  }
+  PixelBlock block = CopyBlock(copy.Memory(), copy.Screen(), bits, rect.Width(), rect);
   SelectObject(copy.Memory(), old);
   DeleteObject(bitmap);
-  if (!copied) return {};
-  return PixelBlock(rect, std::move(pixels));
+  return block;
+}
+
+CScreenReader::~CScreenReader() {
+  ReleaseBitmap();
+  if (memory_) DeleteDC(memory_);
+  if (screen_) ReleaseDC(nullptr, screen_);
+}
+
+ScreenRect CScreenReader::MonitorRectAt(ScreenPoint point) {
+  if (monitors_.empty()) {
+    EnumDisplayMonitors(nullptr, nullptr, CollectMonitor, reinterpret_cast<LPARAM>(&monitors_));
+  }
+  const ScreenRect monitor = MonitorAt(point, monitors_);
+  return monitor.IsEmpty() ? tintara::MonitorRectAt(point) : monitor;
+}
+
+PixelBlock CScreenReader::Capture(const ScreenRect& rect) {
+  if (rect.IsEmpty() || !EnsureBitmap(rect)) return {};
+  return CopyBlock(memory_, screen_, bits_, width_, rect);
+}
+
+bool CScreenReader::EnsureBitmap(const ScreenRect& rect) {
+  if (!screen_) screen_ = GetDC(nullptr);
+  if (!memory_ && screen_) memory_ = CreateCompatibleDC(screen_);
+  if (!memory_) return false;
+  if (bitmap_ && rect.Width() <= width_ && rect.Height() <= height_) return true;
+  ReleaseBitmap();
+  const BITMAPINFO info = TopDownBitmap(rect.Width(), rect.Height());
+  bitmap_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+  if (!bitmap_) return false;
+  oldBitmap_ = SelectObject(memory_, bitmap_);
+  width_ = rect.Width();
+  height_ = rect.Height();
+  return true;
+}
+
+void CScreenReader::ReleaseBitmap() {
+  if (!bitmap_) return;
+  SelectObject(memory_, oldBitmap_);
+  DeleteObject(bitmap_);
+  bitmap_ = nullptr;
+  bits_ = nullptr;
+  width_ = height_ = 0;
 }
 
 }  // namespace tintara
