@@ -1,6 +1,6 @@
 // Picking colours from the screen as a user does: the hot key over a hidden main window, a
 // press on the active get-colour button dragged onto a colour and released, a right click that
-// cancels. The colours come from a window of the driver's own, painted with known colours.
+// cancels. The colours come from a window of the driver's own, painted in known colours.
 
 #include <windows.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "driver/clipboard.h"
-#include "driver/color_board.h"
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
+#include "driver/painted_window.h"
 #include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
@@ -36,14 +36,19 @@ constexpr std::string_view kCursorMissingText =
 constexpr int kPasteCommand = 32790;
 constexpr int kUndoCommand = 32775;
 
-// The board's colours; a picked one must show in every edit exactly as the same colour pasted.
+// The board's colours, in bands 40 pixels wide; a picked one must show in every edit exactly
+// as the same colour pasted.
+constexpr RECT kBoardRect = {600, 400, 720, 440};
 constexpr int kRedCell = 0;
-constexpr int kBlueCell = 4;
+constexpr int kBlueCell = 2;
 constexpr std::string_view kRed = "#FF0000";
 constexpr std::string_view kBlue = "#0000FF";
-const std::vector<COLORREF> kBoardColors = {RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
-                                            RGB(0, 255, 255), RGB(0, 0, 255),   RGB(255, 0, 255),
-                                            RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(0, 0, 128)};
+const std::vector<COLORREF> kBoardColors = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+
+POINT CellCentre(const PaintedWindow& board, int cell) {
+  const RECT band = board.Band(static_cast<size_t>(cell));
+  return {(band.left + band.right) / 2, (band.top + band.bottom) / 2};
+}
 
 class PickingTest : public TintaraTest {
  protected:
@@ -116,7 +121,7 @@ class PickingTest : public TintaraTest {
     return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
   }
   static bool MovePointer(POINT point) {
-    return MovePointerTo(point) && WaitFor([&] { return PointerAt(point); }, kDialogTimeout);
+    return MoveMouseTo(point) && WaitFor([&] { return PointerAt(point); }, kDialogTimeout);
   }
 
   POINT ButtonCentre() const {
@@ -127,18 +132,18 @@ class PickingTest : public TintaraTest {
 
   // A press on the active get-colour button, dragged onto `cell`, until the main window shows
   // the colour there; the button is still held.
-  void PressAndDragTo(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
+  void PressAndDragTo(const PaintedWindow& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_TRUE(MovePointer(ButtonCentre()));
-    ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTDOWN}));
+    ASSERT_TRUE(PressLeftButton());
     ASSERT_NE(WaitForMagnifier(), nullptr);
-    ASSERT_TRUE(MovePointer(board.CellCentre(cell)));
+    ASSERT_TRUE(MovePointer(CellCentre(board, cell)));
     EXPECT_TRUE(WaitForTexts(texts)) << "shown: " << Rgb();
   }
 
   // The whole gesture: press, drag and release; the magnifier is gone afterwards.
-  void PickByDrag(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
+  void PickByDrag(const PaintedWindow& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, cell, texts));
-    ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
+    ASSERT_TRUE(ReleaseLeftButton());
     EXPECT_TRUE(WaitForMagnifierGone());
     EXPECT_EQ(Texts(), texts);
   }
@@ -152,17 +157,16 @@ class PickingTest : public TintaraTest {
   HWND main_ = nullptr;
 };
 
-ColorBoard MakeBoard() { return ColorBoard({600, 400}, 40, 3, kBoardColors); }
 
 TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
-  const ColorBoard board = MakeBoard();
-  ASSERT_TRUE(board.Ready());
+  PaintedWindow board(kBoardRect, kBoardColors);
+  ASSERT_TRUE(board.WaitUntilOnScreen());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> red = TextsOf(kRed);
   ShowWindow(main_, SW_MINIMIZE);
   ASSERT_TRUE(WaitFor([&] { return IsIconic(main_) != FALSE; }, kDialogTimeout));
   ASSERT_TRUE(SetClipboardBytes("before"));
-  ASSERT_TRUE(MovePointer(board.CellCentre(kRedCell)));
+  ASSERT_TRUE(MovePointer(CellCentre(board, kRedCell)));
 
   ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
   HWND magnifier = WaitForMagnifier();
@@ -183,13 +187,13 @@ TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
 }
 
 TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
-  const ColorBoard board = MakeBoard();
-  ASSERT_TRUE(board.Ready());
+  PaintedWindow board(kBoardRect, kBoardColors);
+  ASSERT_TRUE(board.WaitUntilOnScreen());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> blue = TextsOf(kBlue);
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
   Screenshot(Magnifier(), "magnifier-over-blue");
-  ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
+  ASSERT_TRUE(ReleaseLeftButton());
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_EQ(Texts(), blue);
   EXPECT_TRUE(WaitFor([&] { return PointerAt(ButtonCentre()); }, kDialogTimeout))
@@ -201,17 +205,17 @@ TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
 }
 
 TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
-  const ColorBoard board = MakeBoard();
-  ASSERT_TRUE(board.Ready());
+  PaintedWindow board(kBoardRect, kBoardColors);
+  ASSERT_TRUE(board.WaitUntilOnScreen());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> before = Texts();
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kRedCell, TextsOf(kRed)));
-  ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}));
+  ASSERT_TRUE(ClickRightButton());
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_TRUE(WaitForTexts(before)) << "shown: " << Rgb();
   // Releasing the left button afterwards picks nothing.
-  ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
-  ASSERT_TRUE(MovePointer(board.CellCentre(kBlueCell)));
+  ASSERT_TRUE(ReleaseLeftButton());
+  ASSERT_TRUE(MovePointer(CellCentre(board, kBlueCell)));
   EXPECT_FALSE(WaitFor([&] { return Texts() != before; }, std::chrono::milliseconds(500)));
   ExpectNoBox();
   Exit();
@@ -220,8 +224,8 @@ TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
 
 TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'W'));
-  const ColorBoard board = MakeBoard();
-  ASSERT_TRUE(board.Ready());
+  PaintedWindow board(kBoardRect, kBoardColors);
+  ASSERT_TRUE(board.WaitUntilOnScreen());
   AppProcess& process = StartProcess(kQuietIni);
   HWND box = WaitForMessageBox(process, kErrorCaption);
   ASSERT_NE(box, nullptr);
@@ -235,8 +239,8 @@ TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
 }
 
 TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefaultCursor) {
-  const ColorBoard board = MakeBoard();
-  ASSERT_TRUE(board.Ready());
+  PaintedWindow board(kBoardRect, kBoardColors);
+  ASSERT_TRUE(board.WaitUntilOnScreen());
   const struct {
     std::string_view label;
     std::string_view file;  // seeded in the working directory; empty: none

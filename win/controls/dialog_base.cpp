@@ -31,16 +31,6 @@ INT_PTR CDialogBase::DoModal(HWND owner) {
   return result_;
 }
 
-bool CDialogBase::CreateModeless(HWND owner) {
-  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
-                            DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
-}
-
-void CDialogBase::Destroy() {
-  // WM_NCDESTROY forgets the handle.
-  if (window_) DestroyWindow(window_);
-}
-
 void CDialogBase::RunMessageLoop() {
   MSG message;
   while (!ended_) {
@@ -62,6 +52,16 @@ void CDialogBase::EndDialog(INT_PTR result) {
   ended_ = true;
   // Wakes the loop up if it is waiting for a message.
   if (window_) PostMessageW(window_, WM_NULL, 0, 0);
+}
+
+bool CDialogBase::Create(HWND owner) {
+  if (window_) return true;
+  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
+                            DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
+}
+
+void CDialogBase::Destroy() {
+  if (window_) DestroyWindow(window_);
 }
 
 bool CDialogBase::PreTranslateMessage(MSG&) { return false; }

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's picking: the global hot key, timers 100 and 101, the pre-filter's keys and
-// mouse during a pick, the magnifier and the picking cursor. PickStateMachine decides what
-// each event does; this class feeds it the events and carries out the actions it returns on
-// the windows, the screen and the main window's model.
+// mouse during a pick, the magnifier, the surrounding colours and the picking cursor.
+// PickStateMachine decides what each event does; this class feeds it the events and carries
+// out the actions it returns on the windows, the screen and the main window's model.
 
 #include <windows.h>
 
@@ -12,6 +12,7 @@
 #include "core/mainwnd/main_window_model.h"
 #include "core/picking/pick_state_machine.h"
 #include "win/mainwnd/get_color_buttons.h"
+#include "win/picking/color_around_wnd.h"
 #include "win/picking/screen_capture.h"
 #include "win/picking/zoom_wnd.h"
 
@@ -21,7 +22,7 @@ class CPickingMode : public CZoomWnd::InputListener {
  public:
   // `updateControls` brings the main window's controls in line with the model.
   CPickingMode(Settings& settings, MainWindowModel& model, const CGetColorButtons& buttons,
-               std::function<void()> updateControls);
+               CColorAroundWnd& around, std::function<void()> updateControls);
   ~CPickingMode();
   CPickingMode(const CPickingMode&) = delete;
   CPickingMode& operator=(const CPickingMode&) = delete;
@@ -54,8 +55,18 @@ class CPickingMode : public CZoomWnd::InputListener {
   bool Carry(const PickResult& result, int button = 0);
   // True when the action changed the model.
   bool CarryOut(PickAction action, int button);
-  // Reads the pixel under the pointer (one block copy for it and its neighbours), hands its
-  // inverse to the magnifier and makes it the current colour.
+  // One copy of the screen around the pointer, as far as the surroundings' pattern reaches.
+  struct PointerBlock {
+    ScreenPoint pointer;
+    ScreenRect screen;  // the monitor that holds the pointer
+    PixelBlock pixels;
+  };
+  PointerBlock ReadAtPointer();
+  // The surroundings at the pointer; with `keep` nothing is added, the window is laid out.
+  void SampleAround(bool keep);
+  // Reads the pixel under the pointer and its neighbours (one block copy), hands the pixel's
+  // inverse to the magnifier, the neighbours to the surroundings (unless frozen) and makes
+  // the pixel the current colour.
   void PickUpdate(bool resampleAround);
   void StartTimer(unsigned id, unsigned periodMs);
   void MovePointer(int dx, int dy) const;
@@ -66,6 +77,7 @@ class CPickingMode : public CZoomWnd::InputListener {
   Settings& settings_;
   MainWindowModel& model_;
   const CGetColorButtons& buttons_;
+  CColorAroundWnd& around_;
   std::function<void()> updateControls_;
   PickStateMachine machine_;
   CZoomWnd zoom_;

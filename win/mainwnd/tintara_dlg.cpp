@@ -54,7 +54,9 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       value_list_(model_),
       test_area_(model_),
       overlay_(model_),
-      picking_(settings_, model_, get_color_buttons_, [this] { UpdateControls(); }) {}
+      around_(settings_, *this),
+      region_pick_(settings_, app.ColorSchemes()),
+      picking_(settings_, model_, get_color_buttons_, around_, [this] { UpdateControls(); }) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -99,6 +101,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   SetIcons(IDI_TINTARA);
   picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
+  around_.Create(Handle());
   picking_.CreateMagnifier(Handle());
   tooltips_.Create(Handle());
   AttachControls();
@@ -197,6 +200,7 @@ void CTintaraDlg::RunExitSequence() {
     if (answer != IDYES) return;
   }
   SaveState();
+  around_.Destroy();
   picking_.Destroy();
   EndDialog(IDOK);
 }

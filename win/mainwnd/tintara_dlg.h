@@ -19,12 +19,14 @@
 #include "win/mainwnd/picking_mode.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
+#include "win/picking/color_around_wnd.h"
+#include "win/picking/region_pick_dlg.h"
 
 namespace tintara {
 
 class CTintaraApp;
 
-class CTintaraDlg : public CDialogBase {
+class CTintaraDlg : public CDialogBase, private IColorAroundHost {
  public:
   explicit CTintaraDlg(CTintaraApp& app);
   ~CTintaraDlg() override;
@@ -79,6 +81,13 @@ class CTintaraDlg : public CDialogBase {
   INT_PTR OnSysCommand(WPARAM command);
   void ChooseColorFromSystem();
   void InverseOverlay();
+  // "区域取色  Ctrl+P": the colours of the region go to the surrounding-colours window.
+  void RunRegionPick();
+
+  // The surrounding-colours window's requests (tintara_dlg_commands.cpp).
+  void PreviewAroundColor(ColorValue color) override;
+  void EndAroundPreview() override;
+  void TakeAroundColor(ColorValue color) override;
 
   CTintaraApp& app_;
   Settings& settings_;
@@ -94,6 +103,8 @@ class CTintaraDlg : public CDialogBase {
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
+  CColorAroundWnd around_;
+  CRegionPickDlg region_pick_;
   CPickingMode picking_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   std::array<COLORREF, 16> custom_colors_{};

@@ -1,6 +1,7 @@
 #include "win/picking/magnifier_image.h"
 
 #include "win/controls/paint_tools.h"
+#include "win/picking/screen_capture.h"
 
 namespace tintara {
 namespace {
@@ -17,15 +18,7 @@ CMagnifierImage::Bitmap::~Bitmap() { Release(); }
 bool CMagnifierImage::Bitmap::Create(HDC screen, int w, int h) {
   Release();
   dc = CreateCompatibleDC(screen);
-  // A 32-bit DIB: under wine a copy from the screen into a device-dependent bitmap costs
-  // twice as much.
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = w;
-  info.bmiHeader.biHeight = -h;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO info = TopDownBitmapInfo(w, h);
   void* bits = nullptr;
   bitmap = dc ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
   if (!bitmap) {

@@ -4,27 +4,39 @@
 #include <vector>
 
 namespace tintara {
-
 namespace {
 
-// Releases what CaptureScreen takes, on every way out.
-class ScreenCopy {
- public:
-  ScreenCopy() : screen_(GetDC(nullptr)), memory_(screen_ ? CreateCompatibleDC(screen_) : nullptr) {}
-  ~ScreenCopy() {
-    if (memory_) DeleteDC(memory_);
-    if (screen_) ReleaseDC(nullptr, screen_);
+// Copies `rect` of the screen into the 32-bit DIB selected in `memory`; false when the copy
+// failed.
+bool CopyToBitmap(HDC memory, HDC screen, const ScreenRect& rect) {
+  const bool copied = BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left,
+                             rect.top, SRCCOPY | CAPTUREBLT) != FALSE;
+  GdiFlush();
+  return copied;
+}
+
+// The DIB's pixels as colours: it holds 0x00RRGGBB per pixel, colours are 0x00BBGGRR.
+PixelBlock ReadBitmap(const void* bits, int stride, const ScreenRect& rect) {
+  const auto* source = static_cast<const std::uint32_t*>(bits);
+  std::vector<ColorValue> pixels;
+  pixels.reserve(static_cast<std::size_t>(rect.Width()) * static_cast<std::size_t>(rect.Height()));
+  for (int row = 0; row < rect.Height(); ++row) {
+    const std::uint32_t* line = source + static_cast<std::size_t>(row) * stride;
+    for (int column = 0; column < rect.Width(); ++column) {
+      const std::uint32_t p = line[column];
+      pixels.push_back(MakeColorValue(static_cast<std::uint8_t>(p >> 16),
+                                      static_cast<std::uint8_t>(p >> 8),
+                                      static_cast<std::uint8_t>(p)));
+    }
   }
-  ScreenCopy(const ScreenCopy&) = delete;
-  ScreenCopy& operator=(const ScreenCopy&) = delete;
+  return PixelBlock(rect, std::move(pixels));
+}
 
-  HDC Screen() const { return screen_; }
-  HDC Memory() const { return memory_; }
-
- private:
-  HDC screen_;
-  HDC memory_;
-};
+BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT rect, LPARAM context) {
+  reinterpret_cast<std::vector<ScreenRect>*>(context)->push_back(
+      {rect->left, rect->top, rect->right, rect->bottom});
+  return TRUE;
+}
 
 }  // namespace
 
@@ -44,9 +56,7 @@ ScreenRect MonitorRectAt(ScreenPoint point) {
   return {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
 }
 
-namespace {
-
-BITMAPINFO TopDownBitmap(int width, int height) {
+BITMAPINFO TopDownBitmapInfo(int width, int height) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width;
@@ -57,53 +67,7 @@ BITMAPINFO TopDownBitmap(int width, int height) {
   return info;
 }
 
-// Copies `rect` of the screen into the 32-bit DIB selected in `memory` (at least as large) and
-// reads it out; an empty block when the copy fails.
-PixelBlock CopyBlock(HDC memory, HDC screen, const void* bits, int bitsWidth,
-                     const ScreenRect& rect) {
-  if (!BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top,
-              SRCCOPY | CAPTUREBLT)) {
-    return {};
-  }
-  GdiFlush();
-  // A 32-bit DIB holds 0x00RRGGBB per pixel; colours are 0x00BBGGRR.
-  const auto* source = static_cast<const std::uint32_t*>(bits);
-  std::vector<ColorValue> pixels;
-  pixels.reserve(static_cast<std::size_t>(rect.Width()) * static_cast<std::size_t>(rect.Height()));
-  for (int row = 0; row < rect.Height(); ++row) {
-    const std::uint32_t* line = source + static_cast<std::size_t>(row) * bitsWidth;
-    for (int column = 0; column < rect.Width(); ++column) {
-      const std::uint32_t p = line[column];
-      pixels.push_back(MakeColorValue(static_cast<std::uint8_t>(p >> 16),
-                                      static_cast<std::uint8_t>(p >> 8),
-                                      static_cast<std::uint8_t>(p)));
-    }
-  }
-  return PixelBlock(rect, std::move(pixels));
-}
-
-BOOL CALLBACK CollectMonitor(HMONITOR, HDC, LPRECT rect, LPARAM context) {
-  reinterpret_cast<std::vector<ScreenRect>*>(context)->push_back(
-      {rect->left, rect->top, rect->right, rect->bottom});
-  return TRUE;
-}
-
-}  // namespace
-
-PixelBlock CaptureScreen(const ScreenRect& rect) {
-  if (rect.IsEmpty()) return {};
-  ScreenCopy copy;
-  if (!copy.Memory()) return {};
-  const BITMAPINFO info = TopDownBitmap(rect.Width(), rect.Height());
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(copy.Memory(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap) return {};
-  const HGDIOBJ old = SelectObject(copy.Memory(), bitmap);
-  PixelBlock block = CopyBlock(copy.Memory(), copy.Screen(), bits, rect.Width(), rect);
-  SelectObject(copy.Memory(), old);
-  DeleteObject(bitmap);
-  return block;
-}
+PixelBlock CaptureScreen(const ScreenRect& rect) { return CScreenSnapshot(rect).TakePixels(); }
 
 CScreenReader::~CScreenReader() {
   ReleaseBitmap();
@@ -120,8 +84,8 @@ ScreenRect CScreenReader::MonitorRectAt(ScreenPoint point) {
 }
 
 PixelBlock CScreenReader::Capture(const ScreenRect& rect) {
-  if (rect.IsEmpty() || !EnsureBitmap(rect)) return {};
-  return CopyBlock(memory_, screen_, bits_, width_, rect);
+  if (rect.IsEmpty() || !EnsureBitmap(rect) || !CopyToBitmap(memory_, screen_, rect)) return {};
+  return ReadBitmap(bits_, width_, rect);
 }
 
 bool CScreenReader::EnsureBitmap(const ScreenRect& rect) {
@@ -130,7 +94,7 @@ bool CScreenReader::EnsureBitmap(const ScreenRect& rect) {
   if (!memory_) return false;
   if (bitmap_ && rect.Width() <= width_ && rect.Height() <= height_) return true;
   ReleaseBitmap();
-  const BITMAPINFO info = TopDownBitmap(rect.Width(), rect.Height());
+  const BITMAPINFO info = TopDownBitmapInfo(rect.Width(), rect.Height());
   bitmap_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
   if (!bitmap_) return false;
   oldBitmap_ = SelectObject(memory_, bitmap_);
@@ -146,6 +110,29 @@ void CScreenReader::ReleaseBitmap() {
   bitmap_ = nullptr;
   bits_ = nullptr;
   width_ = height_ = 0;
+}
+
+CScreenSnapshot::CScreenSnapshot(const ScreenRect& rect) {
+  if (rect.IsEmpty()) return;
+  const HDC screen = GetDC(nullptr);
+  if (!screen) return;
+  memory_ = CreateCompatibleDC(screen);
+  const BITMAPINFO info = TopDownBitmapInfo(rect.Width(), rect.Height());
+  void* bits = nullptr;
+  bitmap_ = memory_ ? CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0)
+                    : nullptr;
+  if (bitmap_) {
+    oldBitmap_ = SelectObject(memory_, bitmap_);
+    copied_ = CopyToBitmap(memory_, screen, rect);
+  }
+  ReleaseDC(nullptr, screen);
+  if (copied_) pixels_ = ReadBitmap(bits, rect.Width(), rect);
+}
+
+CScreenSnapshot::~CScreenSnapshot() {
+  if (oldBitmap_) SelectObject(memory_, oldBitmap_);
+  if (bitmap_) DeleteObject(bitmap_);
+  if (memory_) DeleteDC(memory_);
 }
 
 }  // namespace tintara

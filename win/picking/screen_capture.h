@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 #include "core/picking/screen_area.h"
@@ -19,6 +20,10 @@ ScreenRect MonitorRectAt(ScreenPoint point);
 // Copies `rect` of the screen; an empty block when the screen cannot be read (no screen
 // device context, a locked desktop) or the rectangle is empty.
 PixelBlock CaptureScreen(const ScreenRect& rect);
+
+// The header of a 32-bit top-down DIB, w by h: the form every copy of the screen is made in
+// (under wine a copy into a device-dependent bitmap costs twice as much).
+BITMAPINFO TopDownBitmapInfo(int width, int height);
 
 // The reads of a running pick, many a second: what each one needs is kept between them (the
 // screen's device context, the memory bitmap, the monitors' rectangles), since setting it up
@@ -48,6 +53,29 @@ class CScreenReader {
   void* bits_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+};
+
+// A copy of a screen rectangle kept both as a bitmap to paint from and as pixels to read.
+class CScreenSnapshot {
+ public:
+  explicit CScreenSnapshot(const ScreenRect& rect);
+  ~CScreenSnapshot();
+  CScreenSnapshot(const CScreenSnapshot&) = delete;
+  CScreenSnapshot& operator=(const CScreenSnapshot&) = delete;
+
+  // A memory device context holding the copy at (0, 0); null when the screen could not be
+  // read.
+  HDC Dc() const { return copied_ ? memory_ : nullptr; }
+  // The copy's pixels, an empty block when the screen could not be read.
+  const PixelBlock& Pixels() const { return pixels_; }
+  PixelBlock TakePixels() { return std::move(pixels_); }
+
+ private:
+  HDC memory_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ oldBitmap_ = nullptr;
+  bool copied_ = false;
+  PixelBlock pixels_;
 };
 
 }  // namespace tintara

@@ -1,0 +1,283 @@
+// The surrounding-colours window and region picking as a user meets them: the window shown by
+// its command beside the main window, a region dragged over a window of known colours, the
+// cells that gives (their number by the window's size, their colours by the hover title), and
+// a double-click that takes a cell's colour and may copy it.
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <utility>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/clipboard.h"
+#include "driver/controls.h"
+#include "driver/painted_window.h"
+#include "driver/wait.h"
+#include "driver/window_search.h"
+#include "tintara_session.h"
+
+namespace tintara::ui {
+namespace {
+
+constexpr int kShowAroundCommand = 32860;
+constexpr int kRegionPickCommand = 32857;
+constexpr int kRedId = 1006;
+constexpr int kGreenId = 1007;
+constexpr int kBlueId = 1008;
+constexpr int kGetColor1Id = 1000;
+
+constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
+
+// The window's outer size for n cells: ceil(n/10) columns of 30 pixels and min(n, 10) rows under
+// a 25-pixel title band, with a frame; 27 by 27 when empty.
+SIZE AroundSize(int cells) {
+  if (cells == 0) return {27, 27};
+  return {(cells + 9) / 10 * 30 + 2, std::min(cells, 10) * 30 + 25 + 3};
+}
+
+// The screen point in the middle of cell k (0-based) of a surrounding-colours window.
+POINT CellCentre(HWND around, int k) {
+  POINT point{(k / 10) * 30 + 15, (k % 10) * 30 + 26 + 15};
+  ClientToScreen(around, &point);
+  return point;
+}
+
+SIZE SizeOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+class AroundTest : public TintaraTest {
+ protected:
+  HWND Start(std::string_view ini = kQuietIni, std::string_view label = "") {
+    app_ = &NewApp(label);
+    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
+    process_ = &app_->Start();
+    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
+    main_ = WaitForMainWindow(*process_);
+    return main_;
+  }
+
+  void Exit() {
+    ASSERT_TRUE(PostSystemClose(main_));
+    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
+  }
+
+  // The process's dialogs owned by the main window: the surrounding-colours window (hidden
+  // until shown, the one with a frame: the magnifier has none) and, while it runs, the region
+  // dialog over the whole screen.
+  HWND OwnedDialog(bool covering_screen) const {
+    const LONG screen_width = GetSystemMetrics(SM_CXSCREEN);
+    for (HWND window : TopLevelWindows(process_->Id())) {
+      if (GetWindow(window, GW_OWNER) != main_ || ClassName(window) != L"#32770") continue;
+      const bool framed = (GetWindowLongPtrW(window, GWL_STYLE) & WS_BORDER) != 0;
+      if (!covering_screen && !framed) continue;
+      if ((SizeOf(window).cx >= screen_width) == covering_screen) return window;
+    }
+    return nullptr;
+  }
+  HWND AroundWindow() const { return OwnedDialog(false); }
+
+  // Region picking over `selection` (screen coordinates) with the real mouse, then Enter.
+  // Returns the surrounding-colours window once it shows.
+  HWND PickRegion(const RECT& selection, std::string_view screenshot_label) {
+    EXPECT_TRUE(PostCommand(main_, kRegionPickCommand));
+    const HWND region = WaitForValue(
+        [&] {
+          const HWND dialog = OwnedDialog(true);
+          return dialog != nullptr && IsWindowVisible(dialog) ? dialog : nullptr;
+        },
+        kDialogTimeout);
+    EXPECT_NE(region, nullptr) << "no region dialog";
+    if (region == nullptr) return nullptr;
+    const POINT middle{(selection.left + selection.right) / 2,
+                       (selection.top + selection.bottom) / 2};
+    EXPECT_TRUE(MoveMouseTo({selection.left, selection.top}));
+    EXPECT_TRUE(PressLeftButton());
+    EXPECT_TRUE(MoveMouseTo(middle));
+    EXPECT_TRUE(MoveMouseTo({selection.right, selection.bottom}));
+    Screenshot(region, screenshot_label);
+    EXPECT_TRUE(ReleaseLeftButton());
+    EXPECT_TRUE(PostKey(region, VK_RETURN));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(region) || !IsWindowVisible(region); },
+                        kDialogTimeout))
+        << "the region dialog stayed";
+    const HWND around = AroundWindow();
+    EXPECT_TRUE(WaitFor([&] { return around != nullptr && IsWindowVisible(around); },
+                        kDialogTimeout))
+        << "the surrounding-colours window did not show";
+    return around;
+  }
+
+  std::string Rgb() const {
+    return WindowText(Control(main_, kRedId)) + "," + WindowText(Control(main_, kGreenId)) +
+           "," + WindowText(Control(main_, kBlueId));
+  }
+
+  AppUnderTest* app_ = nullptr;
+  AppProcess* process_ = nullptr;
+  HWND main_ = nullptr;
+};
+
+TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
+  ASSERT_NE(Start(), nullptr);
+  const HWND around = AroundWindow();
+  ASSERT_NE(around, nullptr) << "the surrounding-colours window was not created";
+  EXPECT_FALSE(IsWindowVisible(around));
+
+  ASSERT_TRUE(SendCommand(main_, kShowAroundCommand));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  RECT main_rect{};
+  GetWindowRect(main_, &main_rect);
+  RECT rect{};
+  // Docked by its timer's first step at once: right of the main window, level with its top.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        GetWindowRect(around, &rect);
+        return rect.left == main_rect.right + 1 && rect.top == main_rect.top;
+      },
+      kDialogTimeout))
+      << "at " << rect.left << "," << rect.top << ", main window right " << main_rect.right;
+  EXPECT_EQ(SizeOf(around).cx, AroundSize(0).cx);
+  EXPECT_EQ(SizeOf(around).cy, AroundSize(0).cy);
+  EXPECT_EQ(GetForegroundWindow(), main_) << "showing it took the activation";
+  Screenshot(around, "empty");
+  Exit();
+}
+
+TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
+  const COLORREF left = RGB(200, 30, 40);
+  const COLORREF right = RGB(20, 160, 90);
+  PaintedWindow patch({600, 500, 800, 600}, {left, right});
+  ASSERT_NE(Start(), nullptr);
+  // Painted again where the splash window covered it.
+  ASSERT_TRUE(patch.WaitUntilOnScreen());
+
+  const HWND around = PickRegion({610, 510, 790, 590}, "region-drag");
+  ASSERT_NE(around, nullptr);
+  EXPECT_EQ(SizeOf(around).cx, AroundSize(2).cx);
+  EXPECT_EQ(SizeOf(around).cy, AroundSize(2).cy);
+
+  // Hovering a cell shows its colour in the title format (the web form by default).
+  const std::string expected[] = {"#C81E28", "#14A05A"};
+  for (int k = 0; k < 2; ++k) {
+    ASSERT_TRUE(MoveMouseTo(CellCentre(around, k)));
+    EXPECT_TRUE(WaitFor([&] { return WindowText(around) == expected[k]; }, kDialogTimeout))
+        << "cell " << k << " shows " << WindowText(around);
+  }
+  Screenshot(around, "two-cells");
+  Exit();
+}
+
+TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
+  // Nine pixels of nine colours round (300, 700), one 3 by 1 window per row.
+  constexpr POINT kCentre = {300, 700};
+  const auto color = [](int column, int row) {
+    return RGB(30 + 90 * column, 30 + 90 * row, 200 - 20 * (column + row));
+  };
+  std::vector<std::unique_ptr<PaintedWindow>> rows;
+  for (int row = 0; row < 3; ++row) {
+    const LONG y = kCentre.y - 1 + row;
+    rows.push_back(std::make_unique<PaintedWindow>(
+        RECT{kCentre.x - 1, y, kCentre.x + 2, y + 1},
+        std::vector<COLORREF>{color(0, row), color(1, row), color(2, row)}));
+  }
+  ASSERT_NE(Start(), nullptr);
+  for (const auto& row : rows) ASSERT_TRUE(row->WaitUntilOnScreen());
+  const HWND around = AroundWindow();
+  ASSERT_NE(around, nullptr);
+
+  // A press on the active button and a jump onto the centre pixel: the pick samples once at
+  // the button (its own colour all round) and once at the centre (the pointer is put there
+  // exactly, with no move on the way).
+  RECT button{};
+  GetWindowRect(Control(main_, kGetColor1Id), &button);
+  const POINT on_button = {button.left + (button.right - button.left) / 2,
+                           button.top + (button.bottom - button.top) / 2};
+  ASSERT_TRUE(MoveMouseTo(on_button));
+  ASSERT_TRUE(PressLeftButton());
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  ASSERT_TRUE(SetCursorPos(kCentre.x, kCentre.y));
+  const COLORREF centre = color(1, 1);
+  const std::string centre_rgb = std::to_string(GetRValue(centre)) + "," +
+                                 std::to_string(GetGValue(centre)) + "," +
+                                 std::to_string(GetBValue(centre));
+  EXPECT_TRUE(WaitFor([&] { return Rgb() == centre_rgb; }, kDialogTimeout)) << Rgb();
+  EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "X=300,Y=700"; }, kDialogTimeout))
+      << WindowText(around);
+  Screenshot(around, "neighbourhood-while-picking");
+  ASSERT_TRUE(ReleaseLeftButton());
+  // The pick has ended when the pointer is back on the button.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        POINT pointer{};
+        return GetCursorPos(&pointer) && pointer.x == on_button.x && pointer.y == on_button.y;
+      },
+      kDialogTimeout));
+
+  // (x-1, y-1), (x-1, y), (x-1, y+1), (x, y-1), (x, y+1), (x+1, y-1), (x+1, y), (x+1, y+1).
+  std::vector<std::string> expected = {"#339D66"};  // button 1's colour, from the start
+  for (const auto& [column, row] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0},
+                                    {2, 1}, {2, 2}}) {
+    char text[8];
+    const COLORREF c = color(column, row);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    expected.push_back(text);
+  }
+  const int cells = static_cast<int>(expected.size());
+  EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cy == AroundSize(cells).cy; }, kDialogTimeout))
+      << "height " << SizeOf(around).cy;
+  // Out of the pointer's way while picking, docked beside the main window again after.
+  RECT main_rect{};
+  GetWindowRect(main_, &main_rect);
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        RECT rect{};
+        GetWindowRect(around, &rect);
+        return rect.left == main_rect.right + 1 && rect.top == main_rect.top;
+      },
+      kDialogTimeout));
+  for (int k = 0; k < cells; ++k) {
+    ASSERT_TRUE(MoveMouseTo(CellCentre(around, k)));
+    EXPECT_TRUE(WaitFor([&] { return WindowText(around) == expected[k]; }, kDialogTimeout))
+        << "cell " << k << " shows " << WindowText(around);
+  }
+  Exit();
+}
+
+TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
+  PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
+  struct Case {
+    std::string_view auto_copy;
+    std::string_view clipboard;
+  };
+  for (const Case c : {Case{"1", "10,120,230"}, Case{"0", "before"}}) {
+    SCOPED_TRACE(c.auto_copy);
+    const std::string ini = std::string(kQuietIni) + "AutoCopyWhenDBClkCA=" +
+                            std::string(c.auto_copy) + "\nClipboardColorFormat=%R,%G,%B\n";
+    ASSERT_NE(Start(ini, c.auto_copy == "1" ? "copy" : "no-copy"), nullptr);
+    ASSERT_TRUE(patch.WaitUntilOnScreen());
+    const HWND around = PickRegion({610, 510, 690, 550}, "one-colour-region");
+    ASSERT_NE(around, nullptr);
+    EXPECT_EQ(SizeOf(around).cy, AroundSize(1).cy);
+    ASSERT_TRUE(SetClipboardBytes("before"));
+
+    ASSERT_TRUE(MoveMouseTo(CellCentre(around, 0)));
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(PressLeftButton());
+      ASSERT_TRUE(ReleaseLeftButton());
+    }
+    EXPECT_TRUE(WaitFor([&] { return Rgb() == "10,120,230"; }, kDialogTimeout)) << Rgb();
+    // The copy comes in the same step as the colour.
+    EXPECT_EQ(ReadClipboardBytes().value_or(""), c.clipboard);
+    Exit();
+  }
+}
+
+}  // namespace
+}  // namespace tintara::ui
