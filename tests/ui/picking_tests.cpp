@@ -186,6 +186,29 @@ TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "255") << "kept in button 1";
 }
 
+TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNoSetting) {
+  PaintedWindow board(kBoardRect, kBoardColors);
+  ASSERT_TRUE(board.WaitUntilOnScreen());
+  ASSERT_NE(Start(), nullptr);
+  const std::vector<std::string> blue = TextsOf(kBlue);
+  SetForegroundWindow(main_);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
+  ASSERT_TRUE(MovePointer(CellCentre(board, kBlueCell)));
+  ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+  ASSERT_NE(WaitForMagnifier(), nullptr);
+  EXPECT_TRUE(WaitForTexts(blue)) << "shown: " << Rgb();  // the timer drives it: no move
+  ASSERT_TRUE(PressLeftButton());
+  ASSERT_TRUE(ReleaseLeftButton());
+  EXPECT_TRUE(WaitForMagnifierGone());
+  EXPECT_EQ(Texts(), blue);
+  ExpectNoBox();
+  Exit();
+  const IniDocument ini = ReadIni(*app_);
+  EXPECT_EQ(ini.Value("Setting", "ButtonDownWhenGetColor"), "1");
+  EXPECT_EQ(ini.Value("Setting", "HideWindowWhenGetColor"), "0");
+  EXPECT_EQ(ini.Value("GotColor", "GetColor1"), "16711680");
+}
+
 TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
   PaintedWindow board(kBoardRect, kBoardColors);
   ASSERT_TRUE(board.WaitUntilOnScreen());

@@ -67,6 +67,7 @@ void CPickingMode::CreateMagnifier(HWND main) {
 }
 
 void CPickingMode::Destroy() {
+  machine_.Abandon();
   zoom_.Destroy();
   ReleaseCursor();
 }
@@ -100,6 +101,11 @@ bool CPickingMode::OnMouse(UINT message) {
     case WM_MOUSEMOVE: return Carry(machine_.OnMainWindowInput(PickInput::kMouseMove, MainShown()));
   }
   return false;
+}
+
+void CPickingMode::OnCaptureChanged(HWND newCapture) {
+  if (newCapture == main_ || showingBox_) return;
+  Carry(machine_.OnMainWindowInput(PickInput::kCaptureLost, MainShown()));
 }
 
 void CPickingMode::OnHotKey(int id) {
@@ -214,7 +220,9 @@ void CPickingMode::PickUpdate(bool resampleAround) {
 void CPickingMode::StartTimer(unsigned id, unsigned periodMs) {
   if (SetTimer(main_, id, periodMs, nullptr)) return;
   machine_.TimerFailed(id);
+  showingBox_ = true;
   ShowMessage(main_, LoadGbkString(IDS_TIMER_FAILED), IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);
+  showingBox_ = false;
 }
 
 void CPickingMode::MovePointer(int dx, int dy) const {

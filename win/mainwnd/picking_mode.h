@@ -32,7 +32,8 @@ class CPickingMode : public CZoomWnd::InputListener {
   void LoadPickCursor(HWND main);
   // Creates the magnifier hidden, sized from ZoomWidth and ZoomSize.
   void CreateMagnifier(HWND main);
-  // The exit sequence: the magnifier goes, and the cursor with it.
+  // The exit sequence (also the end of the Windows session): a pick still running leaves the
+  // mode settings as they were before it, the magnifier goes, and the cursor with it.
   void Destroy();
 
   // Every left press the main window's pre-filter sees; true when it must go no further.
@@ -40,6 +41,8 @@ class CPickingMode : public CZoomWnd::InputListener {
   // Keys and the other mouse messages of the pre-filter; true when handled.
   bool OnKeyDown(WPARAM key);
   bool OnMouse(UINT message);
+  // WM_CAPTURECHANGED of the main window: another window took the mouse from a pick.
+  void OnCaptureChanged(HWND newCapture);
   void OnHotKey(int id);
   void OnDisplayChange() { screen_.DisplayChanged(); }
   // True for the picking timers.
@@ -84,6 +87,7 @@ class CPickingMode : public CZoomWnd::InputListener {
   CScreenReader screen_;
   HWND main_ = nullptr;
   HCURSOR cursor_ = nullptr;
+  bool showingBox_ = false;  // the timer-failure box may take the mouse; the pick goes on
 };
 
 }  // namespace tintara

@@ -76,6 +76,7 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_HOTKEY: return OnHotKey(wp);
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
     case WM_DISPLAYCHANGE: return OnDisplayChange();
+    case WM_CAPTURECHANGED: return OnCaptureChanged(reinterpret_cast<HWND>(lp));
     // A quick second press in a favourite mark scrolls again, though it comes as a double-click.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLeftButtonDown(lp);
@@ -181,6 +182,7 @@ INT_PTR CTintaraDlg::OnEndSession(bool ending) {
   // without asking and without a message box nobody would see.
   if (ending && !session_saved_) {
     session_saved_ = true;
+    picking_.Destroy();
     SaveState();
     app_.SaveSettingsAndCollection();
     saved_colors_.SetDontSaveColor(settings_.DontSaveColor);

@@ -71,6 +71,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   INT_PTR OnHotKey(WPARAM id);
   INT_PTR OnTimer(UINT_PTR id);
   INT_PTR OnDisplayChange();
+  INT_PTR OnCaptureChanged(HWND newCapture);
   // Pushes the model's state to every control where it differs and repaints what that
   // invalidated at once. `typing` is the edit whose own change is being handled.
   void UpdateControls(HWND typing = nullptr);

@@ -127,6 +127,11 @@ INT_PTR CTintaraDlg::OnHotKey(WPARAM id) {
 
 INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) { return picking_.OnTimer(id); }
 
+INT_PTR CTintaraDlg::OnCaptureChanged(HWND newCapture) {
+  picking_.OnCaptureChanged(newCapture);
+  return TRUE;
+}
+
 INT_PTR CTintaraDlg::OnDisplayChange() {
   picking_.OnDisplayChange();
   return FALSE;  // the dialog manager's default as well
