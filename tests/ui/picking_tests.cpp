@@ -1,6 +1,6 @@
 // Picking colours from the screen as a user does: the hot key over a hidden main window, a
 // press on the active get-colour button dragged onto a colour and released, a right click that
-// cancels. The colours come from a window of the driver's own, painted in known colours.
+// cancels. The colours come from a window of the driver's own, painted with known colours.
 
 #include <windows.h>
 
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "driver/clipboard.h"
+#include "driver/color_board.h"
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
-#include "driver/painted_window.h"
 #include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
@@ -36,19 +36,16 @@ constexpr std::string_view kCursorMissingText =
 constexpr int kPasteCommand = 32790;
 constexpr int kUndoCommand = 32775;
 
-// The board's colours, in bands 40 pixels wide; a picked one must show in every edit exactly
-// as the same colour pasted.
-constexpr RECT kBoardRect = {600, 400, 720, 440};
+// The board's colours, in cells 40 pixels wide; a picked one must show in every edit exactly
+// as the same colour pasted. The board paints itself on a thread of its own, so it is whole
+// again wherever the magnifier has passed over it.
+constexpr POINT kBoardOrigin = {600, 400};
+constexpr int kBoardCell = 40;
 constexpr int kRedCell = 0;
 constexpr int kBlueCell = 2;
 constexpr std::string_view kRed = "#FF0000";
 constexpr std::string_view kBlue = "#0000FF";
 const std::vector<COLORREF> kBoardColors = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
-
-POINT CellCentre(const PaintedWindow& board, int cell) {
-  const RECT band = board.Band(static_cast<size_t>(cell));
-  return {(band.left + band.right) / 2, (band.top + band.bottom) / 2};
-}
 
 class PickingTest : public TintaraTest {
  protected:
@@ -132,16 +129,16 @@ class PickingTest : public TintaraTest {
 
   // A press on the active get-colour button, dragged onto `cell`, until the main window shows
   // the colour there; the button is still held.
-  void PressAndDragTo(const PaintedWindow& board, int cell, const std::vector<std::string>& texts) {
+  void PressAndDragTo(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_TRUE(MovePointer(ButtonCentre()));
     ASSERT_TRUE(PressLeftButton());
     ASSERT_NE(WaitForMagnifier(), nullptr);
-    ASSERT_TRUE(MovePointer(CellCentre(board, cell)));
+    ASSERT_TRUE(MovePointer(board.CellCentre(cell)));
     EXPECT_TRUE(WaitForTexts(texts)) << "shown: " << Rgb();
   }
 
   // The whole gesture: press, drag and release; the magnifier is gone afterwards.
-  void PickByDrag(const PaintedWindow& board, int cell, const std::vector<std::string>& texts) {
+  void PickByDrag(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, cell, texts));
     ASSERT_TRUE(ReleaseLeftButton());
     EXPECT_TRUE(WaitForMagnifierGone());
@@ -159,14 +156,14 @@ class PickingTest : public TintaraTest {
 
 
 TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
-  PaintedWindow board(kBoardRect, kBoardColors);
-  ASSERT_TRUE(board.WaitUntilOnScreen());
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  ASSERT_TRUE(board.Ready());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> red = TextsOf(kRed);
   ShowWindow(main_, SW_MINIMIZE);
   ASSERT_TRUE(WaitFor([&] { return IsIconic(main_) != FALSE; }, kDialogTimeout));
   ASSERT_TRUE(SetClipboardBytes("before"));
-  ASSERT_TRUE(MovePointer(CellCentre(board, kRedCell)));
+  ASSERT_TRUE(MovePointer(board.CellCentre(kRedCell)));
 
   ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
   HWND magnifier = WaitForMagnifier();
@@ -187,13 +184,13 @@ TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
 }
 
 TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNoSetting) {
-  PaintedWindow board(kBoardRect, kBoardColors);
-  ASSERT_TRUE(board.WaitUntilOnScreen());
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  ASSERT_TRUE(board.Ready());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> blue = TextsOf(kBlue);
   SetForegroundWindow(main_);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
-  ASSERT_TRUE(MovePointer(CellCentre(board, kBlueCell)));
+  ASSERT_TRUE(MovePointer(board.CellCentre(kBlueCell)));
   ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
   ASSERT_NE(WaitForMagnifier(), nullptr);
   EXPECT_TRUE(WaitForTexts(blue)) << "shown: " << Rgb();  // the timer drives it: no move
@@ -210,8 +207,8 @@ TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNo
 }
 
 TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
-  PaintedWindow board(kBoardRect, kBoardColors);
-  ASSERT_TRUE(board.WaitUntilOnScreen());
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  ASSERT_TRUE(board.Ready());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> blue = TextsOf(kBlue);
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
@@ -228,8 +225,8 @@ TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
 }
 
 TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
-  PaintedWindow board(kBoardRect, kBoardColors);
-  ASSERT_TRUE(board.WaitUntilOnScreen());
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  ASSERT_TRUE(board.Ready());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> before = Texts();
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kRedCell, TextsOf(kRed)));
@@ -238,7 +235,7 @@ TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
   EXPECT_TRUE(WaitForTexts(before)) << "shown: " << Rgb();
   // Releasing the left button afterwards picks nothing.
   ASSERT_TRUE(ReleaseLeftButton());
-  ASSERT_TRUE(MovePointer(CellCentre(board, kBlueCell)));
+  ASSERT_TRUE(MovePointer(board.CellCentre(kBlueCell)));
   EXPECT_FALSE(WaitFor([&] { return Texts() != before; }, std::chrono::milliseconds(500)));
   ExpectNoBox();
   Exit();
@@ -247,8 +244,8 @@ TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
 
 TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'W'));
-  PaintedWindow board(kBoardRect, kBoardColors);
-  ASSERT_TRUE(board.WaitUntilOnScreen());
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  ASSERT_TRUE(board.Ready());
   AppProcess& process = StartProcess(kQuietIni);
   HWND box = WaitForMessageBox(process, kErrorCaption);
   ASSERT_NE(box, nullptr);
@@ -262,8 +259,8 @@ TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
 }
 
 TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefaultCursor) {
-  PaintedWindow board(kBoardRect, kBoardColors);
-  ASSERT_TRUE(board.WaitUntilOnScreen());
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  ASSERT_TRUE(board.Ready());
   const struct {
     std::string_view label;
     std::string_view file;  // seeded in the working directory; empty: none
