@@ -1,6 +1,7 @@
 #include "win/picking/magnifier_image.h"
 
 #include "win/controls/paint_tools.h"
+#include "core/picking/pixel_stretch.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {
@@ -13,13 +14,16 @@ RECT ToRect(const ScreenRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
 }  // namespace
 
+std::uint32_t* CMagnifierImage::Words(const Bitmap& bitmap) {
+  return static_cast<std::uint32_t*>(bitmap.bits);
+}
+
 CMagnifierImage::Bitmap::~Bitmap() { Release(); }
 
 bool CMagnifierImage::Bitmap::Create(HDC screen, int w, int h) {
   Release();
   dc = CreateCompatibleDC(screen);
   const BITMAPINFO info = TopDownBitmapInfo(w, h);
-  void* bits = nullptr;
   bitmap = dc ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
   if (!bitmap) {
     Release();
@@ -39,6 +43,7 @@ void CMagnifierImage::Bitmap::Release() {
   if (dc) DeleteDC(dc);
   dc = nullptr;
   bitmap = nullptr;
+  bits = nullptr;
   width = height = 0;
 }
 
@@ -93,28 +98,26 @@ bool CMagnifierImage::Paint(const ScreenRect& source, ColorValue frame, const st
     paintedHint_ = hint;
   }
 
+  // The square is copied from the screen as it is; the enlargement, the frame and the
+  // crosshair are then made in the bitmaps' memory, which costs a fraction of the GDI calls
+  // that would do the same under wine. The stretch covers the whole zoom area; the button
+  // face shows only where no copy could be made.
   const RECT zoom = ToRect(picture.zoom);
-  FillSolid(dc, zoom, GetSysColor(COLOR_BTNFACE));
-  // The square is copied as it is first and stretched from the copy: stretching straight from
-  // the screen costs half as much again under wine.
-  if (HoldSource(source.Width(), source.Height()) &&
+  const PixelRows area = {Words(image_) + zoom.top * width_ + zoom.left, zoom.right - zoom.left,
+                          zoom.bottom - zoom.top, width_};
+  const bool copied =
+      HoldSource(source.Width(), source.Height()) &&
       BitBlt(source_.dc, 0, 0, source.Width(), source.Height(), screen_, source.left, source.top,
-             SRCCOPY | CAPTUREBLT)) {
-    StretchBlt(dc, zoom.left, zoom.top, zoom.right - zoom.left, zoom.bottom - zoom.top,
-               source_.dc, 0, 0, source.Width(), source.Height(), SRCCOPY);
+             SRCCOPY | CAPTUREBLT);
+  if (!copied) FillSolid(dc, zoom, GetSysColor(COLOR_BTNFACE));
+  GdiFlush();  // every drawing call above is in the memory before it is touched
+  if (copied) {
+    StretchNearest({Words(source_), source.Width(), source.Height(), source_.width}, area);
   }
-
-  const HPEN pen = CreatePen(PS_SOLID, 1, ToColorRef(frame));
-  const HGDIOBJ oldPen = SelectObject(dc, pen);
-  const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-  Rectangle(dc, zoom.left, zoom.top, zoom.right, zoom.bottom);
-  MoveToEx(dc, zoom.left, picture.crossY, nullptr);
-  LineTo(dc, zoom.right, picture.crossY);
-  MoveToEx(dc, picture.crossX, zoom.top, nullptr);
-  LineTo(dc, picture.crossX, zoom.bottom);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
+  // The DIB holds 0x00RRGGBB.
+  const std::uint32_t ink = static_cast<std::uint32_t>(RedOf(frame)) << 16 |
+                            static_cast<std::uint32_t>(GreenOf(frame)) << 8 | BlueOf(frame);
+  DrawFrameAndCross(area, picture.crossX - zoom.left, picture.crossY - zoom.top, ink);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "core/color/color_value.h"
@@ -36,6 +37,7 @@ class CMagnifierImage {
     HDC dc = nullptr;
     HBITMAP bitmap = nullptr;
     HGDIOBJ old = nullptr;
+    void* bits = nullptr;  // 32-bit top-down rows, `width` pixels each
     int width = 0;
     int height = 0;
   };
@@ -45,6 +47,7 @@ class CMagnifierImage {
   bool HoldScreen();
   // The copy of the screen's square, at least w by h.
   bool HoldSource(int w, int h);
+  static std::uint32_t* Words(const Bitmap& bitmap);
 
   int width_ = 0;
   HDC screen_ = nullptr;
