@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "driver/clipboard.h"
 #include "driver/controls.h"
 #include "driver/painted_window.h"
+#include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
@@ -28,7 +31,9 @@ constexpr int kRegionPickCommand = 32857;
 constexpr int kRedId = 1006;
 constexpr int kGreenId = 1007;
 constexpr int kBlueId = 1008;
-constexpr int kGetColor1Id = 1000;
+// Get-colour button 1, active in a first run, holding R 51, G 157, B 102.
+constexpr int kActiveGetColorButtonId = 1000;
+constexpr COLORREF kStartColour = RGB(51, 157, 102);
 
 constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 
@@ -65,6 +70,14 @@ SIZE SizeOf(HWND window) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
+// The colour in the middle of a window as the screen shows it.
+std::optional<COLORREF> CentrePixel(HWND window) {
+  const std::optional<Image> image = CaptureWindow(window);
+  if (!image || image->width == 0 || image->height == 0) return std::nullopt;
+  const size_t at = (static_cast<size_t>(image->height / 2) * image->width + image->width / 2) * 3;
+  return RGB(image->rgb[at], image->rgb[at + 1], image->rgb[at + 2]);
+}
+
 class AroundTest : public TintaraTest {
  protected:
   HWND Start(std::string_view ini = kQuietIni, std::string_view label = "") {
@@ -96,9 +109,8 @@ class AroundTest : public TintaraTest {
   }
   HWND AroundWindow() const { return OwnedDialog(false); }
 
-  // Region picking over `selection` (screen coordinates) with the real mouse, then Enter.
-  // Returns the surrounding-colours window once it shows.
-  HWND PickRegion(const RECT& selection, std::string_view screenshot_label) {
+  // Runs "区域取色" and waits for its dialog over the whole screen.
+  HWND OpenRegionDialog() {
     EXPECT_TRUE(PostCommand(main_, kRegionPickCommand));
     const HWND region = WaitForValue(
         [&] {
@@ -107,19 +119,38 @@ class AroundTest : public TintaraTest {
         },
         kDialogTimeout);
     EXPECT_NE(region, nullptr) << "no region dialog";
-    if (region == nullptr) return nullptr;
+    return region;
+  }
+
+  // Drags a selection from its top-left to its bottom-right corner with the real mouse, with
+  // a screenshot before the button goes up.
+  void Drag(HWND region, const RECT& selection, std::string_view screenshot_label = {}) {
     const POINT middle{(selection.left + selection.right) / 2,
                        (selection.top + selection.bottom) / 2};
     EXPECT_TRUE(MoveMouseTo({selection.left, selection.top}));
     EXPECT_TRUE(PressLeftButton());
     EXPECT_TRUE(MoveMouseTo(middle));
     EXPECT_TRUE(MoveMouseTo({selection.right, selection.bottom}));
-    Screenshot(region, screenshot_label);
+    if (!screenshot_label.empty()) Screenshot(region, screenshot_label);
     EXPECT_TRUE(ReleaseLeftButton());
-    EXPECT_TRUE(PostKey(region, VK_RETURN));
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(region) || !IsWindowVisible(region); },
-                        kDialogTimeout))
+  }
+
+  // Presses the keys in the dialog and waits for it to close. Through the system input queue,
+  // as the mouse: a posted key could overtake the drag.
+  void PressUntilClosed(HWND region, std::initializer_list<WORD> keys) {
+    EXPECT_EQ(GetForegroundWindow(), region);
+    for (const WORD key : keys) EXPECT_TRUE(SendKeys(key));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(region); }, kDialogTimeout))
         << "the region dialog stayed";
+  }
+
+  // Region picking over `selection` (screen coordinates), confirmed with Enter. Returns the
+  // surrounding-colours window once it shows.
+  HWND PickRegion(const RECT& selection, std::string_view screenshot_label) {
+    const HWND region = OpenRegionDialog();
+    if (region == nullptr) return nullptr;
+    Drag(region, selection, screenshot_label);
+    PressUntilClosed(region, {VK_RETURN});
     const HWND around = AroundWindow();
     EXPECT_TRUE(WaitFor([&] { return around != nullptr && IsWindowVisible(around); },
                         kDialogTimeout))
@@ -176,13 +207,132 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   EXPECT_EQ(SizeOf(around).cx, AroundSize(2).cx);
   EXPECT_EQ(SizeOf(around).cy, AroundSize(2).cy);
 
-  // Hovering a cell shows its colour in the title format (the web form by default).
+  // Hovering a cell shows its colour in the title format (the web form by default) and on
+  // the active get-colour button; leaving the window shows the current colour there again.
   const std::string expected[] = {"#C81E28", "#14A05A"};
+  const COLORREF colours[] = {left, right};
+  const HWND button = Control(main_, kActiveGetColorButtonId);
   for (int k = 0; k < 2; ++k) {
     EXPECT_TRUE(HoverShowsTitle(around, k, expected[k]))
         << "cell " << k << " shows " << WindowText(around);
+    EXPECT_TRUE(WaitFor([&] { return CentrePixel(button) == colours[k]; }, kDialogTimeout))
+        << "cell " << k;
   }
   Screenshot(around, "two-cells");
+  ASSERT_TRUE(MoveMouseTo({10, 900}));
+  EXPECT_TRUE(WaitFor([&] { return CentrePixel(button) == kStartColour; }, kDialogTimeout));
+
+  // The clear button (its visible part, left of the close button) empties the window; the
+  // close button hides it.
+  ASSERT_TRUE(ClickAt(around, {3, 12}));
+  EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cx == AroundSize(0).cx; }, kDialogTimeout));
+  EXPECT_EQ(SizeOf(around).cy, AroundSize(0).cy);
+  // 18 pixels square, 2 pixels from the right of the client area (the frame takes 2).
+  const LONG client_width = AroundSize(0).cx - 2;
+  const RECT close{client_width - 2 - 18, 3, client_width - 2, 21};
+  ASSERT_TRUE(ClickAt(around, {(close.left + close.right) / 2, (close.top + close.bottom) / 2}));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(around); }, kDialogTimeout));
+  Exit();
+}
+
+// The menu a right click on a cell opens, as the system shows pop-up menus.
+HWND OpenPopupMenu() {
+  return WaitForValue(
+      [] {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu != nullptr && IsWindowVisible(menu) ? menu : nullptr;
+      },
+      kDialogTimeout);
+}
+
+TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
+  const COLORREF left = RGB(200, 30, 40);
+  const COLORREF right = RGB(20, 160, 90);
+  PaintedWindow patch({600, 500, 800, 600}, {left, right});
+  // A title format with '&', which the title doubles to show it and the copy keeps single.
+  const std::string ini = std::string(kQuietIni) + "ColorAroundTitleColorFormat=%R&%G&%B\n";
+  ASSERT_NE(Start(ini), nullptr);
+  ASSERT_TRUE(patch.WaitUntilOnScreen());
+  const HWND around = PickRegion({610, 510, 790, 590}, {});
+  ASSERT_NE(around, nullptr);
+
+  struct Case {
+    int cell;
+    int item;  // 1-based, in menu order
+    int cells_after;
+    std::string_view clipboard;
+    std::string_view rgb;
+  };
+  const Case cases[] = {
+      {0, 1, 2, "200&30&40", "51,157,102"},  // "复制到剪切板"
+      {0, 2, 1, "before", "51,157,102"},     // "从窗口中删除此颜色"
+      {0, 3, 1, "before", "20,160,90"},      // "设为主窗口当前颜色": the remaining colour
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.item);
+    ASSERT_TRUE(SetClipboardBytes("before"));
+    ASSERT_TRUE(MoveMouseTo(CellCentre(around, c.cell)));
+    ASSERT_TRUE(WaitFor([&] { return WindowText(around).find("&&") != std::string::npos; },
+                        kDialogTimeout))
+        << WindowText(around);
+    ASSERT_TRUE(RightClick());
+    ASSERT_NE(OpenPopupMenu(), nullptr) << "no context menu";
+    if (c.item == 1) Screenshot(GetDesktopWindow(), "context-menu");
+    for (int i = 0; i < c.item; ++i) ASSERT_TRUE(SendKeys(VK_DOWN));
+    ASSERT_TRUE(SendKeys(VK_RETURN));
+    EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cy == AroundSize(c.cells_after).cy; },
+                        kDialogTimeout));
+    EXPECT_TRUE(WaitFor([&] { return Rgb() == c.rgb; }, kDialogTimeout)) << Rgb();
+    EXPECT_TRUE(WaitFor([&] { return ReadClipboardBytes().value_or("") == c.clipboard; },
+                        kDialogTimeout))
+        << ReadClipboardBytes().value_or("");
+  }
+  Exit();
+}
+
+TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
+  PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(patch.WaitUntilOnScreen());
+  struct Case {
+    RECT selection;
+    std::initializer_list<WORD> keys;
+  };
+  // Two pixels wide: the frame's own columns and nothing between them. Then a selection
+  // cleared by the first Esc, and the dialog cancelled by the second.
+  const Case cases[] = {{{610, 510, 612, 550}, {VK_RETURN}},
+                        {{610, 510, 690, 550}, {VK_ESCAPE, VK_ESCAPE}}};
+  for (const Case& c : cases) {
+    const HWND region = OpenRegionDialog();
+    ASSERT_NE(region, nullptr);
+    Drag(region, c.selection);
+    PressUntilClosed(region, c.keys);
+    // The surrounding-colours window never showed, and holds nothing.
+    EXPECT_FALSE(IsWindowVisible(AroundWindow()));
+    EXPECT_EQ(SizeOf(AroundWindow()).cx, AroundSize(0).cx);
+  }
+  Exit();
+}
+
+TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
+  PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(patch.WaitUntilOnScreen());
+  const HWND region = OpenRegionDialog();
+  ASSERT_NE(region, nullptr);
+  Drag(region, {610, 510, 690, 550});
+  ASSERT_TRUE(MoveMouseTo({650, 530}));
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(PressLeftButton());
+    ASSERT_TRUE(ReleaseLeftButton());
+  }
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(region); }, kDialogTimeout));
+  const HWND around = AroundWindow();
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  EXPECT_EQ(SizeOf(around).cy, AroundSize(1).cy);
+  ASSERT_TRUE(MoveMouseTo(CellCentre(around, 0)));
+  EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "#0A78E6"; }, kDialogTimeout))
+      << WindowText(around);
   Exit();
 }
 
@@ -208,7 +358,7 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
   // the button (its own colour all round) and once at the centre (the pointer is put there
   // exactly, with no move on the way).
   RECT button{};
-  GetWindowRect(Control(main_, kGetColor1Id), &button);
+  GetWindowRect(Control(main_, kActiveGetColorButtonId), &button);
   const POINT on_button = {button.left + (button.right - button.left) / 2,
                            button.top + (button.bottom - button.top) / 2};
   ASSERT_TRUE(MoveMouseTo(on_button));

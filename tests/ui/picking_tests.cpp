@@ -230,7 +230,7 @@ TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> before = Texts();
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kRedCell, TextsOf(kRed)));
-  ASSERT_TRUE(ClickRightButton());
+  ASSERT_TRUE(RightClick());
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_TRUE(WaitForTexts(before)) << "shown: " << Rgb();
   // Releasing the left button afterwards picks nothing.

@@ -37,8 +37,6 @@ ScreenRect WindowRectOf(HWND window) {
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
-void FrameRect1(HDC dc, const RECT& rect, COLORREF color) { DrawBevel(dc, rect, color, color); }
-
 // A title button: its letter on the button colour with a raised edge.
 void DrawTitleButton(HDC dc, const ScreenRect& place, const wchar_t* letter) {
   const RECT rect = ToRect(place);
@@ -273,7 +271,8 @@ void CColorAroundWnd::Draw(HDC dc, const RECT& client) const {
   for (const SurroundingColors::Cell& cell : colors_.Cells()) {
     const RECT rect = ToRect(cell.rect);
     FillSolid(dc, rect, static_cast<COLORREF>(cell.color));
-    FrameRect1(dc, rect, cell.hovered ? kHoveredCellFrame : kCellFrame);
+    const COLORREF frame = cell.hovered ? kHoveredCellFrame : kCellFrame;
+    DrawBevel(dc, rect, frame, frame);
   }
 }
 

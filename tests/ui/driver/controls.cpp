@@ -139,7 +139,7 @@ bool ReleaseLeftButton() {
   return SendAll(inputs);
 }
 
-bool ClickRightButton() {
+bool RightClick() {
   std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_RIGHTDOWN), MouseInput(MOUSEEVENTF_RIGHTUP)};
   return SendAll(inputs);
 }

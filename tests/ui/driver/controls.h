@@ -46,7 +46,7 @@ bool MoveMouseTo(POINT screen_point);
 bool PressLeftButton();
 bool ReleaseLeftButton();
 // A right click where the pointer is.
-bool ClickRightButton();
+bool RightClick();
 
 std::vector<std::string> ListBoxLines(HWND list_box);
 
