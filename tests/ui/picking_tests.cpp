@@ -213,6 +213,12 @@ TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
   const std::vector<std::string> blue = TextsOf(kBlue);
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
   Screenshot(Magnifier(), "magnifier-over-blue");
+  // The arrows move the pointer one pixel each while the button is held.
+  const POINT centre = board.CellCentre(kBlueCell);
+  ASSERT_TRUE(SendKeys(VK_LEFT));
+  EXPECT_TRUE(WaitFor([&] { return PointerAt({centre.x - 1, centre.y}); }, kDialogTimeout));
+  ASSERT_TRUE(SendKeys(VK_DOWN));
+  EXPECT_TRUE(WaitFor([&] { return PointerAt({centre.x - 1, centre.y + 1}); }, kDialogTimeout));
   ASSERT_TRUE(ReleaseLeftButton());
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_EQ(Texts(), blue);
