@@ -230,6 +230,24 @@ TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "16711680");
 }
 
+TEST_F(PickingTest, AQuickSecondPressOnTheButtonStartsAnotherPick) {
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  ASSERT_TRUE(board.Ready());
+  ASSERT_NE(Start(), nullptr);
+  const std::vector<std::string> red = TextsOf(kRed);
+  ASSERT_TRUE(MovePointer(ButtonCentre()));
+  // The system makes the second press a double-click.
+  ASSERT_TRUE(PressLeftButton() && ReleaseLeftButton() && PressLeftButton());
+  ASSERT_NE(WaitForMagnifier(), nullptr);
+  ASSERT_TRUE(MovePointer(board.CellCentre(kRedCell)));
+  EXPECT_TRUE(WaitForTexts(red)) << "shown: " << Rgb();
+  ASSERT_TRUE(ReleaseLeftButton());
+  EXPECT_TRUE(WaitForMagnifierGone());
+  EXPECT_EQ(Texts(), red);
+  ExpectNoBox();
+  Exit();
+}
+
 TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
   const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());

@@ -18,6 +18,8 @@ bool CTintaraDlg::PreTranslateMessage(MSG& message) {
   switch (message.message) {
     case WM_KEYDOWN: return OnKeyDownFiltered(message.hwnd, message.wParam);
     case WM_LBUTTONDOWN: return OnLeftPressFiltered(message);
+    // A quick second press comes as a double-click; for a pick it is a press like any other.
+    case WM_LBUTTONDBLCLK: return picking_.DealWithLBtnDown(message);
     case WM_LBUTTONUP:
     case WM_RBUTTONDOWN:
     case WM_MOUSEMOVE: return picking_.OnMouse(message.message);
