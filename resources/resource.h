@@ -6,6 +6,7 @@
 // Dialog templates.
 #define IDD_SPLASH 141
 #define IDD_TINTARA_DIALOG 191
+#define IDD_ZOOM 238
 // Picking: the surrounding colours and the region picking dialog.
 #define IDD_COLOR_AROUND 268
 #define IDD_REGION_PICK 271
@@ -16,6 +17,10 @@
 #define IDB_SPLASH 143
 #define IDC_CURSOR_CROSS 131
 #define IDC_CURSOR_HAND 140
+#define IDC_CURSOR_CIRCLE 233
+#define IDC_CURSOR_PIPETTE 245
+#define IDC_CURSOR_WHEEL 260
+#define IDC_CURSOR_PEN 261
 
 // Accelerator tables.
 #define IDR_MAIN_ACCELERATORS 144

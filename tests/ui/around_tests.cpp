@@ -6,8 +6,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <initializer_list>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +51,19 @@ POINT CellCentre(HWND around, int k) {
   return point;
 }
 
+// Hovers cell k until the window's title is `expected`. The pointer moves within the cell on
+// every look, so that a move lost on the way cannot leave the title on the cell before.
+bool HoverShowsTitle(HWND around, int k, const std::string& expected) {
+  const POINT centre = CellCentre(around, k);
+  int nudge = 0;
+  return WaitFor(
+      [&] {
+        nudge ^= 1;
+        return MoveMouseTo({centre.x + nudge, centre.y}) && WindowText(around) == expected;
+      },
+      kDialogTimeout);
+}
+
 SIZE SizeOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -79,11 +95,14 @@ class AroundTest : public TintaraTest {
   }
 
   // The process's dialogs owned by the main window: the surrounding-colours window (hidden
-  // until shown) and, while it runs, the region dialog over the whole screen.
+  // until shown, the one with a frame: the magnifier has none) and, while it runs, the region
+  // dialog over the whole screen.
   HWND OwnedDialog(bool covering_screen) const {
     const LONG screen_width = GetSystemMetrics(SM_CXSCREEN);
     for (HWND window : TopLevelWindows(process_->Id())) {
       if (GetWindow(window, GW_OWNER) != main_ || ClassName(window) != L"#32770") continue;
+      const bool framed = (GetWindowLongPtrW(window, GWL_STYLE) & WS_BORDER) != 0;
+      if (!covering_screen && !framed) continue;
       if ((SizeOf(window).cx >= screen_width) == covering_screen) return window;
     }
     return nullptr;
@@ -194,8 +213,7 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   const COLORREF colours[] = {left, right};
   const HWND button = Control(main_, kActiveGetColorButtonId);
   for (int k = 0; k < 2; ++k) {
-    ASSERT_TRUE(MoveMouseTo(CellCentre(around, k)));
-    EXPECT_TRUE(WaitFor([&] { return WindowText(around) == expected[k]; }, kDialogTimeout))
+    EXPECT_TRUE(HoverShowsTitle(around, k, expected[k]))
         << "cell " << k << " shows " << WindowText(around);
     EXPECT_TRUE(WaitFor([&] { return CentrePixel(button) == colours[k]; }, kDialogTimeout))
         << "cell " << k;
@@ -315,6 +333,81 @@ TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
   ASSERT_TRUE(MoveMouseTo(CellCentre(around, 0)));
   EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "#0A78E6"; }, kDialogTimeout))
       << WindowText(around);
+  Exit();
+}
+
+TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
+  // Nine pixels of nine colours round (300, 700), one 3 by 1 window per row.
+  constexpr POINT kCentre = {300, 700};
+  const auto color = [](int column, int row) {
+    return RGB(30 + 90 * column, 30 + 90 * row, 200 - 20 * (column + row));
+  };
+  std::vector<std::unique_ptr<PaintedWindow>> rows;
+  for (int row = 0; row < 3; ++row) {
+    const LONG y = kCentre.y - 1 + row;
+    rows.push_back(std::make_unique<PaintedWindow>(
+        RECT{kCentre.x - 1, y, kCentre.x + 2, y + 1},
+        std::vector<COLORREF>{color(0, row), color(1, row), color(2, row)}));
+  }
+  ASSERT_NE(Start(), nullptr);
+  for (const auto& row : rows) ASSERT_TRUE(row->WaitUntilOnScreen());
+  const HWND around = AroundWindow();
+  ASSERT_NE(around, nullptr);
+
+  // A press on the active button and a jump onto the centre pixel: the pick samples once at
+  // the button (its own colour all round) and once at the centre (the pointer is put there
+  // exactly, with no move on the way).
+  RECT button{};
+  GetWindowRect(Control(main_, kActiveGetColorButtonId), &button);
+  const POINT on_button = {button.left + (button.right - button.left) / 2,
+                           button.top + (button.bottom - button.top) / 2};
+  ASSERT_TRUE(MoveMouseTo(on_button));
+  ASSERT_TRUE(PressLeftButton());
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  ASSERT_TRUE(SetCursorPos(kCentre.x, kCentre.y));
+  const COLORREF centre = color(1, 1);
+  const std::string centre_rgb = std::to_string(GetRValue(centre)) + "," +
+                                 std::to_string(GetGValue(centre)) + "," +
+                                 std::to_string(GetBValue(centre));
+  EXPECT_TRUE(WaitFor([&] { return Rgb() == centre_rgb; }, kDialogTimeout)) << Rgb();
+  EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "X=300,Y=700"; }, kDialogTimeout))
+      << WindowText(around);
+  Screenshot(around, "neighbourhood-while-picking");
+  ASSERT_TRUE(ReleaseLeftButton());
+  // The pick has ended when the pointer is back on the button.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        POINT pointer{};
+        return GetCursorPos(&pointer) && pointer.x == on_button.x && pointer.y == on_button.y;
+      },
+      kDialogTimeout));
+
+  // (x-1, y-1), (x-1, y), (x-1, y+1), (x, y-1), (x, y+1), (x+1, y-1), (x+1, y), (x+1, y+1).
+  std::vector<std::string> expected = {"#339D66"};  // button 1's colour, from the start
+  for (const auto& [column, row] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0},
+                                    {2, 1}, {2, 2}}) {
+    char text[8];
+    const COLORREF c = color(column, row);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    expected.push_back(text);
+  }
+  const int cells = static_cast<int>(expected.size());
+  EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cy == AroundSize(cells).cy; }, kDialogTimeout))
+      << "height " << SizeOf(around).cy;
+  // Out of the pointer's way while picking, docked beside the main window again after.
+  RECT main_rect{};
+  GetWindowRect(main_, &main_rect);
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        RECT rect{};
+        GetWindowRect(around, &rect);
+        return rect.left == main_rect.right + 1 && rect.top == main_rect.top;
+      },
+      kDialogTimeout));
+  for (int k = 0; k < cells; ++k) {
+    EXPECT_TRUE(HoverShowsTitle(around, k, expected[k]))
+        << "cell " << k << " shows " << WindowText(around);
+  }
   Exit();
 }
 

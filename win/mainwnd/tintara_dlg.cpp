@@ -53,7 +53,8 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       test_area_(model_),
       overlay_(model_),
       around_(settings_, *this),
-      region_pick_(settings_, app.ColorSchemes()) {}
+      region_pick_(settings_, app.ColorSchemes()),
+      picking_(settings_, model_, get_color_buttons_, around_, [this] { UpdateControls(); }) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -70,7 +71,10 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
     case WM_PAINT: return OnPaint();
     case WM_ERASEBKGND: return OnEraseBackground();
+    case WM_HOTKEY: return OnHotKey(wp);
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
+    case WM_DISPLAYCHANGE: return OnDisplayChange();
+    case WM_CAPTURECHANGED: return OnCaptureChanged(reinterpret_cast<HWND>(lp));
     // A quick second press in a favourite mark scrolls again, though it comes as a double-click.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLeftButtonDown(lp);
@@ -94,8 +98,10 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 INT_PTR CTintaraDlg::OnInitDialog() {
   AddSystemMenuItems();
   SetIcons(IDI_TINTARA);
+  picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
   around_.Create(Handle());
+  picking_.CreateMagnifier(Handle());
   AttachControls();
   model_.SetUp();
   UpdateControls();
@@ -162,7 +168,7 @@ void CTintaraDlg::ShowFirstRunHint() {
 }
 
 INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) {
-  if (id != kTooltipSetUpTimer) return FALSE;
+  if (id != kTooltipSetUpTimer) return picking_.OnTimer(id);
   KillTimer(Handle(), kTooltipSetUpTimer);
   tooltips_.Create(Handle());
   return TRUE;
@@ -183,6 +189,7 @@ INT_PTR CTintaraDlg::OnEndSession(bool ending) {
   // without asking and without a message box nobody would see.
   if (ending && !session_saved_) {
     session_saved_ = true;
+    picking_.Destroy();
     SaveState();
     app_.SaveSettingsAndCollection();
     saved_colors_.SetDontSaveColor(settings_.DontSaveColor);
@@ -203,6 +210,7 @@ void CTintaraDlg::RunExitSequence() {
   }
   SaveState();
   around_.Destroy();
+  picking_.Destroy();
   EndDialog(IDOK);
 }
 

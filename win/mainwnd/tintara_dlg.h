@@ -16,6 +16,7 @@
 #include "win/mainwnd/main_background.h"
 #include "win/mainwnd/main_tooltips.h"
 #include "win/mainwnd/overlay_buttons.h"
+#include "win/mainwnd/picking_mode.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
 #include "win/picking/color_around_wnd.h"
@@ -61,7 +62,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   // Input: the pre-filter, control notifications, the edits' and the slider's messages
   // (tintara_dlg_input.cpp).
   bool OnKeyDownFiltered(HWND target, WPARAM key);
-  bool OnLeftPressFiltered(HWND target);
+  bool OnLeftPressFiltered(const MSG& message);
   void OnEnter(HWND focus);
   INT_PTR OnControlNotification(UINT code, HWND control);
   INT_PTR OnButtonClicked(HWND control);
@@ -72,6 +73,9 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   INT_PTR OnPercentEdit(HWND edit);
   INT_PTR OnSlider();
   INT_PTR OnLeftButtonDown(LPARAM point);
+  INT_PTR OnHotKey(WPARAM id);
+  INT_PTR OnDisplayChange();
+  INT_PTR OnCaptureChanged(HWND newCapture);
   // Brings the controls the model reports as changed in line with it and repaints what that
   // invalidated at once; nothing at all when nothing changed.
   void UpdateControls();
@@ -106,6 +110,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   CMainBackground background_;
   CColorAroundWnd around_;
   CRegionPickDlg region_pick_;
+  CPickingMode picking_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   std::array<COLORREF, 16> custom_colors_{};
 
