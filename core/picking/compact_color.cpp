@@ -24,7 +24,9 @@ int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MI
 // One axis of FollowPointerPosition.
 int BesidePointer(int pointer, int size, int screenEnd) {
   const long long p = pointer;
-  if (p > static_cast<long long>(screenEnd) - size - kPointerGap) return ToInt(p - size - kPointerGap);
+  if (p > static_cast<long long>(screenEnd) - size - kPointerGap) {
+    return ToInt(p - size - kPointerGap);
+  }
   return ToInt(p + kPointerGap);
 }
 
@@ -119,7 +121,8 @@ CompactResponse RespondToCompactInput(CompactInput input, bool picking, bool ful
       if (picking) return {CompactAction::kKeep};
       // A window that covers the screen stays where it is.
       return {fullScreen ? CompactAction::kNone : CompactAction::kDragWindow};
-    case CompactInput::kRightPress: return {picking ? CompactAction::kRestore : CompactAction::kNone};
+    case CompactInput::kRightPress:
+      return {picking ? CompactAction::kRestore : CompactAction::kNone};
   }
   return {};
 }

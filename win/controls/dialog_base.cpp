@@ -31,6 +31,15 @@ INT_PTR CDialogBase::DoModal(HWND owner) {
   return result_;
 }
 
+bool CDialogBase::CreateModeless(HWND owner) {
+  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
+                            DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
+}
+
+void CDialogBase::Destroy() {
+  if (window_) DestroyWindow(window_);
+}
+
 void CDialogBase::RunMessageLoop() {
   MSG message;
   while (!ended_) {

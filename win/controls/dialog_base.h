@@ -30,6 +30,13 @@ class CDialogBase {
   // Leaves the modal loop, which then destroys the window.
   void EndDialog(INT_PTR result);
 
+  // Creates the dialog as a modeless window owned by `owner`, hidden unless its template
+  // says WS_VISIBLE; its messages pass the loop of the modal dialog that runs. The window
+  // lives until this object goes or Destroy(). False when it could not be created.
+  bool CreateModeless(HWND owner);
+  // Destroys a modeless dialog's window; nothing when it has none.
+  void Destroy();
+
   HWND Handle() const { return window_; }
   HWND Item(int id) const { return GetDlgItem(window_, id); }
 

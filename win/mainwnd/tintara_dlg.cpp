@@ -53,7 +53,8 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       components_(model_),
       value_list_(model_),
       test_area_(model_),
-      overlay_(model_) {}
+      overlay_(model_),
+      compact_(settings_, {}) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -94,6 +95,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   AddSystemMenuItems();
   SetIcons(IDI_TINTARA);
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
+  CreateOwnedWindows();
   tooltips_.Create(Handle());
   AttachControls();
   model_.SetUp();
@@ -106,6 +108,10 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   ShowFirstRunHint();
   return TRUE;
 }
+
+void CTintaraDlg::CreateOwnedWindows() { compact_.CreateModeless(Handle()); }
+
+void CTintaraDlg::DestroyOwnedWindows() { compact_.Destroy(); }
 
 void CTintaraDlg::ApplyStoredModes() {
   settings_.IsTopMost = !settings_.IsTopMost;
@@ -191,12 +197,14 @@ void CTintaraDlg::RunExitSequence() {
     if (answer != IDYES) return;
   }
   SaveState();
+  DestroyOwnedWindows();
   EndDialog(IDOK);
 }
 
 void CTintaraDlg::SaveState() {
   const POINT position = ScreenPosition(Handle());
   model_.SaveState(position.x, position.y);
+  compact_.SaveRect();
 }
 
 // ---- Paint ----

@@ -18,6 +18,8 @@
 #include "win/mainwnd/overlay_buttons.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
+#include "win/picking/compact_color_dlg.h"
+#include "win/platform/choose_color.h"
 
 namespace tintara {
 
@@ -37,6 +39,8 @@ class CTintaraDlg : public CDialogBase {
   void AttachControls();
   void AddSystemMenuItems();
   void MoveToStoredPosition();
+  void CreateOwnedWindows();
+  void DestroyOwnedWindows();
   // Applies a stored mode at set-up: the flag is inverted, then its toggle runs once.
   void ApplyStoredModes();
   void ShowFirstRunHint();
@@ -90,8 +94,10 @@ class CTintaraDlg : public CDialogBase {
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
+  // The windows this one owns, created at its set-up and destroyed by its exit sequence.
+  CCompactColorDlg compact_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
-  std::array<COLORREF, 16> custom_colors_{};
+  CustomColors custom_colors_{};
 
   bool set_up_ = false;          // the set-up has run to its end
   bool asking_to_exit_ = false;  // the exit question is open

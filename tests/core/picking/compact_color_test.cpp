@@ -85,9 +85,10 @@ TEST(CompactColorTest, ColourCommandsChangeOnlyTheEditedColour) {
     ColorValue before;
     ColorValue after;
   };
+  constexpr ColorValue kSnapped = MakeColorValue(0, 51, 255);
   const Case cases[] = {
-      {false, &CompactColorState::ApplyWebSafe, MakeColorValue(25, 26, 230), MakeColorValue(0, 51, 255)},
-      {true, &CompactColorState::ApplyWebSafe, MakeColorValue(25, 26, 230), MakeColorValue(0, 51, 255)},
+      {false, &CompactColorState::ApplyWebSafe, MakeColorValue(25, 26, 230), kSnapped},
+      {true, &CompactColorState::ApplyWebSafe, MakeColorValue(25, 26, 230), kSnapped},
       {false, &CompactColorState::ApplyPrintable, kWhite, MakeColorValue(244, 196, 200)},
       {true, &CompactColorState::ApplyPrintable, 0x000000, MakeColorValue(0, 42, 1)},
   };
@@ -150,7 +151,9 @@ TEST(CompactColorTest, WindowFollowsThePointerOnTheMonitorThatHoldsIt) {
       {{100, 100}, primary, {120, 120}},
       // The last point that keeps the window right of (below) the pointer, and the first past it.
       {{1280 - kWidth - 20, 1024 - kHeight - 20}, primary, {1280 - kWidth, 1024 - kHeight}},
-      {{1280 - kWidth - 19, 1024 - kHeight - 19}, primary, {1280 - 2 * kWidth - 39, 1024 - 2 * kHeight - 39}},
+      {{1280 - kWidth - 19, 1024 - kHeight - 19},
+       primary,
+       {1280 - 2 * kWidth - 39, 1024 - 2 * kHeight - 39}},
       {{1279, 0}, primary, {1279 - kWidth - 20, 20}},
       {{-1000, -150}, leftAbove, {-980, -130}},
       {{-kWidth - 20, 880 - kHeight - 20}, leftAbove, {-kWidth, 880 - kHeight}},

@@ -1,0 +1,220 @@
+// The compact colour window: a pick from the active get-colour button with the main window
+// hidden, the window following the pointer over a window of the test's own, its keys, and the
+// colour it hands back to the main window.
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "driver/controls.h"
+#include "driver/painted_window.h"
+#include "driver/wait.h"
+#include "driver/window_search.h"
+#include "tintara_session.h"
+
+namespace tintara::ui {
+namespace {
+
+constexpr std::string_view kCompactTitle = "取色窗口 - Huemira";  // dialog 193
+constexpr int kRedId = 1006;
+constexpr int kGreenId = 1007;
+constexpr int kBlueId = 1008;
+constexpr int kGetColor1Id = 1000;
+constexpr int kReturnTextCommand = 33010;  // "返回文字颜色"
+
+// The colour the test paints, and where.
+constexpr COLORREF kPainted = RGB(200, 30, 90);
+constexpr RECT kPaintedRect = {500, 400, 800, 700};
+
+// The stored size of the window, and the pointer's distance from its corner.
+constexpr int kStoredWidth = 300;
+constexpr int kStoredHeight = 200;
+constexpr int kGap = 20;
+
+// Button 1 is active and holds R 51, G 157, B 102; the compact window replaces the main one
+// while picking, and nothing moves the pointer behind the test's back.
+constexpr std::string_view kCompactIni =
+    "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nHideWindowWhenGetColor=1\n"
+    "AutoMvCursorAfterGettingColor=0\n[Other]\nColorWindowWidth=300\nColorWindowHeight=200\n";
+
+class CompactWindowTest : public TintaraTest {
+ protected:
+  // Paints the test's window, starts the program and begins a compact pick with the pointer
+  // at `pointer`; the compact window, or null.
+  HWND StartPickingAt(POINT pointer) {
+    painted_ = std::make_unique<PaintedWindow>(kPaintedRect, kPainted);
+    EXPECT_NE(painted_->Handle(), nullptr);
+    app_ = &NewApp();
+    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(kCompactIni)));
+    process_ = &app_->Start();
+    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
+    main_ = WaitForMainWindow(*process_);
+    if (!main_) return nullptr;
+    SetCursorPos(pointer.x, pointer.y);
+    return BeginCompactPick();
+  }
+
+  // A press on the active get-colour button, as the pre-filter sees it: the main window hides
+  // and the compact window shows.
+  HWND BeginCompactPick() {
+    const HWND button = Control(main_, kGetColor1Id);
+    PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    const HWND compact = WaitForValue(
+        [&]() -> HWND {
+          const HWND found = FindTopLevelWindow(kCompactTitle, process_->Id());
+          return found && IsWindowVisible(found) ? found : nullptr;
+        },
+        kDialogTimeout);
+    EXPECT_NE(compact, nullptr) << "no compact window";
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main_); }, kDialogTimeout))
+        << "the main window stays";
+    return compact;
+  }
+
+  static RECT Rect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+  }
+
+  // The window that holds the mouse in the program's thread, null for none.
+  static HWND CaptureOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndCapture;
+  }
+
+  // The pointer moves to `pointer`; the window must follow to `corner`.
+  static bool FollowsTo(HWND compact, POINT pointer, POINT corner) {
+    SetCursorPos(pointer.x, pointer.y);
+    return WaitFor(
+        [&] {
+          const RECT rect = Rect(compact);
+          return rect.left == corner.x && rect.top == corner.y;
+        },
+        kDialogTimeout);
+  }
+
+  // The colour the window shows in its top-left client corner, where no text is written.
+  static COLORREF ShownColor(HWND compact) {
+    POINT corner{2, 2};
+    ClientToScreen(compact, &corner);
+    const HDC screen = GetDC(nullptr);
+    const COLORREF color = GetPixel(screen, corner.x, corner.y);
+    ReleaseDC(nullptr, screen);
+    return color;
+  }
+  static bool Shows(HWND compact, COLORREF color) {
+    return WaitFor([&] { return ShownColor(compact) == color; }, kDialogTimeout);
+  }
+
+  std::string Rgb() const {
+    return WindowText(Control(main_, kRedId)) + "," + WindowText(Control(main_, kGreenId)) +
+           "," + WindowText(Control(main_, kBlueId));
+  }
+  // The main window is back with this colour.
+  bool MainShows(std::string_view rgb) const {
+    return WaitFor([&] { return IsWindowVisible(main_) && Rgb() == rgb; }, kDialogTimeout);
+  }
+
+  void Exit() {
+    ASSERT_TRUE(PostSystemClose(main_));
+    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
+  }
+
+  std::unique_ptr<PaintedWindow> painted_;
+  AppUnderTest* app_ = nullptr;
+  AppProcess* process_ = nullptr;
+  HWND main_ = nullptr;
+};
+
+TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
+  const HWND compact = StartPickingAt({100, 100});
+  ASSERT_NE(compact, nullptr);
+  const RECT opened = Rect(compact);
+  EXPECT_EQ(opened.right - opened.left, kStoredWidth) << "the stored outer size";
+  EXPECT_EQ(opened.bottom - opened.top, kStoredHeight);
+  EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == compact; }, kDialogTimeout))
+      << "the pick holds the mouse";
+
+  // Beside the pointer, or left of and above it where the screen's edges would cut it.
+  const int screen_x = GetSystemMetrics(SM_CXSCREEN);
+  const int screen_y = GetSystemMetrics(SM_CYSCREEN);
+  EXPECT_TRUE(FollowsTo(compact, {120, 90}, {120 + kGap, 90 + kGap}));
+  EXPECT_TRUE(FollowsTo(compact, {screen_x - 5, screen_y - 5},
+                        {screen_x - 5 - kStoredWidth - kGap, screen_y - 5 - kStoredHeight - kGap}));
+  const POINT inside{650, 550};
+  EXPECT_TRUE(FollowsTo(compact, inside, {inside.x + kGap, inside.y + kGap}));
+  EXPECT_TRUE(Shows(compact, kPainted)) << std::hex << ShownColor(compact);
+  Screenshot(compact, "picking");
+
+  // A new size is kept for the settings file.
+  SetWindowPos(compact, nullptr, 0, 0, 320, 210, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(
+      FollowsTo(compact, {inside.x - 10, inside.y}, {inside.x - 10 + kGap, inside.y + kGap}));
+
+  // Enter keeps the colour and ends the pick; Esc then closes the window.
+  ASSERT_TRUE(PostKey(compact, VK_RETURN));
+  EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == nullptr; }, kDialogTimeout))
+      << "Enter ends the pick";
+  SetCursorPos(100, 100);
+  ASSERT_TRUE(PostKey(compact, VK_ESCAPE));
+  EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
+  EXPECT_FALSE(IsWindowVisible(compact));
+  Exit();
+
+  const IniDocument ini = ReadIni(*app_);
+  EXPECT_EQ(ini.Value("Other", "ColorWindowWidth"), "320");
+  EXPECT_EQ(ini.Value("Other", "ColorWindowHeight"), "210");
+}
+
+TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
+  const HWND compact = StartPickingAt({650, 550});
+  ASSERT_NE(compact, nullptr);
+  EXPECT_TRUE(Shows(compact, kPainted)) << std::hex << ShownColor(compact);
+
+  // Esc while picking brings back the colour the main window handed in.
+  ASSERT_TRUE(PostKey(compact, VK_ESCAPE));
+  EXPECT_TRUE(Shows(compact, RGB(51, 157, 102))) << std::hex << ShownColor(compact);
+  EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == nullptr; }, kDialogTimeout));
+
+  // Alt+C picks again; Alt+F fills the screen and Esc gives the window its size back.
+  SetForegroundWindow(compact);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == compact; }, kDialogTimeout));
+  ASSERT_TRUE(SendKeys('C', {VK_MENU}));
+  EXPECT_TRUE(Shows(compact, kPainted)) << std::hex << ShownColor(compact);
+  ASSERT_TRUE(PostKey(compact, VK_RETURN));
+  EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == nullptr; }, kDialogTimeout));
+  const RECT normal = Rect(compact);
+  ASSERT_TRUE(SendKeys('F', {VK_MENU}));
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        const RECT rect = Rect(compact);
+        return rect.left == 0 && rect.top == 0 && rect.right == GetSystemMetrics(SM_CXSCREEN) &&
+               rect.bottom == GetSystemMetrics(SM_CYSCREEN);
+      },
+      kDialogTimeout));
+  Screenshot(compact, "full-screen");
+  ASSERT_TRUE(PostKey(compact, VK_ESCAPE));
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        const RECT rect = Rect(compact);
+        return EqualRect(&normal, &rect) != FALSE;
+      },
+      kDialogTimeout));
+  EXPECT_TRUE(IsWindowVisible(compact)) << "the first Esc only leaves full screen";
+
+  // Alt+X puts the picked colour into the text; "返回文字颜色" hands that back.
+  ASSERT_TRUE(SendKeys('X', {VK_MENU}));
+  EXPECT_TRUE(Shows(compact, RGB(0, 0, 0))) << "the text colour is black at first";
+  ASSERT_TRUE(PostCommand(compact, kReturnTextCommand));
+  EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
+  Exit();
+}
+
+}  // namespace
+}  // namespace tintara::ui
