@@ -7,6 +7,7 @@
 #define IDD_SPLASH 141
 #define IDD_TINTARA_DIALOG 191
 #define IDD_COMPACT_COLOR 193
+#define IDD_ZOOM 238
 
 // Icons, bitmaps and cursors.
 #define IDI_TINTARA 130
@@ -14,6 +15,10 @@
 #define IDB_SPLASH 143
 #define IDC_CURSOR_CROSS 131
 #define IDC_CURSOR_HAND 140
+#define IDC_CURSOR_CIRCLE 233
+#define IDC_CURSOR_PIPETTE 245
+#define IDC_CURSOR_WHEEL 260
+#define IDC_CURSOR_PEN 261
 
 // Accelerator tables.
 #define IDR_MAIN_ACCELERATORS 144

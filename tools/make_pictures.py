@@ -336,6 +336,73 @@ def pick_cursor():
     return canvas, hot
 
 
+def ring(cx, cy, inner, outer):
+    """The band between two circles round the pixel centre (cx, cy)."""
+    return intersect(sd_circle(cx, cy, outer), lambda x, y: inner - math.hypot(x - cx, y - cy))
+
+
+def outlined(canvas, shape, fill, rim=(0, 0, 0), width=1.0):
+    canvas.paint(grown(shape, width), rim)
+    canvas.paint(shape, fill)
+
+
+def circle_cursor():
+    """Cursor 233: a ring round the picked pixel, black on a white rim, with four short ticks."""
+    canvas = Canvas(32, 32)
+    hot = (15, 15)
+    cx, cy = hot[0] + 0.5, hot[1] + 0.5
+    ticks = union(*[sd_box(cx + dx * 10.0, cy + dy * 10.0, 0.5 + abs(dy) * 1.5, 0.5 + abs(dx) * 1.5)
+                    for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))])
+    shape = union(ring(cx, cy, 5.5, 7.0), ticks)
+    outlined(canvas, shape, (0, 0, 0), (255, 255, 255))
+    return canvas, hot
+
+
+def pipette_cursor():
+    """Cursor 245: the pipette alone, its nozzle's last pixel the one picked."""
+    canvas = Canvas(32, 32)
+    hot = (2, 29)
+    lattice_pipette(canvas, hot[0] + hot[1], hot[0] - hot[1], shape=CURSOR_PIPETTE)
+    return canvas, hot
+
+
+def wheel_cursor():
+    """Cursor 260: a ship's wheel whose open hub frames the picked pixel."""
+    canvas = Canvas(32, 32)
+    hot = (15, 15)
+    cx, cy = hot[0] + 0.5, hot[1] + 0.5
+    spokes = []
+    for i in range(8):
+        angle = i * math.pi / 4
+        ux, uy = math.cos(angle), math.sin(angle)
+        spokes.append(sd_segment(cx + ux * 3.5, cy + uy * 3.5, cx + ux * 11.0, cy + uy * 11.0, 0.7))
+        spokes.append(sd_circle(cx + ux * 12.2, cy + uy * 12.2, 1.6))
+    wood = union(ring(cx, cy, 7.0, 9.0), ring(cx, cy, 2.2, 3.8), *spokes)
+    outlined(canvas, wood, (150, 92, 44), (40, 24, 10))
+    return canvas, hot
+
+
+def pen_cursor():
+    """Cursor 261: a fountain pen writing to the lower left, its nib's point the picked pixel."""
+    canvas = Canvas(32, 32)
+    hot = (1, 30)
+    tip = (hot[0] + 0.5, hot[1] + 0.5)
+    axis = Frame(tip, (30.5, 1.5))
+    nib = axis.polygon([(0.0, 0.0), (9.0, -3.2), (11.5, -3.0), (11.5, 3.0), (9.0, 3.2)])
+    grip = axis.band(11.0, 16.0, 3.3)
+    barrel = union(axis.band(15.5, 34.0, 4.0), axis.capsule(16.0, 36.0, 4.0))
+    canvas.paint(grown(union(nib, grip, barrel), 1.0), INK)
+    canvas.paint(nib, (214, 176, 74))
+    canvas.paint(axis.band(1.5, 9.5, 0.45), INK)  # the slit
+    canvas.paint(sd_circle(*axis.point(8.5, 0.0), 0.9), INK)  # the breather hole
+    canvas.paint(grip, (60, 64, 72))
+    canvas.paint(barrel, (34, 84, 150))
+    canvas.paint(axis.capsule(18.0, 34.0, 0.7, -2.2), (120, 170, 230), 0.9)
+    # The point itself is always ink, so the picked pixel shows where the pen touches.
+    canvas.blend(hot[1] * canvas.width + hot[0], INK, 1.0)
+    return canvas, hot
+
+
 def hand_cursor():
     """Cursor 140: a closed, grabbing hand seen from its back."""
     canvas = Canvas(32, 32)
@@ -512,8 +579,11 @@ def main():
     write("tray.ico", icon_file([tray_icon(16), tray_icon(32)]))
     pick, pick_hot = pick_cursor()
     write("pick.cur", icon_file([pick], kind=2, hotspots=[pick_hot]))
-    hand, hand_hot = hand_cursor()
-    write("hand.cur", icon_file([hand], kind=2, hotspots=[hand_hot]))
+    for name, draw in (("hand.cur", hand_cursor), ("circle.cur", circle_cursor),
+                       ("pipette.cur", pipette_cursor), ("wheel.cur", wheel_cursor),
+                       ("pen.cur", pen_cursor)):
+        canvas, hot = draw()
+        write(name, icon_file([canvas], kind=2, hotspots=[hot]))
     write("splash.bmp", bmp_24(splash()))
 
 

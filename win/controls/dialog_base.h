@@ -29,7 +29,6 @@ class CDialogBase {
   INT_PTR DoModal(HWND owner);
   // Leaves the modal loop, which then destroys the window.
   void EndDialog(INT_PTR result);
-
   // Creates the dialog as a modeless window owned by `owner`, hidden unless its template
   // says WS_VISIBLE; its messages pass the loop of the modal dialog that runs. The window
   // lives until this object goes or Destroy(). False when it could not be created.

@@ -1,0 +1,117 @@
+#include "win/picking/zoom_wnd.h"
+
+#include "core/picking/magnifier_geometry.h"
+#include "resources/resource.h"
+#include "win/app/text.h"
+#include "win/picking/screen_capture.h"
+
+namespace tintara {
+
+CZoomWnd::CZoomWnd(const Settings& settings) : CDialogBase(IDD_ZOOM), settings_(settings) {}
+
+bool CZoomWnd::Create(HWND owner, InputListener* listener) {
+  listener_ = listener;
+  return CreateModeless(owner);
+}
+
+void CZoomWnd::Configure(int width, int factor) {
+  width_ = width;
+  side_ = MagnifierSourceSide(width, factor);
+  image_.Create(width);
+  // The next follow step places and paints the window anew.
+  source_ = {};
+}
+
+void CZoomWnd::SetColor(ColorValue value) {
+  frame_ = value;
+  hint_ = ToWide(MagnifierHint(value, settings_.ZoomHintColorFormat));
+}
+
+void CZoomWnd::SetHotKeyMode(bool on) { hotKeyMode_ = on; }
+
+void CZoomWnd::Show() {
+  Follow(true);
+  if (hotKeyMode_) {
+    ShowWindow(Handle(), SW_SHOW);
+    SetForegroundWindow(Handle());
+    SetCapture(Handle());
+  } else {
+    ShowWindow(Handle(), SW_SHOWNOACTIVATE);
+  }
+  if (!timerSet_) timerSet_ = SetTimer(Handle(), kFollowTimerId, kFollowPeriodMs, nullptr) != 0;
+}
+
+void CZoomWnd::Hide() {
+  if (hotKeyMode_ && GetCapture() == Handle()) ReleaseCapture();
+  if (timerSet_) KillTimer(Handle(), kFollowTimerId);
+  timerSet_ = false;
+  ShowWindow(Handle(), SW_HIDE);
+}
+
+bool CZoomWnd::IsVisible() const { return Handle() && IsWindowVisible(Handle()); }
+
+INT_PTR CZoomWnd::HandleMessage(UINT message, WPARAM wp, LPARAM) {
+  switch (message) {
+    case WM_INITDIALOG: return TRUE;
+    case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
+    case WM_PAINT: return OnPaint();
+    case WM_ERASEBKGND: return SetMessageResult(TRUE);  // the picture covers every pixel
+    case WM_KEYDOWN: return OnKeyDown(wp);
+    case WM_LBUTTONDOWN: return OnInput(PickInput::kLeftButtonDown);
+    case WM_RBUTTONDOWN: return OnInput(PickInput::kRightButtonDown);
+  }
+  return FALSE;
+}
+
+INT_PTR CZoomWnd::OnTimer(UINT_PTR id) {
+  if (id != kFollowTimerId) return FALSE;
+  Follow(false);
+  if (hotKeyMode_) {
+    // Keeps the keyboard, and the mouse if something took it away, for the whole pick.
+    if (GetForegroundWindow() != Handle()) SetForegroundWindow(Handle());
+    if (GetCapture() != Handle()) SetCapture(Handle());
+  }
+  return TRUE;
+}
+
+void CZoomWnd::Follow(bool force) {
+  const ScreenPoint pointer = PointerPosition();
+  if (!force && pointer == pointer_ && !source_.IsEmpty()) return;
+  pointer_ = pointer;
+  source_ = MagnifierSourceRect(pointer, side_);
+  const ScreenRect rect = MagnifierWindowRect(pointer, width_, MonitorRectAt(pointer));
+  SetWindowPos(Handle(), nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+INT_PTR CZoomWnd::OnPaint() {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(Handle(), &paint);
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+  // Without the screen the window keeps its last picture.
+  image_.Paint(source_, frame_, hint_, font);
+  image_.CopyTo(dc);
+  EndPaint(Handle(), &paint);
+  return TRUE;
+}
+
+INT_PTR CZoomWnd::OnKeyDown(WPARAM key) {
+  switch (key) {
+    case VK_RETURN: return OnInput(PickInput::kEnter);
+    case VK_ESCAPE: return OnInput(PickInput::kEscape);
+    case VK_LEFT: return OnInput(PickInput::kLeft);
+    case VK_UP: return OnInput(PickInput::kUp);
+    case VK_RIGHT: return OnInput(PickInput::kRight);
+    case VK_DOWN: return OnInput(PickInput::kDown);
+  }
+  return FALSE;
+}
+
+INT_PTR CZoomWnd::OnInput(PickInput input) {
+  if (!listener_) return FALSE;
+  listener_->OnMagnifierInput(input);
+  return TRUE;
+}
+
+}  // namespace tintara

@@ -1,0 +1,73 @@
+#pragma once
+// The magnifier (dialog 238): a borderless top-most pop-up that follows the pointer every
+// 100 ms (timer 1000) with an enlarged square of the screen around it, a crosshair on the
+// pointer's pixel and a hint band printing the pixel's colour in ZoomHintColorFormat. The main
+// window owns one, the compact colour window another. In hot-key mode it holds the mouse and
+// stays in the foreground, so the keys and clicks of a hot-key pick reach it; it hands them to
+// its listener.
+
+#include <string>
+
+#include "core/app/settings.h"
+#include "core/color/color_value.h"
+#include "core/picking/pick_state_machine.h"
+#include "core/picking/screen_area.h"
+#include "win/controls/dialog_base.h"
+#include "win/picking/magnifier_image.h"
+
+namespace tintara {
+
+class CZoomWnd : public CDialogBase {
+ public:
+  static constexpr UINT_PTR kFollowTimerId = 1000;
+  static constexpr UINT kFollowPeriodMs = 100;
+
+  // Receives Enter, Esc, the arrows and the left and right presses made on the magnifier.
+  class InputListener {
+   public:
+    virtual void OnMagnifierInput(PickInput input) = 0;
+
+   protected:
+    ~InputListener() = default;
+  };
+
+  // The hint format is read from the settings each time a colour is handed in.
+  explicit CZoomWnd(const Settings& settings);
+
+  // Creates the window hidden, owned by `owner`. Its timer goes with the window.
+  bool Create(HWND owner, InputListener* listener = nullptr);
+
+  // Side W of the enlarged square and the area factor Z; re-creates the picture.
+  void Configure(int width, int factor);
+  // The frame colour; the hint prints its inverse (callers hand in the pixel's inverse).
+  void SetColor(ColorValue value);
+  void SetHotKeyMode(bool on);
+  // Placed at the pointer and painted at once. In hot-key mode shown activated, in the
+  // foreground and with the mouse captured; otherwise without activation.
+  void Show();
+  void Hide();
+  bool IsVisible() const;
+
+ private:
+  INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;
+  INT_PTR OnTimer(UINT_PTR id);
+  INT_PTR OnPaint();
+  INT_PTR OnKeyDown(WPARAM key);
+  INT_PTR OnInput(PickInput input);
+  // The follow step: moved and repainted when the pointer moved (always when `force`).
+  void Follow(bool force);
+
+  const Settings& settings_;
+  InputListener* listener_ = nullptr;
+  CMagnifierImage image_;
+  int width_ = 100;
+  int side_ = 50;
+  ScreenPoint pointer_;
+  ScreenRect source_;
+  ColorValue frame_ = 0;
+  std::wstring hint_;
+  bool hotKeyMode_ = false;
+  bool timerSet_ = false;
+};
+
+}  // namespace tintara
