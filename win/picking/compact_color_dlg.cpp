@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/color/color_operations.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/controls/offscreen_buffer.h"
@@ -40,6 +41,7 @@ CCompactColorDlg::CCompactColorDlg(Settings& settings, std::function<void()> clo
       placement_({settings.ColorWindowLeft, settings.ColorWindowTop,
                   settings.ColorWindowLeft + settings.ColorWindowWidth,
                   settings.ColorWindowTop + settings.ColorWindowHeight}),
+      zoom_(settings),
       accelerators_(LoadAcceleratorsW(GetModuleHandleW(nullptr),
                                       MAKEINTRESOURCEW(IDR_COMPACT_ACCELERATORS))) {}
 
@@ -79,6 +81,7 @@ INT_PTR CCompactColorDlg::OnInitDialog() {
   SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                (GetSystemMetrics(SM_CYSCREEN) - tall) / 2, width, tall,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  zoom_.Create(Handle());
   return FALSE;  // no control takes the focus: the window itself has the keys
 }
 
@@ -121,6 +124,9 @@ void CCompactColorDlg::StartPick() {
   state_.SaveEdited();
   SetCapture(Handle());
   picking_ = true;
+  zoom_.Configure(settings_.ZoomWidth, settings_.ZoomSize);
+  zoom_.SetHotKeyMode(false);
+  zoom_.Show();
   if (!SetTimer(Handle(), kPickTimer, kPickPeriodMs, nullptr)) {
     // The pick still runs, standing still; the keys and presses end it.
     ShowMessage(Handle(), LoadGbkString(IDS_TIMER_FAILED), IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);
@@ -136,13 +142,16 @@ void CCompactColorDlg::PickStep() {
   SetWindowPos(Handle(), nullptr, corner.x, corner.y, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   const PixelBlock block = CaptureScreen(BlockAround(pointer, 0, screen));
-  if (state_.TakePick(pointer, block.At(pointer))) Repaint();
+  const std::optional<ColorValue> pixel = block.At(pointer);
+  if (pixel) zoom_.SetColor(InvertColor(*pixel));
+  if (state_.TakePick(pointer, pixel)) Repaint();
 }
 
 void CCompactColorDlg::StopPicking() {
   if (picking_) KillTimer(Handle(), kPickTimer);
   picking_ = false;
   if (GetCapture() == Handle()) ReleaseCapture();
+  zoom_.Hide();
 }
 
 void CCompactColorDlg::EndPick(bool restore) {

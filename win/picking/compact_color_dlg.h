@@ -9,6 +9,7 @@
 #include "core/app/settings.h"
 #include "core/picking/compact_color.h"
 #include "win/controls/dialog_base.h"
+#include "win/picking/zoom_wnd.h"
 #include "win/platform/choose_color.h"
 
 namespace tintara {
@@ -72,6 +73,8 @@ class CCompactColorDlg : public CDialogBase {
   std::function<void()> closed_;
   CompactColorState state_;
   CompactPlacement placement_;
+  // Its own magnifier, created hidden with the window.
+  CZoomWnd zoom_;
   HACCEL accelerators_ = nullptr;
   HFONT font_ = nullptr;
   CustomColors custom_colors_{};
