@@ -24,9 +24,13 @@ constexpr int kBlueId = 1008;
 constexpr int kGetColor1Id = 1000;
 constexpr int kReturnTextCommand = 33010;  // "返回文字颜色"
 
-// The colour the test paints, and where.
+// The colour the test paints, and where. The pointer picks from it less than 20 pixels from
+// its right and bottom edges, so that the program's windows beside the pointer never cover it:
+// under wine, a window of another process is not always stacked below the program's top-most
+// ones on the screen, whatever the window order says.
 constexpr COLORREF kPainted = RGB(200, 30, 90);
 constexpr RECT kPaintedRect = {500, 400, 800, 700};
+constexpr POINT kInside = {790, 690};
 
 // The stored size of the window, and the pointer's distance from its corner.
 constexpr int kStoredWidth = 300;
@@ -147,15 +151,14 @@ TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
   EXPECT_TRUE(FollowsTo(compact, {120, 90}, {120 + kGap, 90 + kGap}));
   EXPECT_TRUE(FollowsTo(compact, {screen_x - 5, screen_y - 5},
                         {screen_x - 5 - kStoredWidth - kGap, screen_y - 5 - kStoredHeight - kGap}));
-  const POINT inside{650, 550};
-  EXPECT_TRUE(FollowsTo(compact, inside, {inside.x + kGap, inside.y + kGap}));
+  EXPECT_TRUE(FollowsTo(compact, kInside, {kInside.x + kGap, kInside.y + kGap}));
   EXPECT_TRUE(Shows(compact, kPainted)) << std::hex << ShownColor(compact);
   Screenshot(compact, "picking");
 
   // A new size is kept for the settings file.
   SetWindowPos(compact, nullptr, 0, 0, 320, 210, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(
-      FollowsTo(compact, {inside.x - 10, inside.y}, {inside.x - 10 + kGap, inside.y + kGap}));
+  EXPECT_TRUE(FollowsTo(compact, {kInside.x - 5, kInside.y},
+                        {kInside.x - 5 + kGap, kInside.y + kGap}));
 
   // Enter keeps the colour and ends the pick; Esc then closes the window.
   ASSERT_TRUE(PostKey(compact, VK_RETURN));
@@ -173,7 +176,7 @@ TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
 }
 
 TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
-  const HWND compact = StartPickingAt({650, 550});
+  const HWND compact = StartPickingAt(kInside);
   ASSERT_NE(compact, nullptr);
   EXPECT_TRUE(Shows(compact, kPainted)) << std::hex << ShownColor(compact);
 

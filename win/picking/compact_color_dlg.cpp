@@ -69,6 +69,7 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 // ---- Lifetime ----
 
 INT_PTR CCompactColorDlg::OnInitDialog() {
+  SetWindowTextW(Handle(), LoadWideString(IDS_COMPACT_TITLE).c_str());
   const HDC screen = GetDC(nullptr);
   const int height = -MulDiv(kTextPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
   ReleaseDC(nullptr, screen);
@@ -113,6 +114,9 @@ ColorValue CCompactColorDlg::SetColor(ColorValue value) {
 
 void CCompactColorDlg::ShowAndPick() {
   if (!Handle()) return;
+  // Beside the pointer from the start: the first read must not see the window itself.
+  const ScreenPoint pointer = PointerPosition();
+  MoveBesidePointer(pointer, MonitorRectAt(pointer));
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
   StartPick();
@@ -133,14 +137,18 @@ void CCompactColorDlg::StartPick() {
   }
 }
 
-void CCompactColorDlg::PickStep() {
-  const ScreenPoint pointer = PointerPosition();
-  const ScreenRect screen = MonitorRectAt(pointer);
+void CCompactColorDlg::MoveBesidePointer(ScreenPoint pointer, const ScreenRect& screen) {
   const ScreenRect window = WindowRect();
   const ScreenPoint corner =
       FollowPointerPosition(pointer, window.Width(), window.Height(), screen);
   SetWindowPos(Handle(), nullptr, corner.x, corner.y, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CCompactColorDlg::PickStep() {
+  const ScreenPoint pointer = PointerPosition();
+  const ScreenRect screen = MonitorRectAt(pointer);
+  MoveBesidePointer(pointer, screen);
   const PixelBlock block = CaptureScreen(BlockAround(pointer, 0, screen));
   const std::optional<ColorValue> pixel = block.At(pointer);
   if (pixel) zoom_.SetColor(InvertColor(*pixel));

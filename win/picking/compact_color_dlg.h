@@ -55,6 +55,8 @@ class CCompactColorDlg : public CDialogBase {
   void StartPick();
   // One tick of the pick: move beside the pointer, read the screen, show the colour.
   void PickStep();
+  // Size kept; `screen` is the monitor that holds the pointer.
+  void MoveBesidePointer(ScreenPoint pointer, const ScreenRect& screen);
   // Ends a running pick; `restore` brings back the colour saved at its start. Then the
   // pointer may move onto the window.
   void EndPick(bool restore);
