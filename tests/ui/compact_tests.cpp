@@ -9,10 +9,12 @@
 #include <string_view>
 
 #include "driver/controls.h"
+#include "driver/gbk_text.h"
 #include "driver/painted_window.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
+#include "tintara_texts.h"
 
 namespace tintara::ui {
 namespace {
@@ -168,7 +170,15 @@ TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
   ASSERT_TRUE(PostKey(compact, VK_ESCAPE));
   EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
   EXPECT_FALSE(IsWindowVisible(compact));
-  Exit();
+
+  // The next pick opens the window again at its new size; Ctrl+Q there ends the program.
+  ASSERT_EQ(BeginCompactPick(), compact);
+  const RECT reopened = Rect(compact);
+  EXPECT_EQ(reopened.right - reopened.left, 320);
+  SetForegroundWindow(compact);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == compact; }, kDialogTimeout));
+  ASSERT_TRUE(SendKeys('Q', {VK_CONTROL}));
+  EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "Ctrl+Q does not end the program";
 
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Other", "ColorWindowWidth"), "320");
@@ -214,6 +224,19 @@ TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
   // Alt+X puts the picked colour into the text; "返回文字颜色" hands that back.
   ASSERT_TRUE(SendKeys('X', {VK_MENU}));
   EXPECT_TRUE(Shows(compact, RGB(0, 0, 0))) << "the text colour is black at first";
+
+  // Alt+V lists both colours.
+  ASSERT_TRUE(SendKeys('V', {VK_MENU}));
+  const HWND box = WaitForMessageBox(*process_, kHintCaption);
+  ASSERT_NE(box, nullptr);
+  const std::string values = MessageBoxText(box);
+  EXPECT_EQ(values.rfind("背景色：#000000\nRGB：0, 0, 0\n", 0), 0u) << GbkToUtf8(values);
+  EXPECT_NE(values.find("\n\n文字色：#C81E5A\nRGB：200, 30, 90\n"), std::string::npos)
+      << GbkToUtf8(values);
+  Screenshot(box, "values");
+  ASSERT_TRUE(PressButton(box, IDOK));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, kDialogTimeout));
+
   ASSERT_TRUE(PostCommand(compact, kReturnTextCommand));
   EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
   Exit();
