@@ -37,6 +37,7 @@ bool CDialogBase::CreateModeless(HWND owner) {
 }
 
 void CDialogBase::Destroy() {
+  // WM_NCDESTROY forgets the handle.
   if (window_) DestroyWindow(window_);
 }
 

@@ -33,7 +33,7 @@ class CDialogBase {
   // says WS_VISIBLE; its messages pass the loop of the modal dialog that runs. The window
   // lives until this object goes or Destroy(). False when it could not be created.
   bool CreateModeless(HWND owner);
-  // Destroys a modeless dialog's window; nothing when it has none.
+  // Destroys a modeless dialog's window now; nothing when there is none.
   void Destroy();
 
   HWND Handle() const { return window_; }

@@ -17,11 +17,9 @@ int CGetColorButtons::NumberOf(HWND control) const {
   return 0;
 }
 
-bool CGetColorButtons::SwitchOnPress(HWND control) {
-  const int number = NumberOf(control);
-  if (number == 0 || number == model_.ActiveButton()) return false;
-  model_.SwitchToGetColorButton(number);
-  return true;
+HWND CGetColorButtons::HandleOf(int number) const {
+  if (number < 1 || number > MainWindowModel::kButtonCount) return nullptr;
+  return buttons_[static_cast<size_t>(number) - 1].Handle();
 }
 
 bool CGetColorButtons::OnTab(HWND control) {

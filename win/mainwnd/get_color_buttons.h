@@ -19,9 +19,8 @@ class CGetColorButtons {
 
   // The button's number 1..6, or 0 for any other window.
   int NumberOf(HWND control) const;
-  // A left press (seen by the pre-filter) or a click on a button that is not the active one
-  // switches to it; true when it did.
-  bool SwitchOnPress(HWND control);
+  // The window of button 1..6.
+  HWND HandleOf(int number) const;
   // Tab on button 1..5 moves the mark one button down; the current colour stays. True when
   // the mark moved.
   bool OnTab(HWND control);

@@ -54,7 +54,8 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       value_list_(model_),
       test_area_(model_),
       overlay_(model_),
-      compact_(settings_, {}) {}
+      compact_(settings_, [this] { picking_.CompactPickEnded(); }),
+      picking_(settings_, model_, get_color_buttons_, compact_, [this] { UpdateControls(); }) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -71,6 +72,8 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
     case WM_PAINT: return OnPaint();
     case WM_ERASEBKGND: return OnEraseBackground();
+    case WM_HOTKEY: return OnHotKey(wp);
+    case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
     // A quick second press in a favourite mark scrolls again, though it comes as a double-click.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLeftButtonDown(lp);
@@ -94,8 +97,10 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 INT_PTR CTintaraDlg::OnInitDialog() {
   AddSystemMenuItems();
   SetIcons(IDI_TINTARA);
+  picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
-  CreateOwnedWindows();
+  compact_.CreateModeless(Handle());
+  picking_.CreateMagnifier(Handle());
   tooltips_.Create(Handle());
   AttachControls();
   model_.SetUp();
@@ -108,10 +113,6 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   ShowFirstRunHint();
   return TRUE;
 }
-
-void CTintaraDlg::CreateOwnedWindows() { compact_.CreateModeless(Handle()); }
-
-void CTintaraDlg::DestroyOwnedWindows() { compact_.Destroy(); }
 
 void CTintaraDlg::ApplyStoredModes() {
   settings_.IsTopMost = !settings_.IsTopMost;
@@ -197,7 +198,8 @@ void CTintaraDlg::RunExitSequence() {
     if (answer != IDYES) return;
   }
   SaveState();
-  DestroyOwnedWindows();
+  compact_.Destroy();
+  picking_.Destroy();
   EndDialog(IDOK);
 }
 

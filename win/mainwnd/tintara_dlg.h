@@ -16,6 +16,7 @@
 #include "win/mainwnd/main_background.h"
 #include "win/mainwnd/main_tooltips.h"
 #include "win/mainwnd/overlay_buttons.h"
+#include "win/mainwnd/picking_mode.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
 #include "win/picking/compact_color_dlg.h"
@@ -39,8 +40,6 @@ class CTintaraDlg : public CDialogBase {
   void AttachControls();
   void AddSystemMenuItems();
   void MoveToStoredPosition();
-  void CreateOwnedWindows();
-  void DestroyOwnedWindows();
   // Applies a stored mode at set-up: the flag is inverted, then its toggle runs once.
   void ApplyStoredModes();
   void ShowFirstRunHint();
@@ -59,7 +58,7 @@ class CTintaraDlg : public CDialogBase {
   // Input: the pre-filter, control notifications, the edits' and the slider's messages
   // (tintara_dlg_input.cpp).
   bool OnKeyDownFiltered(HWND target, WPARAM key);
-  bool OnLeftPressFiltered(HWND target);
+  bool OnLeftPressFiltered(const MSG& message);
   void OnEnter(HWND focus);
   INT_PTR OnControlNotification(UINT code, HWND control);
   INT_PTR OnButtonClicked(HWND control);
@@ -69,6 +68,8 @@ class CTintaraDlg : public CDialogBase {
   INT_PTR OnPercentEdit(HWND edit);
   INT_PTR OnSlider();
   INT_PTR OnLeftButtonDown(LPARAM point);
+  INT_PTR OnHotKey(WPARAM id);
+  INT_PTR OnTimer(UINT_PTR id);
   // Pushes the model's state to every control where it differs and repaints what that
   // invalidated at once. `typing` is the edit whose own change is being handled.
   void UpdateControls(HWND typing = nullptr);
@@ -94,8 +95,10 @@ class CTintaraDlg : public CDialogBase {
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
-  // The windows this one owns, created at its set-up and destroyed by its exit sequence.
+  // The compact colour window, created at the set-up and destroyed by the exit sequence; the
+  // picking mode hands compact picks to it.
   CCompactColorDlg compact_;
+  CPickingMode picking_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   CustomColors custom_colors_{};
 

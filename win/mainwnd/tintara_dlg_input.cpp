@@ -19,16 +19,20 @@ bool CTintaraDlg::PreTranslateMessage(MSG& message) {
   if (!settings_.CloseToolTip) tooltips_.BeforeMessage(message, model_);
   switch (message.message) {
     case WM_KEYDOWN: return OnKeyDownFiltered(message.hwnd, message.wParam);
-    case WM_LBUTTONDOWN: return OnLeftPressFiltered(message.hwnd);
+    case WM_LBUTTONDOWN: return OnLeftPressFiltered(message);
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_MOUSEMOVE: return picking_.OnMouse(message.message);
   }
   return false;
 }
 
 bool CTintaraDlg::OnKeyDownFiltered(HWND target, WPARAM key) {
+  // During a pick its keys are the pick's. Esc is swallowed even when none runs: neither Esc
+  // nor Enter reaches the dialog manager, so neither can close the main window.
+  if (picking_.OnKeyDown(key)) return true;
   switch (key) {
-    // Neither reaches the dialog manager, so neither can close the main window.
     case VK_RETURN: OnEnter(target); return true;
-    case VK_ESCAPE: return true;
     case VK_TAB:
       // Shift+Tab goes back through the controls; the mark does not go forward with it.
       if (GetKeyState(VK_SHIFT) >= 0 && get_color_buttons_.OnTab(target)) UpdateControls();
@@ -46,11 +50,11 @@ void CTintaraDlg::OnEnter(HWND focus) {
   components_.OnEnter(focus);
 }
 
-bool CTintaraDlg::OnLeftPressFiltered(HWND target) {
-  if (get_color_buttons_.SwitchOnPress(target)) {
-    UpdateControls();
-    return true;  // the press switched buttons; it does not also click the button
-  }
+bool CTintaraDlg::OnLeftPressFiltered(const MSG& message) {
+  // A press on a get-colour button begins a pick or switches buttons; either way it does not
+  // also click the button.
+  if (picking_.DealWithLBtnDown(message)) return true;
+  const HWND target = message.hwnd;
   // A press on an edit that has the focus already selects it here; on any other edit the
   // focus change does, after the edit that loses the focus has corrected its value.
   if (target == GetFocus() && components_.Select(target)) UpdateControls();
@@ -117,6 +121,13 @@ INT_PTR CTintaraDlg::OnLeftButtonDown(LPARAM point) {
   UpdateControls();
   return TRUE;
 }
+
+INT_PTR CTintaraDlg::OnHotKey(WPARAM id) {
+  picking_.OnHotKey(static_cast<int>(id));
+  return TRUE;
+}
+
+INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) { return picking_.OnTimer(id); }
 
 void CTintaraDlg::UpdateControls(HWND typing) {
   get_color_buttons_.Show();

@@ -23,6 +23,8 @@ void CZoomWnd::Configure(int width, int factor) {
 }
 
 void CZoomWnd::SetColor(ColorValue value) {
+  // Shown from the next tick on, so the screen is still read at most once a tick.
+  if (value != frame_ || hint_.empty()) colorChanged_ = true;
   frame_ = value;
   hint_ = ToWide(MagnifierHint(value, settings_.ZoomHintColorFormat));
 }
@@ -76,7 +78,8 @@ INT_PTR CZoomWnd::OnTimer(UINT_PTR id) {
 
 void CZoomWnd::Follow(bool force) {
   const ScreenPoint pointer = PointerPosition();
-  if (!force && pointer == pointer_ && !source_.IsEmpty()) return;
+  if (!force && !colorChanged_ && pointer == pointer_ && !source_.IsEmpty()) return;
+  colorChanged_ = false;
   pointer_ = pointer;
   source_ = MagnifierSourceRect(pointer, side_);
   const ScreenRect rect = MagnifierWindowRect(pointer, width_, MonitorRectAt(pointer));

@@ -54,7 +54,8 @@ class CZoomWnd : public CDialogBase {
   INT_PTR OnPaint();
   INT_PTR OnKeyDown(WPARAM key);
   INT_PTR OnInput(PickInput input);
-  // The follow step: moved and repainted when the pointer moved (always when `force`).
+  // The follow step: moved and repainted when the pointer moved or another colour was handed
+  // in (always when `force`).
   void Follow(bool force);
 
   const Settings& settings_;
@@ -66,6 +67,7 @@ class CZoomWnd : public CDialogBase {
   ScreenRect source_;
   ColorValue frame_ = 0;
   std::wstring hint_;
+  bool colorChanged_ = false;  // since the last picture
   bool hotKeyMode_ = false;
   bool timerSet_ = false;
 };

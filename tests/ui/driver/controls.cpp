@@ -107,14 +107,25 @@ bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers) {
 }
 
 bool ClickAt(HWND window, POINT client_point) {
+  return ClientToScreen(window, &client_point) && MovePointerTo(client_point) &&
+         SendMouseButtons({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+}
+
+bool MovePointerTo(POINT screen_point) {
+  // Absolute moves run from 0 to 65535 across the primary screen; rounded up, so that the
+  // division the system makes on the way back lands on the pixel asked for.
   constexpr LONG kAbsoluteRange = 65535;
-  if (!ClientToScreen(window, &client_point)) return false;
   const LONG width = GetSystemMetrics(SM_CXSCREEN) - 1;
   const LONG height = GetSystemMetrics(SM_CYSCREEN) - 1;
-  std::vector<INPUT> inputs = {
-      MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, client_point.x * kAbsoluteRange / width,
-                 client_point.y * kAbsoluteRange / height),
-      MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
+  std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                                          (screen_point.x * kAbsoluteRange + width - 1) / width,
+                                          (screen_point.y * kAbsoluteRange + height - 1) / height)};
+  return SendAll(inputs);
+}
+
+bool SendMouseButtons(const std::vector<DWORD>& flags) {
+  std::vector<INPUT> inputs;
+  for (const DWORD flag : flags) inputs.push_back(MouseInput(flag));
   return SendAll(inputs);
 }
 

@@ -40,6 +40,11 @@ HWND FocusOf(HWND window);
 bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers = {});
 // A left click at a point of the window's client area through the system input queue.
 bool ClickAt(HWND window, POINT client_point);
+// The pointer to a screen point through the system input queue, so the window under it (or
+// the one holding the mouse) gets the move.
+bool MovePointerTo(POINT screen_point);
+// Mouse button events (MOUSEEVENTF_LEFTDOWN, ...) at the pointer, in this order.
+bool SendMouseButtons(const std::vector<DWORD>& flags);
 
 std::vector<std::string> ListBoxLines(HWND list_box);
 

@@ -1,0 +1,277 @@
+// Picking colours from the screen as a user does: the hot key over a hidden main window, a
+// press on the active get-colour button dragged onto a colour and released, a right click that
+// cancels. The colours come from a window of the driver's own, painted with known colours.
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/clipboard.h"
+#include "driver/color_board.h"
+#include "driver/controls.h"
+#include "driver/gbk_text.h"
+#include "driver/screenshot.h"
+#include "driver/wait.h"
+#include "driver/window_search.h"
+#include "tintara_session.h"
+#include "tintara_texts.h"
+
+namespace tintara::ui {
+namespace {
+
+constexpr int kGetColor1Id = 1000;
+// R, G, B; H, S, V; L, a, b; C, M, Y, K.
+constexpr int kComponentIds[] = {1006, 1007, 1008, 1010, 1018, 1021, 1020,
+                                 1024, 1026, 1019, 1023, 1025, 1027};
+constexpr int kMagnifierWidth = 100;  // ZoomWidth's default
+constexpr int kMagnifierHeight = kMagnifierWidth + 20;
+
+constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
+constexpr std::string_view kHotKeyTakenText = "对不起，取色热键注册失败，请重新设置！";
+constexpr std::string_view kCursorMissingText =
+    "对不起，下列自定义鼠标样式文件不存在，使用默认样式代替。\n";
+
+constexpr int kPasteCommand = 32790;
+constexpr int kUndoCommand = 32775;
+
+// The board's colours; a picked one must show in every edit exactly as the same colour pasted.
+constexpr int kRedCell = 0;
+constexpr int kBlueCell = 4;
+constexpr std::string_view kRed = "#FF0000";
+constexpr std::string_view kBlue = "#0000FF";
+const std::vector<COLORREF> kBoardColors = {RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
+                                            RGB(0, 255, 255), RGB(0, 0, 255),   RGB(255, 0, 255),
+                                            RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(0, 0, 128)};
+
+class PickingTest : public TintaraTest {
+ protected:
+  HWND Start(std::string_view ini = kQuietIni) {
+    StartProcess(ini);
+    main_ = WaitForMainWindow(*process_);
+    return main_;
+  }
+  AppProcess& StartProcess(std::string_view ini) {
+    app_ = &NewApp();
+    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
+    process_ = &app_->Start();
+    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
+    return *process_;
+  }
+
+  void Exit() {
+    ASSERT_TRUE(PostSystemClose(main_));
+    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
+  }
+
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const int id : kComponentIds) texts.push_back(WindowText(Control(main_, id)));
+    return texts;
+  }
+  std::string Rgb() const {
+    const std::vector<std::string> texts = Texts();
+    return texts[0] + "," + texts[1] + "," + texts[2];
+  }
+  bool WaitForTexts(const std::vector<std::string>& expected) const {
+    return WaitFor([&] { return Texts() == expected; }, kDialogTimeout);
+  }
+
+  // What the edits show for this colour (web form) pasted; the colour shown before comes back.
+  std::vector<std::string> TextsOf(std::string_view web) {
+    const std::vector<std::string> before = Texts();
+    EXPECT_TRUE(SetClipboardBytes(web));
+    EXPECT_TRUE(SendCommand(main_, kPasteCommand));
+    const std::vector<std::string> texts = Texts();
+    EXPECT_NE(texts, before) << "the paste changed nothing";
+    EXPECT_TRUE(SendCommand(main_, kUndoCommand));
+    EXPECT_TRUE(WaitForTexts(before));
+    return texts;
+  }
+
+  // The magnifier: the process's visible pop-up of the magnifier's size.
+  HWND Magnifier() const {
+    for (HWND window : TopLevelWindows(process_->Id())) {
+      RECT rect{};
+      GetWindowRect(window, &rect);
+      if (window != main_ && IsWindowVisible(window) && rect.right - rect.left == kMagnifierWidth &&
+          rect.bottom - rect.top == kMagnifierHeight) {
+        return window;
+      }
+    }
+    return nullptr;
+  }
+  HWND WaitForMagnifier() const {
+    HWND magnifier = WaitForValue([&] { return Magnifier(); }, kDialogTimeout);
+    EXPECT_NE(magnifier, nullptr) << "no magnifier";
+    return magnifier;
+  }
+  bool WaitForMagnifierGone() const {
+    return WaitFor([&] { return Magnifier() == nullptr; }, kDialogTimeout);
+  }
+
+  static bool PointerAt(POINT point) {
+    POINT now{};
+    return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
+  }
+  static bool MovePointer(POINT point) {
+    return MovePointerTo(point) && WaitFor([&] { return PointerAt(point); }, kDialogTimeout);
+  }
+
+  POINT ButtonCentre() const {
+    RECT rect{};
+    GetWindowRect(Control(main_, kGetColor1Id), &rect);
+    return {rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2};
+  }
+
+  // A press on the active get-colour button, dragged onto `cell`, until the main window shows
+  // the colour there; the button is still held.
+  void PressAndDragTo(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
+    ASSERT_TRUE(MovePointer(ButtonCentre()));
+    ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTDOWN}));
+    ASSERT_NE(WaitForMagnifier(), nullptr);
+    ASSERT_TRUE(MovePointer(board.CellCentre(cell)));
+    EXPECT_TRUE(WaitForTexts(texts)) << "shown: " << Rgb();
+  }
+
+  // The whole gesture: press, drag and release; the magnifier is gone afterwards.
+  void PickByDrag(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
+    ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, cell, texts));
+    ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
+    EXPECT_TRUE(WaitForMagnifierGone());
+    EXPECT_EQ(Texts(), texts);
+  }
+
+  void ExpectNoBox() const {
+    EXPECT_TRUE(MessageBoxes(process_->Id()).empty()) << "a message box is open";
+  }
+
+  AppUnderTest* app_ = nullptr;
+  AppProcess* process_ = nullptr;
+  HWND main_ = nullptr;
+};
+
+ColorBoard MakeBoard() { return ColorBoard({600, 400}, 40, 3, kBoardColors); }
+
+TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
+  const ColorBoard board = MakeBoard();
+  ASSERT_TRUE(board.Ready());
+  ASSERT_NE(Start(), nullptr);
+  const std::vector<std::string> red = TextsOf(kRed);
+  ShowWindow(main_, SW_MINIMIZE);
+  ASSERT_TRUE(WaitFor([&] { return IsIconic(main_) != FALSE; }, kDialogTimeout));
+  ASSERT_TRUE(SetClipboardBytes("before"));
+  ASSERT_TRUE(MovePointer(board.CellCentre(kRedCell)));
+
+  ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+  HWND magnifier = WaitForMagnifier();
+  ASSERT_NE(magnifier, nullptr);
+  EXPECT_TRUE(WaitForTexts(red)) << "shown: " << Rgb();
+  Screenshot(magnifier, "magnifier-over-red");
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == magnifier; }, kDialogTimeout))
+      << "the magnifier takes the keyboard";
+
+  ASSERT_TRUE(SendKeys(VK_RETURN));
+  EXPECT_TRUE(WaitFor([] { return ReadClipboardBytes() == "#FF0000"; }, kDialogTimeout))
+      << "clipboard: " << ReadClipboardBytes().value_or("(no text)");
+  EXPECT_TRUE(WaitForMagnifierGone());
+  EXPECT_EQ(Texts(), red);
+  ExpectNoBox();
+  Exit();
+  EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "255") << "kept in button 1";
+}
+
+TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
+  const ColorBoard board = MakeBoard();
+  ASSERT_TRUE(board.Ready());
+  ASSERT_NE(Start(), nullptr);
+  const std::vector<std::string> blue = TextsOf(kBlue);
+  ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
+  Screenshot(Magnifier(), "magnifier-over-blue");
+  ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
+  EXPECT_TRUE(WaitForMagnifierGone());
+  EXPECT_EQ(Texts(), blue);
+  EXPECT_TRUE(WaitFor([&] { return PointerAt(ButtonCentre()); }, kDialogTimeout))
+      << "the pointer goes back onto the button";
+  Screenshot(main_, "after-pick");
+  ExpectNoBox();
+  Exit();
+  EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "16711680");
+}
+
+TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
+  const ColorBoard board = MakeBoard();
+  ASSERT_TRUE(board.Ready());
+  ASSERT_NE(Start(), nullptr);
+  const std::vector<std::string> before = Texts();
+  ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kRedCell, TextsOf(kRed)));
+  ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}));
+  EXPECT_TRUE(WaitForMagnifierGone());
+  EXPECT_TRUE(WaitForTexts(before)) << "shown: " << Rgb();
+  // Releasing the left button afterwards picks nothing.
+  ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
+  ASSERT_TRUE(MovePointer(board.CellCentre(kBlueCell)));
+  EXPECT_FALSE(WaitFor([&] { return Texts() != before; }, std::chrono::milliseconds(500)));
+  ExpectNoBox();
+  Exit();
+  EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "6724915");
+}
+
+TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
+  ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'W'));
+  const ColorBoard board = MakeBoard();
+  ASSERT_TRUE(board.Ready());
+  AppProcess& process = StartProcess(kQuietIni);
+  HWND box = WaitForMessageBox(process, kErrorCaption);
+  ASSERT_NE(box, nullptr);
+  AnswerMessageBox(box, kHotKeyTakenText, IDOK, "hot-key-taken");
+  main_ = WaitForMainWindow(process);
+  ASSERT_NE(main_, nullptr);
+  ASSERT_NO_FATAL_FAILURE(PickByDrag(board, kBlueCell, TextsOf(kBlue)));
+  ExpectNoBox();
+  Exit();
+  UnregisterHotKey(nullptr, 1);
+}
+
+TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefaultCursor) {
+  const ColorBoard board = MakeBoard();
+  ASSERT_TRUE(board.Ready());
+  const struct {
+    std::string_view label;
+    std::string_view file;  // seeded in the working directory; empty: none
+    std::string bytes;
+  } cases[] = {
+      {"missing", {}, {}},
+      {"empty", "empty.cur", ""},
+      {"text", "text.cur", "not a cursor at all\r\n"},
+      {"huge", "huge.cur", std::string(64 << 20, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string name = c.file.empty() ? "gone.cur" : std::string(c.file);
+    app_ = &NewApp(c.label);
+    const std::string path = ToGbk(app_->PathOf(name));
+    ASSERT_TRUE(app_->Seed("Tintara.ini", CrLf(std::string(kQuietIni) +
+                                               "CursorStyleOfGettingColor=0\nUserCursorFile=" +
+                                               path + "\n")));
+    if (!c.file.empty()) {
+      ASSERT_TRUE(app_->Seed(c.file, c.bytes));
+    }
+    process_ = &app_->Start();
+    if (c.file.empty()) {
+      HWND box = WaitForMessageBox(*process_, kErrorCaption);
+      ASSERT_NE(box, nullptr);
+      AnswerMessageBox(box, std::string(kCursorMissingText) + path, IDOK, "cursor-missing");
+    }
+    main_ = WaitForMainWindow(*process_);
+    ASSERT_NE(main_, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PickByDrag(board, kRedCell, TextsOf(kRed)));
+    ExpectNoBox();
+    Exit();
+    EXPECT_EQ(ReadIni(*app_).Value("Setting", "UserCursorFile"), c.file.empty() ? "" : path);
+  }
+}
+
+}  // namespace
+}  // namespace tintara::ui

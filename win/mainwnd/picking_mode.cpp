@@ -1,0 +1,224 @@
+#include "win/mainwnd/picking_mode.h"
+
+#include <optional>
+#include <utility>
+
+#include "core/app/file_system.h"
+#include "core/color/color_operations.h"
+#include "core/picking/pick_cursor.h"
+#include "resources/resource.h"
+#include "win/app/pick_hot_key.h"
+#include "win/app/text.h"
+#include "win/mainwnd/clipboard_text.h"
+#include "win/picking/screen_capture.h"
+
+namespace tintara {
+namespace {
+
+static_assert(pick_ids::kHotKey == CPickHotKey::kId);
+static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS);
+
+// The block copied per update: the pixel and every neighbour the surroundings sample.
+constexpr int kUpdateRadius = 4;
+
+}  // namespace
+
+CPickingMode::CPickingMode(Settings& settings, MainWindowModel& model,
+                           const CGetColorButtons& buttons, CCompactColorDlg& compact,
+                           std::function<void()> updateControls)
+    : settings_(settings),
+      model_(model),
+      buttons_(buttons),
+      compact_(compact),
+      updateControls_(std::move(updateControls)),
+      machine_(settings),
+      zoom_(settings) {}
+
+CPickingMode::~CPickingMode() { ReleaseCursor(); }
+
+void CPickingMode::LoadPickCursor(HWND main) {
+  ReleaseCursor();
+  const std::string& file = settings_.UserCursorFile;
+  const PickCursorChoice choice =
+      ChoosePickCursor(settings_.CursorStyleOfGettingColor, file, !file.empty() && fs::Exists(file));
+  if (choice.message) ShowMessage(main, *choice.message, IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);
+  if (choice.clearUserFile) settings_.UserCursorFile.clear();
+  if (!choice.file.empty()) {
+    // Whatever the file holds, the loader only reads its headers and refuses what is no
+    // cursor; the built-in cursor stands in then.
+    cursor_ = static_cast<HCURSOR>(LoadImageW(nullptr, ToWide(choice.file).c_str(), IMAGE_CURSOR,
+                                              0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+  }
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  for (const int resource : {choice.resource, kDefaultPickCursor}) {
+    if (cursor_) break;
+    cursor_ = static_cast<HCURSOR>(LoadImageW(instance, MAKEINTRESOURCEW(resource), IMAGE_CURSOR,
+                                              0, 0, LR_DEFAULTSIZE));
+  }
+}
+
+void CPickingMode::ReleaseCursor() {
+  if (cursor_) ::DestroyCursor(cursor_);
+  cursor_ = nullptr;
+}
+
+void CPickingMode::CreateMagnifier(HWND main) {
+  main_ = main;
+  zoom_.Create(main, this);
+  zoom_.Configure(settings_.ZoomWidth, settings_.ZoomSize);
+}
+
+void CPickingMode::Destroy() {
+  zoom_.Destroy();
+  ReleaseCursor();
+}
+
+bool CPickingMode::MainShown() const { return IsWindowVisible(main_) && !IsIconic(main_); }
+
+bool CPickingMode::DealWithLBtnDown(const MSG& message) {
+  const int button = buttons_.NumberOf(message.hwnd);
+  return Carry(machine_.OnLeftButtonDown(button, model_.ActiveButton(), MainShown()), button);
+}
+
+bool CPickingMode::OnKeyDown(WPARAM key) {
+  std::optional<PickInput> input;
+  switch (key) {
+    case VK_RETURN: input = PickInput::kEnter; break;
+    case VK_ESCAPE: input = PickInput::kEscape; break;
+    case VK_SPACE: input = PickInput::kSpace; break;
+    case VK_LEFT: input = PickInput::kLeft; break;
+    case VK_UP: input = PickInput::kUp; break;
+    case VK_RIGHT: input = PickInput::kRight; break;
+    case VK_DOWN: input = PickInput::kDown; break;
+  }
+  return input && Carry(machine_.OnMainWindowInput(*input, MainShown()));
+}
+
+bool CPickingMode::OnMouse(UINT message) {
+  switch (message) {
+    case WM_LBUTTONUP: return Carry(machine_.OnMainWindowInput(PickInput::kLeftButtonUp, MainShown()));
+    case WM_RBUTTONDOWN:
+      return Carry(machine_.OnMainWindowInput(PickInput::kRightButtonDown, MainShown()));
+    case WM_MOUSEMOVE: return Carry(machine_.OnMainWindowInput(PickInput::kMouseMove, MainShown()));
+  }
+  return false;
+}
+
+void CPickingMode::OnHotKey(int id) {
+  if (id == pick_ids::kHotKey) Carry(machine_.OnHotKey(MainShown()));
+}
+
+bool CPickingMode::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case pick_ids::kPickTimer: Carry(machine_.OnPickTimer()); return true;
+    case pick_ids::kHotKeyTimer: Carry(machine_.OnHotKeyTimer()); return true;
+  }
+  return false;
+}
+
+void CPickingMode::OnMagnifierInput(PickInput input) {
+  Carry(machine_.OnMagnifierInput(input, MainShown()));
+}
+
+bool CPickingMode::Carry(const PickResult& result, int button) {
+  bool changed = false;
+  for (const PickAction action : result.actions) changed |= CarryOut(action, button);
+  if (changed) updateControls_();
+  return result.handled;
+}
+
+bool CPickingMode::CarryOut(PickAction action, int button) {
+  switch (action) {
+    case PickAction::kHideMainWindow: ShowWindow(main_, SW_HIDE); break;
+    case PickAction::kShowCompactWindow:
+      compact_.SetColor(model_.CurrentValue());
+      compact_.ShowAndPick();
+      break;
+    case PickAction::kStartCompactWatch:
+      StartTimer(pick_ids::kPickTimer, pick_ids::kCompactWatchPeriodMs);
+      break;
+    case PickAction::kActivateMainWindow:
+      if (GetActiveWindow() != main_) SetForegroundWindow(main_);
+      break;
+    case PickAction::kShowMagnifier:
+      zoom_.SetHotKeyMode(false);
+      zoom_.Show();
+      break;
+    case PickAction::kCaptureMouse: SetCapture(main_); break;
+    case PickAction::kSetPickCursor: SetCursor(cursor_); break;
+    case PickAction::kStartPickTimer:
+      StartTimer(pick_ids::kPickTimer, pick_ids::kPickPeriodMs);
+      break;
+    case PickAction::kShowHotKeyMagnifier:
+      zoom_.SetHotKeyMode(true);
+      zoom_.Show();
+      break;
+    case PickAction::kStartHotKeyTimer:
+      StartTimer(pick_ids::kHotKeyTimer, pick_ids::kHotKeyPeriodMs);
+      break;
+    case PickAction::kHideMagnifier: zoom_.Hide(); break;
+    case PickAction::kKillPickTimer: KillTimer(main_, pick_ids::kPickTimer); break;
+    case PickAction::kKillHotKeyTimer: KillTimer(main_, pick_ids::kHotKeyTimer); break;
+    case PickAction::kReleaseMouse:
+      if (GetCapture() == main_) ReleaseCapture();
+      break;
+    case PickAction::kPushColor: model_.PushCurrentColor(); break;
+    case PickAction::kStepBack: model_.Undo(); return true;
+    case PickAction::kCopyColor: PutTextOnClipboard(main_, model_.ClipboardText()); break;
+    case PickAction::kAutoMovePointer: MovePointerToActiveButton(); break;
+    case PickAction::kShowMainWindow: ShowMainWindowAgain(); break;
+    case PickAction::kUpdate: PickUpdate(true); return true;
+    case PickAction::kUpdateKeepAround: PickUpdate(false); return true;
+    case PickAction::kPointerLeft: MovePointer(-1, 0); break;
+    case PickAction::kPointerUp: MovePointer(0, -1); break;
+    case PickAction::kPointerRight: MovePointer(1, 0); break;
+    case PickAction::kPointerDown: MovePointer(0, 1); break;
+    case PickAction::kSwitchButton: model_.SwitchToGetColorButton(button); return true;
+    // Like an accepted pick, a compact one leaves one entry in the active button's history.
+    case PickAction::kTakeCompactColor: model_.ApplyNewColor(compact_.ReturnedColor()); return true;
+    case PickAction::kHideAroundWindow:
+    case PickAction::kSampleAround:
+    case PickAction::kShowAroundWindow:
+    case PickAction::kKeepAround:
+    case PickAction::kLayOutAround: break;
+  }
+  return false;
+}
+
+void CPickingMode::PickUpdate(bool resampleAround) {
+  (void)resampleAround;
+  const ScreenPoint pointer = PointerPosition();
+  const ScreenRect screen = MonitorRectAt(pointer);
+  const PixelBlock block = CaptureScreen(BlockAround(pointer, kUpdateRadius, screen));
+  // Off the screen there is no colour; the rest of the update still runs.
+  const std::optional<ColorValue> pixel = block.At(pointer);
+  if (!pixel) return;
+  zoom_.SetColor(InvertColor(*pixel));
+  model_.Refresh(*pixel);
+  model_.ShowOnActiveButton(*pixel);
+}
+
+void CPickingMode::StartTimer(unsigned id, unsigned periodMs) {
+  if (SetTimer(main_, id, periodMs, nullptr)) return;
+  machine_.TimerFailed(id);
+  ShowMessage(main_, LoadGbkString(IDS_TIMER_FAILED), IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);
+}
+
+void CPickingMode::MovePointer(int dx, int dy) const {
+  POINT point{};
+  if (GetCursorPos(&point)) SetCursorPos(point.x + dx, point.y + dy);
+}
+
+void CPickingMode::MovePointerToActiveButton() const {
+  RECT rect{};
+  if (!GetWindowRect(buttons_.HandleOf(model_.ActiveButton()), &rect)) return;
+  SetCursorPos(rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2);
+}
+
+void CPickingMode::ShowMainWindowAgain() const {
+  ShowWindow(main_, SW_SHOW);
+  SetWindowPos(main_, settings_.IsTopMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE);
+}
+
+}  // namespace tintara

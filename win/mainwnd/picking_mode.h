@@ -1,0 +1,80 @@
+#pragma once
+// The main window's picking: the global hot key, timers 100 and 101, the pre-filter's keys and
+// mouse during a pick, the magnifier and the picking cursor. PickStateMachine decides what
+// each event does; this class feeds it the events and carries out the actions it returns on
+// the windows, the screen and the main window's model.
+
+#include <windows.h>
+
+#include <functional>
+
+#include "core/app/settings.h"
+#include "core/mainwnd/main_window_model.h"
+#include "core/picking/pick_state_machine.h"
+#include "win/mainwnd/get_color_buttons.h"
+#include "win/picking/compact_color_dlg.h"
+#include "win/picking/zoom_wnd.h"
+
+namespace tintara {
+
+class CPickingMode : public CZoomWnd::InputListener {
+ public:
+  // `updateControls` brings the main window's controls in line with the model; `compact`
+  // runs the compact picks.
+  CPickingMode(Settings& settings, MainWindowModel& model, const CGetColorButtons& buttons,
+               CCompactColorDlg& compact, std::function<void()> updateControls);
+  ~CPickingMode();
+  CPickingMode(const CPickingMode&) = delete;
+  CPickingMode& operator=(const CPickingMode&) = delete;
+
+  // Loads the cursor of the settings; a missing cursor file is told to the user (and
+  // forgotten), a file that is no cursor gives the default one.
+  void LoadPickCursor(HWND main);
+  // Creates the magnifier hidden, sized from ZoomWidth and ZoomSize.
+  void CreateMagnifier(HWND main);
+  // The exit sequence: the magnifier goes, and the cursor with it.
+  void Destroy();
+
+  // Every left press the main window's pre-filter sees; true when it must go no further.
+  bool DealWithLBtnDown(const MSG& message);
+  // Keys and the other mouse messages of the pre-filter; true when handled.
+  bool OnKeyDown(WPARAM key);
+  bool OnMouse(UINT message);
+  void OnHotKey(int id);
+  // True for the picking timers.
+  bool OnTimer(UINT_PTR id);
+
+  bool Picking() const { return machine_.Picking() || machine_.HotKeyPicking(); }
+  // The compact colour window has closed: timer 100 brings the main window back with its
+  // colour.
+  void CompactPickEnded() { machine_.CompactPickEnded(); }
+
+ private:
+  void OnMagnifierInput(PickInput input) override;
+
+  bool MainShown() const;
+  // Carries out the actions in order; the controls follow once at the end.
+  bool Carry(const PickResult& result, int button = 0);
+  // True when the action changed the model.
+  bool CarryOut(PickAction action, int button);
+  // Reads the pixel under the pointer (one block copy for it and its neighbours), hands its
+  // inverse to the magnifier and makes it the current colour.
+  void PickUpdate(bool resampleAround);
+  void StartTimer(unsigned id, unsigned periodMs);
+  void MovePointer(int dx, int dy) const;
+  void MovePointerToActiveButton() const;
+  void ShowMainWindowAgain() const;
+  void ReleaseCursor();
+
+  Settings& settings_;
+  MainWindowModel& model_;
+  const CGetColorButtons& buttons_;
+  CCompactColorDlg& compact_;
+  std::function<void()> updateControls_;
+  PickStateMachine machine_;
+  CZoomWnd zoom_;
+  HWND main_ = nullptr;
+  HCURSOR cursor_ = nullptr;
+};
+
+}  // namespace tintara
