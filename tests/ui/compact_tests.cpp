@@ -63,8 +63,11 @@ class CompactWindowTest : public TintaraTest {
   }
 
   // A press on the active get-colour button, as the pre-filter sees it: the main window hides
-  // and the compact window shows.
+  // and the compact window shows. The main window is in the foreground first, as a real click
+  // puts it: only then may the compact window take the foreground, and the mouse with it.
   HWND BeginCompactPick() {
+    SetForegroundWindow(main_);
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
     const HWND button = Control(main_, kGetColor1Id);
     PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
@@ -77,6 +80,16 @@ class CompactWindowTest : public TintaraTest {
     EXPECT_NE(compact, nullptr) << "no compact window";
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main_); }, kDialogTimeout))
         << "the main window stays";
+    // Wine without a window manager reports the focus the hidden main window lost late, and may
+    // then give the foreground to the desktop, which a real desktop does not do: the test hands
+    // it back. While the window has the foreground, its pick holds the mouse.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          if (GetForegroundWindow() != compact) SetForegroundWindow(compact);
+          return GetForegroundWindow() == compact && CaptureOf(compact) == compact;
+        },
+        kDialogTimeout))
+        << "the pick does not hold the mouse";
     return compact;
   }
 
@@ -144,8 +157,6 @@ TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
   const RECT opened = Rect(compact);
   EXPECT_EQ(opened.right - opened.left, kStoredWidth) << "the stored outer size";
   EXPECT_EQ(opened.bottom - opened.top, kStoredHeight);
-  EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == compact; }, kDialogTimeout))
-      << "the pick holds the mouse";
 
   // Beside the pointer, or left of and above it where the screen's edges would cut it.
   const int screen_x = GetSystemMetrics(SM_CXSCREEN);

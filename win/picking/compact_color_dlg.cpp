@@ -146,6 +146,9 @@ void CCompactColorDlg::MoveBesidePointer(ScreenPoint pointer, const ScreenRect& 
 }
 
 void CCompactColorDlg::PickStep() {
+  // The mouse may be taken away by a mode cancelled elsewhere (a focus change the system
+  // reports late); while the window keeps the foreground, the pick takes it back.
+  if (GetCapture() != Handle() && GetForegroundWindow() == Handle()) SetCapture(Handle());
   const ScreenPoint pointer = PointerPosition();
   const ScreenRect screen = MonitorRectAt(pointer);
   MoveBesidePointer(pointer, screen);
