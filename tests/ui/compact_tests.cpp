@@ -7,10 +7,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
-#include "driver/painted_window.h"
+#include "driver/color_board.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
@@ -31,8 +32,10 @@ constexpr int kReturnTextCommand = 33010;  // "返回文字颜色"
 // under wine, a window of another process is not always stacked below the program's top-most
 // ones on the screen, whatever the window order says.
 constexpr COLORREF kPainted = RGB(200, 30, 90);
-constexpr RECT kPaintedRect = {500, 400, 800, 700};
-constexpr POINT kInside = {790, 690};
+constexpr POINT kPaintedOrigin = {500, 400};
+constexpr int kPaintedSide = 300;
+constexpr POINT kInside = {kPaintedOrigin.x + kPaintedSide - 10,
+                           kPaintedOrigin.y + kPaintedSide - 10};
 
 // The stored size of the window, and the pointer's distance from its corner.
 constexpr int kStoredWidth = 300;
@@ -50,8 +53,9 @@ class CompactWindowTest : public TintaraTest {
   // Paints the test's window, starts the program and begins a compact pick with the pointer
   // at `pointer`; the compact window, or null.
   HWND StartPickingAt(POINT pointer) {
-    painted_ = std::make_unique<PaintedWindow>(kPaintedRect, kPainted);
-    EXPECT_NE(painted_->Handle(), nullptr);
+    painted_ = std::make_unique<ColorBoard>(kPaintedOrigin, kPaintedSide, 1,
+                                            std::vector<COLORREF>{kPainted});
+    EXPECT_TRUE(painted_->Ready());
     app_ = &NewApp();
     EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(kCompactIni)));
     process_ = &app_->Start();
@@ -145,7 +149,7 @@ class CompactWindowTest : public TintaraTest {
     EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
   }
 
-  std::unique_ptr<PaintedWindow> painted_;
+  std::unique_ptr<ColorBoard> painted_;
   AppUnderTest* app_ = nullptr;
   AppProcess* process_ = nullptr;
   HWND main_ = nullptr;
