@@ -8,6 +8,9 @@
 #define IDD_TINTARA_DIALOG 191
 #define IDD_COMPACT_COLOR 193
 #define IDD_ZOOM 238
+// Picking: the surrounding colours and the region picking dialog.
+#define IDD_COLOR_AROUND 268
+#define IDD_REGION_PICK 271
 
 // Icons, bitmaps and cursors.
 #define IDI_TINTARA 130

@@ -32,6 +32,7 @@ INT_PTR CDialogBase::DoModal(HWND owner) {
 }
 
 bool CDialogBase::CreateModeless(HWND owner) {
+  if (window_) return true;
   return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
                             DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
 }
@@ -63,6 +64,7 @@ void CDialogBase::EndDialog(INT_PTR result) {
   // Wakes the loop up if it is waiting for a message.
   if (window_) PostMessageW(window_, WM_NULL, 0, 0);
 }
+
 
 bool CDialogBase::PreTranslateMessage(MSG&) { return false; }
 

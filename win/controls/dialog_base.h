@@ -31,7 +31,8 @@ class CDialogBase {
   void EndDialog(INT_PTR result);
   // Creates the dialog as a modeless window owned by `owner`, hidden unless its template
   // says WS_VISIBLE; its messages pass the loop of the modal dialog that runs. The window
-  // lives until this object goes or Destroy(). False when it could not be created.
+  // lives until this object goes or Destroy(); then it may be created again. True when the
+  // window exists.
   bool CreateModeless(HWND owner);
   // Destroys a modeless dialog's window now; nothing when there is none.
   void Destroy();

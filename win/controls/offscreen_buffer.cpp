@@ -1,5 +1,7 @@
 #include "win/controls/offscreen_buffer.h"
 
+#include "win/controls/paint_tools.h"
+
 namespace tintara {
 
 COffscreenBuffer::COffscreenBuffer(HDC target, const RECT& area) : target_(target), area_(area) {
@@ -26,6 +28,19 @@ COffscreenBuffer::~COffscreenBuffer() {
   SelectObject(memory_, oldBitmap_);
   DeleteObject(bitmap_);
   DeleteDC(memory_);
+}
+
+void PaintBuffered(HWND window, const std::function<void(HDC dc, const RECT& client)>& draw) {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(window, &paint);
+  RECT client{};
+  GetClientRect(window, &client);
+  {
+    COffscreenBuffer buffer(dc, client);
+    CWindowFontSelection font(buffer.Dc(), window);
+    draw(buffer.Dc(), client);
+  }
+  EndPaint(window, &paint);
 }
 
 }  // namespace tintara

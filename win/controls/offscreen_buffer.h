@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace tintara {
 
 class COffscreenBuffer {
@@ -25,5 +27,9 @@ class COffscreenBuffer {
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ oldBitmap_ = nullptr;
 };
+
+// A whole WM_PAINT of `window`: `draw` paints the client area into a buffer (with the window's
+// font selected), which is then copied to the window.
+void PaintBuffered(HWND window, const std::function<void(HDC dc, const RECT& client)>& draw);
 
 }  // namespace tintara

@@ -55,7 +55,9 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       test_area_(model_),
       overlay_(model_),
       compact_(settings_, [this] { picking_.CompactPickEnded(); }),
-      picking_(settings_, model_, get_color_buttons_, compact_, [this] { UpdateControls(); }) {}
+      picking_(settings_, model_, get_color_buttons_, compact_, [this] { UpdateControls(); }),
+      around_(settings_, *this),
+      region_pick_(settings_, app.ColorSchemes()) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -100,6 +102,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
   compact_.CreateModeless(Handle());
+  around_.Create(Handle());
   picking_.CreateMagnifier(Handle());
   tooltips_.Create(Handle());
   AttachControls();
@@ -199,6 +202,7 @@ void CTintaraDlg::RunExitSequence() {
   }
   SaveState();
   compact_.Destroy();
+  around_.Destroy();
   picking_.Destroy();
   EndDialog(IDOK);
 }

@@ -21,12 +21,14 @@
 #include "win/mainwnd/value_list.h"
 #include "win/picking/compact_color_dlg.h"
 #include "win/platform/choose_color.h"
+#include "win/picking/color_around_wnd.h"
+#include "win/picking/region_pick_dlg.h"
 
 namespace tintara {
 
 class CTintaraApp;
 
-class CTintaraDlg : public CDialogBase {
+class CTintaraDlg : public CDialogBase, private IColorAroundHost {
  public:
   explicit CTintaraDlg(CTintaraApp& app);
   ~CTintaraDlg() override;
@@ -80,6 +82,13 @@ class CTintaraDlg : public CDialogBase {
   INT_PTR OnSysCommand(WPARAM command);
   void ChooseColorFromSystem();
   void InverseOverlay();
+  // "区域取色  Ctrl+P": the colours of the region go to the surrounding-colours window.
+  void RunRegionPick();
+
+  // The surrounding-colours window's requests (tintara_dlg_commands.cpp).
+  void PreviewAroundColor(ColorValue color) override;
+  void EndAroundPreview() override;
+  void TakeAroundColor(ColorValue color) override;
 
   CTintaraApp& app_;
   Settings& settings_;
@@ -95,10 +104,12 @@ class CTintaraDlg : public CDialogBase {
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
-  // The compact colour window, created at the set-up and destroyed by the exit sequence; the
-  // picking mode hands compact picks to it.
+  // The owned windows, created at the set-up and destroyed by the exit sequence; the picking
+  // mode hands compact picks to the compact colour window.
   CCompactColorDlg compact_;
   CPickingMode picking_;
+  CColorAroundWnd around_;
+  CRegionPickDlg region_pick_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   CustomColors custom_colors_{};
 

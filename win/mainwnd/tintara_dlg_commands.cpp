@@ -22,6 +22,8 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case IDCANCEL: return TRUE;
     case ID_USER_GUIDE: app_.OpenHelp(); return TRUE;
     case ID_ALWAYS_ON_TOP: ToggleAlwaysOnTop(); return TRUE;
+    case ID_SHOW_AROUND_WINDOW: around_.ShowNoActivate(); return TRUE;
+    case ID_REGION_PICK: RunRegionPick(); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;
@@ -62,6 +64,26 @@ void CTintaraDlg::InverseOverlay() {
   if (const std::optional<UserMessage> failure = model_.InverseOverlay()) {
     ShowUserMessage(Handle(), *failure);
   }
+}
+
+void CTintaraDlg::RunRegionPick() {
+  const std::vector<ColorValue> colors = region_pick_.Run(Handle());
+  if (colors.empty()) return;
+  around_.AddColors(colors);
+  around_.LayOut();
+  around_.ShowNoActivate();
+}
+
+void CTintaraDlg::PreviewAroundColor(ColorValue color) {
+  model_.ShowOnActiveButton(color);
+  UpdateControls();
+}
+
+void CTintaraDlg::EndAroundPreview() { PreviewAroundColor(model_.CurrentValue()); }
+
+void CTintaraDlg::TakeAroundColor(ColorValue color) {
+  model_.ApplyNewColor(color);
+  UpdateControls();
 }
 
 }  // namespace tintara

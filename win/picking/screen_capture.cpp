@@ -5,29 +5,6 @@
 
 namespace tintara {
 
-namespace {
-
-// Releases what CaptureScreen takes, on every way out.
-class ScreenCopy {
- public:
-  ScreenCopy() : screen_(GetDC(nullptr)), memory_(screen_ ? CreateCompatibleDC(screen_) : nullptr) {}
-  ~ScreenCopy() {
-    if (memory_) DeleteDC(memory_);
-    if (screen_) ReleaseDC(nullptr, screen_);
-  }
-  ScreenCopy(const ScreenCopy&) = delete;
-  ScreenCopy& operator=(const ScreenCopy&) = delete;
-
-  HDC Screen() const { return screen_; }
-  HDC Memory() const { return memory_; }
-
- private:
-  HDC screen_;
-  HDC memory_;
-};
-
-}  // namespace
-
 ScreenPoint PointerPosition() {
   POINT point{};
   GetCursorPos(&point);
@@ -44,11 +21,13 @@ ScreenRect MonitorRectAt(ScreenPoint point) {
   return {info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right, info.rcMonitor.bottom};
 }
 
-PixelBlock CaptureScreen(const ScreenRect& rect) {
-  if (rect.IsEmpty()) return {};
-  ScreenCopy copy;
-  if (!copy.Memory()) return {};
+PixelBlock CaptureScreen(const ScreenRect& rect) { return CScreenSnapshot(rect).TakePixels(); }
 
+CScreenSnapshot::CScreenSnapshot(const ScreenRect& rect) {
+  if (rect.IsEmpty()) return;
+  const HDC screen = GetDC(nullptr);
+  if (!screen) return;
+  memory_ = CreateCompatibleDC(screen);
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = rect.Width();
@@ -57,30 +36,33 @@ PixelBlock CaptureScreen(const ScreenRect& rect) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(copy.Memory(), &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap) return {};
-
-  const HGDIOBJ old = SelectObject(copy.Memory(), bitmap);
-  const BOOL copied = BitBlt(copy.Memory(), 0, 0, rect.Width(), rect.Height(), copy.Screen(),
-                             rect.left, rect.top, SRCCOPY | CAPTUREBLT);
-  GdiFlush();
-  std::vector<ColorValue> pixels;
-  if (copied) {
-    // A 32-bit DIB holds 0x00RRGGBB per pixel; colours are 0x00BBGGRR.
-    const auto* source = static_cast<const std::uint32_t*>(bits);
-    const std::size_t count =
-        static_cast<std::size_t>(rect.Width()) * static_cast<std::size_t>(rect.Height());
-    pixels.resize(count);
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::uint32_t p = source[i];
-      pixels[i] = MakeColorValue(static_cast<std::uint8_t>(p >> 16),
-                                 static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p));
-    }
+  bitmap_ = memory_ ? CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0)
+                    : nullptr;
+  if (bitmap_) {
+    oldBitmap_ = SelectObject(memory_, bitmap_);
+    copied_ = BitBlt(memory_, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top,
+                     SRCCOPY | CAPTUREBLT) != FALSE;
+    GdiFlush();
   }
-  SelectObject(copy.Memory(), old);
-  DeleteObject(bitmap);
-  if (!copied) return {};
-  return PixelBlock(rect, std::move(pixels));
+  ReleaseDC(nullptr, screen);
+  if (!copied_) return;
+  // A 32-bit DIB holds 0x00RRGGBB per pixel; colours are 0x00BBGGRR.
+  const auto* source = static_cast<const std::uint32_t*>(bits);
+  const std::size_t count =
+      static_cast<std::size_t>(rect.Width()) * static_cast<std::size_t>(rect.Height());
+  std::vector<ColorValue> pixels(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::uint32_t p = source[i];
+    pixels[i] = MakeColorValue(static_cast<std::uint8_t>(p >> 16),
+                               static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p));
+  }
+  pixels_ = PixelBlock(rect, std::move(pixels));
+}
+
+CScreenSnapshot::~CScreenSnapshot() {
+  if (oldBitmap_) SelectObject(memory_, oldBitmap_);
+  if (bitmap_) DeleteObject(bitmap_);
+  if (memory_) DeleteDC(memory_);
 }
 
 }  // namespace tintara
