@@ -79,12 +79,22 @@ class AroundTest : public TintaraTest {
   }
 
   // The process's dialogs owned by the main window: the surrounding-colours window (hidden
-  // until shown) and, while it runs, the region dialog over the whole screen.
+  // until shown; a bordered tool window, unlike the magnifier and the compact colour window
+  // the main window owns too) and, while it runs, the region dialog over the whole screen.
   HWND OwnedDialog(bool covering_screen) const {
     const LONG screen_width = GetSystemMetrics(SM_CXSCREEN);
     for (HWND window : TopLevelWindows(process_->Id())) {
       if (GetWindow(window, GW_OWNER) != main_ || ClassName(window) != L"#32770") continue;
-      if ((SizeOf(window).cx >= screen_width) == covering_screen) return window;
+      if (covering_screen) {
+        if (SizeOf(window).cx >= screen_width) return window;
+        continue;
+      }
+      const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+      const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+      if ((style & WS_BORDER) && !(style & WS_THICKFRAME) && (ex_style & WS_EX_TOOLWINDOW) &&
+          SizeOf(window).cx < screen_width) {
+        return window;
+      }
     }
     return nullptr;
   }
