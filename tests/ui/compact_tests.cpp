@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,6 +136,39 @@ class CompactWindowTest : public TintaraTest {
     return WaitFor([&] { return ShownColor(compact) == color; }, kDialogTimeout);
   }
 
+  // The compact window's own surrounding-colours window: the bordered tool window it owns.
+  HWND AroundOf(HWND compact) const {
+    for (HWND window : TopLevelWindows(process_->Id())) {
+      const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+      if (GetWindow(window, GW_OWNER) == compact && (style & WS_BORDER) &&
+          (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW)) {
+        return window;
+      }
+    }
+    return nullptr;
+  }
+  // It shows `cells` cells (one column: 30 pixels each under a 25-pixel title band, a border
+  // round it), the last of them in `last` when given. The screen shows the cells only where
+  // the colour board does not lie over them.
+  static bool HoldsCells(HWND around, int cells, std::optional<COLORREF> last = std::nullopt) {
+    return WaitFor(
+        [&] {
+          RECT rect = Rect(around);
+          if (!IsWindowVisible(around) || rect.right - rect.left != 32 ||
+              rect.bottom - rect.top != cells * 30 + 28) {
+            return false;
+          }
+          if (!last) return true;
+          POINT centre{15, 26 + (cells - 1) * 30 + 15};
+          ClientToScreen(around, &centre);
+          const HDC screen = GetDC(nullptr);
+          const COLORREF color = GetPixel(screen, centre.x, centre.y);
+          ReleaseDC(nullptr, screen);
+          return color == *last;
+        },
+        kDialogTimeout);
+  }
+
   std::string Rgb() const {
     return WindowText(Control(main_, kRedId)) + "," + WindowText(Control(main_, kGreenId)) +
            "," + WindowText(Control(main_, kBlueId));
@@ -171,6 +205,10 @@ TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
   EXPECT_TRUE(FollowsTo(compact, kInside, {kInside.x + kGap, kInside.y + kGap}));
   EXPECT_TRUE(Shows(compact, kPainted)) << std::hex << ShownColor(compact);
   Screenshot(compact, "picking");
+  // Its surrounding colours: the black of the empty screen met on the way, then the painted.
+  const HWND around = AroundOf(compact);
+  ASSERT_NE(around, nullptr) << "no surrounding-colours window of its own";
+  EXPECT_TRUE(HoldsCells(around, 2));
 
   // A new size is kept for the settings file.
   SetWindowPos(compact, nullptr, 0, 0, 320, 210, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -181,6 +219,10 @@ TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
   ASSERT_TRUE(PostKey(compact, VK_RETURN));
   EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == nullptr; }, kDialogTimeout))
       << "Enter ends the pick";
+  // The surrounding colours stay; with the board gone nothing can lie over them.
+  painted_.reset();
+  EXPECT_TRUE(HoldsCells(around, 2, kPainted));
+  Screenshot(around, "surrounding-colours");
   SetCursorPos(100, 100);
   ASSERT_TRUE(PostKey(compact, VK_ESCAPE));
   EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
@@ -204,11 +246,16 @@ TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
   const HWND compact = StartPickingAt(kInside);
   ASSERT_NE(compact, nullptr);
   EXPECT_TRUE(Shows(compact, kPainted)) << std::hex << ShownColor(compact);
+  const HWND around = AroundOf(compact);
+  ASSERT_NE(around, nullptr) << "no surrounding-colours window of its own";
+  EXPECT_TRUE(HoldsCells(around, 1)) << "one colour: the window never read itself";
 
-  // Esc while picking brings back the colour the main window handed in.
+  // Esc while picking brings back the colour the main window handed in, and hides the
+  // surrounding colours.
   ASSERT_TRUE(PostKey(compact, VK_ESCAPE));
   EXPECT_TRUE(Shows(compact, RGB(51, 157, 102))) << std::hex << ShownColor(compact);
   EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == nullptr; }, kDialogTimeout));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(around); }, kDialogTimeout));
 
   // Alt+C picks again; Alt+F fills the screen and Esc gives the window its size back.
   SetForegroundWindow(compact);

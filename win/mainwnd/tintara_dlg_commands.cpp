@@ -82,6 +82,11 @@ void CTintaraDlg::PreviewAroundColor(ColorValue color) {
 void CTintaraDlg::EndAroundPreview() { PreviewAroundColor(model_.CurrentValue()); }
 
 void CTintaraDlg::TakeAroundColor(ColorValue color) {
+  // While the compact colour window stands in for this one, the colour is its.
+  if (compact_.IsShown()) {
+    compact_.SetColor(color);
+    return;
+  }
   model_.ApplyNewColor(color);
   UpdateControls();
 }

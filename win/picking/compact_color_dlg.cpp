@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/color/color_operations.h"
+#include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/controls/offscreen_buffer.h"
@@ -42,6 +43,7 @@ CCompactColorDlg::CCompactColorDlg(Settings& settings, std::function<void()> clo
                   settings.ColorWindowLeft + settings.ColorWindowWidth,
                   settings.ColorWindowTop + settings.ColorWindowHeight}),
       zoom_(settings),
+      around_(settings, *this),
       accelerators_(LoadAcceleratorsW(GetModuleHandleW(nullptr),
                                       MAKEINTRESOURCEW(IDR_COMPACT_ACCELERATORS))) {}
 
@@ -83,6 +85,7 @@ INT_PTR CCompactColorDlg::OnInitDialog() {
                (GetSystemMetrics(SM_CYSCREEN) - tall) / 2, width, tall,
                SWP_NOZORDER | SWP_NOACTIVATE);
   zoom_.Create(Handle());
+  around_.Create(Handle());
   return FALSE;  // no control takes the focus: the window itself has the keys
 }
 
@@ -131,6 +134,8 @@ void CCompactColorDlg::StartPick() {
   zoom_.Configure(settings_.ZoomWidth, settings_.ZoomSize);
   zoom_.SetHotKeyMode(false);
   zoom_.Show();
+  around_.SetMainWindowPicking(true);
+  if (settings_.GetAroundColor != 0) around_.ShowNoActivate();
   if (!SetTimer(Handle(), kPickTimer, kPickPeriodMs, nullptr)) {
     // The pick still runs, standing still; the keys and presses end it.
     ShowMessage(Handle(), LoadGbkString(IDS_TIMER_FAILED), IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);
@@ -152,9 +157,12 @@ void CCompactColorDlg::PickStep() {
   const ScreenPoint pointer = PointerPosition();
   const ScreenRect screen = MonitorRectAt(pointer);
   MoveBesidePointer(pointer, screen);
-  const PixelBlock block = CaptureScreen(BlockAround(pointer, 0, screen));
+  const int radius = AroundRadius(AroundPatternFromSetting(settings_.GetAroundColor));
+  const PixelBlock block = CaptureScreen(BlockAround(pointer, radius, screen));
   const std::optional<ColorValue> pixel = block.At(pointer);
   if (pixel) zoom_.SetColor(InvertColor(*pixel));
+  around_.SampleSurroundings(block, pointer, screen, false);
+  around_.SetPositionText(pointer);
   if (state_.TakePick(pointer, pixel)) Repaint();
 }
 
@@ -163,6 +171,7 @@ void CCompactColorDlg::StopPicking() {
   picking_ = false;
   if (GetCapture() == Handle()) ReleaseCapture();
   zoom_.Hide();
+  around_.SetMainWindowPicking(false);
 }
 
 void CCompactColorDlg::EndPick(bool restore) {
@@ -170,6 +179,7 @@ void CCompactColorDlg::EndPick(bool restore) {
   StopPicking();
   if (restore) {
     state_.RestoreSaved();
+    around_.Hide();
     Repaint();
   }
   if (settings_.AutoMvCursorAfterGettingColor && IsWindowVisible(Handle())) {
@@ -182,6 +192,7 @@ void CCompactColorDlg::Close() {
   LeaveFullScreen();
   ShowWindow(Handle(), SW_HIDE);
   StopPicking();
+  around_.Hide();
   if (closed_) closed_();
 }
 

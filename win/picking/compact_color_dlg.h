@@ -9,12 +9,13 @@
 #include "core/app/settings.h"
 #include "core/picking/compact_color.h"
 #include "win/controls/dialog_base.h"
+#include "win/picking/color_around_wnd.h"
 #include "win/picking/zoom_wnd.h"
 #include "win/platform/choose_color.h"
 
 namespace tintara {
 
-class CCompactColorDlg : public CDialogBase {
+class CCompactColorDlg : public CDialogBase, private IColorAroundHost {
  public:
   // `closed` runs each time the window closes; the main window then takes ReturnedColor().
   // CreateModeless() makes the window hidden, centred on the primary screen, with the stored
@@ -32,6 +33,7 @@ class CCompactColorDlg : public CDialogBase {
 
   // Shows the window, activated, and starts picking.
   void ShowAndPick();
+  bool IsShown() const { return Handle() && IsWindowVisible(Handle()); }
   // "返回背景颜色".
   void Close();
 
@@ -57,8 +59,13 @@ class CCompactColorDlg : public CDialogBase {
   void PickStep();
   // Size kept; `screen` is the monitor that holds the pointer.
   void MoveBesidePointer(ScreenPoint pointer, const ScreenRect& screen);
-  // Ends a running pick; `restore` brings back the colour saved at its start. Then the
-  // pointer may move onto the window.
+  // Its surrounding-colours window hands a colour in; nothing to preview it on.
+  void PreviewAroundColor(ColorValue) override {}
+  void EndAroundPreview() override {}
+  void TakeAroundColor(ColorValue color) override { SetColor(color); }
+
+  // Ends a running pick; `restore` brings back the colour saved at its start (and hides the
+  // surrounding colours). Then the pointer may move onto the window.
   void EndPick(bool restore);
   // The timer and the mouse let go, nothing else.
   void StopPicking();
@@ -75,8 +82,9 @@ class CCompactColorDlg : public CDialogBase {
   std::function<void()> closed_;
   CompactColorState state_;
   CompactPlacement placement_;
-  // Its own magnifier, created hidden with the window.
+  // Its own magnifier and surrounding-colours window, created hidden with the window.
   CZoomWnd zoom_;
+  CColorAroundWnd around_;
   HACCEL accelerators_ = nullptr;
   HFONT font_ = nullptr;
   CustomColors custom_colors_{};
