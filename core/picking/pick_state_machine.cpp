@@ -62,7 +62,8 @@ PickResult PickStateMachine::OnMainWindowInput(PickInput input, bool mainShown) 
       result.handled = settings_.ButtonDownWhenGetColor;
       if (result.handled) AcceptPick(result, mainShown);
       break;
-    case PickInput::kRightButtonDown: CancelPick(result, mainShown); break;
+    case PickInput::kRightButtonDown:
+    case PickInput::kCaptureLost: CancelPick(result, mainShown); break;
     case PickInput::kMouseMove:
       result.handled = false;
       if (settings_.ButtonDownWhenGetColor) {
@@ -101,7 +102,8 @@ PickResult PickStateMachine::OnMagnifierInput(PickInput input, bool mainShown) {
     case PickInput::kDown: result.actions.push_back(PickAction::kPointerDown); break;
     case PickInput::kSpace:
     case PickInput::kLeftButtonUp:
-    case PickInput::kMouseMove: result.handled = false; break;
+    case PickInput::kMouseMove:
+    case PickInput::kCaptureLost: result.handled = false; break;
   }
   return result;
 }
@@ -135,6 +137,12 @@ PickResult PickStateMachine::OnHotKeyTimer() const {
   result.handled = true;
   if (hotKeyPicking_) result.actions.push_back(PickAction::kUpdate);
   return result;
+}
+
+void PickStateMachine::Abandon() {
+  if (!picking_) return;
+  RestoreModes();
+  picking_ = false;
 }
 
 void PickStateMachine::TimerFailed(unsigned timerId) {

@@ -85,6 +85,9 @@ enum class PickInput {
   kLeftButtonUp,
   kRightButtonDown,
   kMouseMove,
+  // The main window lost the mouse to another window (a task switch, a window of another
+  // program): the gesture cannot end as it began.
+  kCaptureLost,
 };
 
 struct PickResult {
@@ -118,6 +121,9 @@ class PickStateMachine {
   void CompactPickEnded() { picking_ = false; }
   // The window could not start the timer it was told to; the pick goes on without it.
   void TimerFailed(unsigned timerId);
+  // The program ends during a main-window pick: the mode settings get their own values back,
+  // so that the save after it never keeps a hot-key start's temporary ones.
+  void Abandon();
 
   bool Picking() const { return picking_; }
   bool HotKeyPicking() const { return hotKeyPicking_; }

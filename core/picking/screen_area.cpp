@@ -24,6 +24,29 @@ ScreenRect BlockAround(ScreenPoint centre, int radius, const ScreenRect& screen)
   return square.Intersect(screen);
 }
 
+ScreenRect MonitorAt(ScreenPoint point, const std::vector<ScreenRect>& monitors) {
+  // Squared distance from the point to the nearest pixel of the rectangle, in 64 bits.
+  const auto distance = [point](const ScreenRect& r) {
+    const auto gap = [](long long v, long long low, long long high) {
+      return v < low ? low - v : v >= high ? v - high + 1 : 0;
+    };
+    const long long dx = gap(point.x, r.left, r.right);
+    const long long dy = gap(point.y, r.top, r.bottom);
+    return dx * dx + dy * dy;
+  };
+  ScreenRect best;
+  long long bestDistance = -1;
+  for (const ScreenRect& monitor : monitors) {
+    if (monitor.IsEmpty()) continue;
+    const long long d = distance(monitor);
+    if (bestDistance < 0 || d < bestDistance) {
+      best = monitor;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
 PixelBlock::PixelBlock(ScreenRect rect, std::vector<ColorValue> pixels)
     : rect_(rect), pixels_(std::move(pixels)) {
   if (rect_.IsEmpty() || pixels_.size() != static_cast<std::size_t>(rect_.Width()) *

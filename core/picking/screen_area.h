@@ -38,6 +38,10 @@ struct ScreenRect {
 // The square of side 2 * radius + 1 centred on `centre`, cut to `screen`.
 ScreenRect BlockAround(ScreenPoint centre, int radius, const ScreenRect& screen);
 
+// Of the monitors' rectangles, the one that holds `point`, else the nearest one (a pointer
+// can sit in a gap between monitors of different sizes); empty without monitors.
+ScreenRect MonitorAt(ScreenPoint point, const std::vector<ScreenRect>& monitors);
+
 // Pixels copied from the screen: row by row from rect.top, each row rect.Width() colours.
 class PixelBlock {
  public:

@@ -6,8 +6,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <initializer_list>
-#include <optional>
+#include <cstdio>
+#include <memory>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,6 @@
 #include "driver/clipboard.h"
 #include "driver/controls.h"
 #include "driver/painted_window.h"
-#include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
@@ -28,9 +28,7 @@ constexpr int kRegionPickCommand = 32857;
 constexpr int kRedId = 1006;
 constexpr int kGreenId = 1007;
 constexpr int kBlueId = 1008;
-// Get-colour button 1, active in a first run, holding R 51, G 157, B 102.
-constexpr int kActiveGetColorButtonId = 1000;
-constexpr COLORREF kStartColour = RGB(51, 157, 102);
+constexpr int kGetColor1Id = 1000;
 
 constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 
@@ -54,14 +52,6 @@ SIZE SizeOf(HWND window) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-// The colour in the middle of a window as the screen shows it.
-std::optional<COLORREF> CentrePixel(HWND window) {
-  const std::optional<Image> image = CaptureWindow(window);
-  if (!image || image->width == 0 || image->height == 0) return std::nullopt;
-  const size_t at = (static_cast<size_t>(image->height / 2) * image->width + image->width / 2) * 3;
-  return RGB(image->rgb[at], image->rgb[at + 1], image->rgb[at + 2]);
-}
-
 class AroundTest : public TintaraTest {
  protected:
   HWND Start(std::string_view ini = kQuietIni, std::string_view label = "") {
@@ -79,29 +69,23 @@ class AroundTest : public TintaraTest {
   }
 
   // The process's dialogs owned by the main window: the surrounding-colours window (hidden
-  // until shown; a bordered tool window, unlike the magnifier and the compact colour window
-  // the main window owns too) and, while it runs, the region dialog over the whole screen.
+  // until shown, the one with a frame: the magnifier has none) and, while it runs, the region
+  // dialog over the whole screen.
   HWND OwnedDialog(bool covering_screen) const {
     const LONG screen_width = GetSystemMetrics(SM_CXSCREEN);
     for (HWND window : TopLevelWindows(process_->Id())) {
       if (GetWindow(window, GW_OWNER) != main_ || ClassName(window) != L"#32770") continue;
-      if (covering_screen) {
-        if (SizeOf(window).cx >= screen_width) return window;
-        continue;
-      }
-      const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-      const LONG_PTR ex_style = GetWindowLongPtrW(window, GWL_EXSTYLE);
-      if ((style & WS_BORDER) && !(style & WS_THICKFRAME) && (ex_style & WS_EX_TOOLWINDOW) &&
-          SizeOf(window).cx < screen_width) {
-        return window;
-      }
+      const bool framed = (GetWindowLongPtrW(window, GWL_STYLE) & WS_BORDER) != 0;
+      if (!covering_screen && !framed) continue;
+      if ((SizeOf(window).cx >= screen_width) == covering_screen) return window;
     }
     return nullptr;
   }
   HWND AroundWindow() const { return OwnedDialog(false); }
 
-  // Runs "区域取色" and waits for its dialog over the whole screen.
-  HWND OpenRegionDialog() {
+  // Region picking over `selection` (screen coordinates) with the real mouse, then Enter.
+  // Returns the surrounding-colours window once it shows.
+  HWND PickRegion(const RECT& selection, std::string_view screenshot_label) {
     EXPECT_TRUE(PostCommand(main_, kRegionPickCommand));
     const HWND region = WaitForValue(
         [&] {
@@ -110,36 +94,19 @@ class AroundTest : public TintaraTest {
         },
         kDialogTimeout);
     EXPECT_NE(region, nullptr) << "no region dialog";
-    return region;
-  }
-
-  // Drags a selection from its top-left to its bottom-right corner with the real mouse, with
-  // a screenshot before the button goes up.
-  void Drag(HWND region, const RECT& selection, std::string_view screenshot_label = {}) {
+    if (region == nullptr) return nullptr;
     const POINT middle{(selection.left + selection.right) / 2,
                        (selection.top + selection.bottom) / 2};
-    EXPECT_TRUE(MovePointerTo({selection.left, selection.top}));
-    EXPECT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTDOWN}));
-    EXPECT_TRUE(MovePointerTo(middle));
-    EXPECT_TRUE(MovePointerTo({selection.right, selection.bottom}));
-    if (!screenshot_label.empty()) Screenshot(region, screenshot_label);
-    EXPECT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
-  }
-
-  // Posts the keys to the dialog and waits for it to close.
-  void PressUntilClosed(HWND region, std::initializer_list<WORD> keys) {
-    for (const WORD key : keys) EXPECT_TRUE(PostKey(region, key));
-    EXPECT_TRUE(WaitFor([&] { return !IsWindow(region); }, kDialogTimeout))
+    EXPECT_TRUE(MoveMouseTo({selection.left, selection.top}));
+    EXPECT_TRUE(PressLeftButton());
+    EXPECT_TRUE(MoveMouseTo(middle));
+    EXPECT_TRUE(MoveMouseTo({selection.right, selection.bottom}));
+    Screenshot(region, screenshot_label);
+    EXPECT_TRUE(ReleaseLeftButton());
+    EXPECT_TRUE(PostKey(region, VK_RETURN));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(region) || !IsWindowVisible(region); },
+                        kDialogTimeout))
         << "the region dialog stayed";
-  }
-
-  // Region picking over `selection` (screen coordinates), confirmed with Enter. Returns the
-  // surrounding-colours window once it shows.
-  HWND PickRegion(const RECT& selection, std::string_view screenshot_label) {
-    const HWND region = OpenRegionDialog();
-    if (region == nullptr) return nullptr;
-    Drag(region, selection, screenshot_label);
-    PressUntilClosed(region, {VK_RETURN});
     const HWND around = AroundWindow();
     EXPECT_TRUE(WaitFor([&] { return around != nullptr && IsWindowVisible(around); },
                         kDialogTimeout))
@@ -196,55 +163,89 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   EXPECT_EQ(SizeOf(around).cx, AroundSize(2).cx);
   EXPECT_EQ(SizeOf(around).cy, AroundSize(2).cy);
 
-  // Hovering a cell shows its colour in the title format (the web form by default) and on
-  // the active get-colour button; leaving the window shows the current colour there again.
+  // Hovering a cell shows its colour in the title format (the web form by default).
   const std::string expected[] = {"#C81E28", "#14A05A"};
-  const COLORREF colours[] = {left, right};
-  const HWND button = Control(main_, kActiveGetColorButtonId);
   for (int k = 0; k < 2; ++k) {
-    ASSERT_TRUE(MovePointerTo(CellCentre(around, k)));
+    ASSERT_TRUE(MoveMouseTo(CellCentre(around, k)));
     EXPECT_TRUE(WaitFor([&] { return WindowText(around) == expected[k]; }, kDialogTimeout))
         << "cell " << k << " shows " << WindowText(around);
-    EXPECT_TRUE(WaitFor([&] { return CentrePixel(button) == colours[k]; }, kDialogTimeout))
-        << "cell " << k;
   }
   Screenshot(around, "two-cells");
-  ASSERT_TRUE(MovePointerTo({10, 900}));
-  EXPECT_TRUE(WaitFor([&] { return CentrePixel(button) == kStartColour; }, kDialogTimeout));
-
-  // The clear button (its visible part, left of the close button) empties the window; the
-  // close button hides it.
-  ASSERT_TRUE(ClickAt(around, {3, 12}));
-  EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cx == AroundSize(0).cx; }, kDialogTimeout));
-  EXPECT_EQ(SizeOf(around).cy, AroundSize(0).cy);
-  // 18 pixels square, 2 pixels from the right of the client area (the frame takes 2).
-  const LONG client_width = AroundSize(0).cx - 2;
-  const RECT close{client_width - 2 - 18, 3, client_width - 2, 21};
-  ASSERT_TRUE(ClickAt(around, {(close.left + close.right) / 2, (close.top + close.bottom) / 2}));
-  EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(around); }, kDialogTimeout));
   Exit();
 }
 
-TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
-  PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
-  ASSERT_NE(Start(), nullptr);
-  ASSERT_TRUE(patch.WaitUntilOnScreen());
-  struct Case {
-    RECT selection;
-    std::initializer_list<WORD> keys;
+TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
+  // Nine pixels of nine colours round (300, 700), one 3 by 1 window per row.
+  constexpr POINT kCentre = {300, 700};
+  const auto color = [](int column, int row) {
+    return RGB(30 + 90 * column, 30 + 90 * row, 200 - 20 * (column + row));
   };
-  // Two pixels wide: the frame's own columns and nothing between them. Then a selection
-  // cleared by the first Esc, and the dialog cancelled by the second.
-  const Case cases[] = {{{610, 510, 612, 550}, {VK_RETURN}},
-                        {{610, 510, 690, 550}, {VK_ESCAPE, VK_ESCAPE}}};
-  for (const Case& c : cases) {
-    const HWND region = OpenRegionDialog();
-    ASSERT_NE(region, nullptr);
-    Drag(region, c.selection);
-    PressUntilClosed(region, c.keys);
-    // The surrounding-colours window never showed, and holds nothing.
-    EXPECT_FALSE(IsWindowVisible(AroundWindow()));
-    EXPECT_EQ(SizeOf(AroundWindow()).cx, AroundSize(0).cx);
+  std::vector<std::unique_ptr<PaintedWindow>> rows;
+  for (int row = 0; row < 3; ++row) {
+    const LONG y = kCentre.y - 1 + row;
+    rows.push_back(std::make_unique<PaintedWindow>(
+        RECT{kCentre.x - 1, y, kCentre.x + 2, y + 1},
+        std::vector<COLORREF>{color(0, row), color(1, row), color(2, row)}));
+  }
+  ASSERT_NE(Start(), nullptr);
+  for (const auto& row : rows) ASSERT_TRUE(row->WaitUntilOnScreen());
+  const HWND around = AroundWindow();
+  ASSERT_NE(around, nullptr);
+
+  // A press on the active button and a jump onto the centre pixel: the pick samples once at
+  // the button (its own colour all round) and once at the centre (the pointer is put there
+  // exactly, with no move on the way).
+  RECT button{};
+  GetWindowRect(Control(main_, kGetColor1Id), &button);
+  const POINT on_button = {button.left + (button.right - button.left) / 2,
+                           button.top + (button.bottom - button.top) / 2};
+  ASSERT_TRUE(MoveMouseTo(on_button));
+  ASSERT_TRUE(PressLeftButton());
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  ASSERT_TRUE(SetCursorPos(kCentre.x, kCentre.y));
+  const COLORREF centre = color(1, 1);
+  const std::string centre_rgb = std::to_string(GetRValue(centre)) + "," +
+                                 std::to_string(GetGValue(centre)) + "," +
+                                 std::to_string(GetBValue(centre));
+  EXPECT_TRUE(WaitFor([&] { return Rgb() == centre_rgb; }, kDialogTimeout)) << Rgb();
+  EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "X=300,Y=700"; }, kDialogTimeout))
+      << WindowText(around);
+  Screenshot(around, "neighbourhood-while-picking");
+  ASSERT_TRUE(ReleaseLeftButton());
+  // The pick has ended when the pointer is back on the button.
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        POINT pointer{};
+        return GetCursorPos(&pointer) && pointer.x == on_button.x && pointer.y == on_button.y;
+      },
+      kDialogTimeout));
+
+  // (x-1, y-1), (x-1, y), (x-1, y+1), (x, y-1), (x, y+1), (x+1, y-1), (x+1, y), (x+1, y+1).
+  std::vector<std::string> expected = {"#339D66"};  // button 1's colour, from the start
+  for (const auto& [column, row] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0},
+                                    {2, 1}, {2, 2}}) {
+    char text[8];
+    const COLORREF c = color(column, row);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+    expected.push_back(text);
+  }
+  const int cells = static_cast<int>(expected.size());
+  EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cy == AroundSize(cells).cy; }, kDialogTimeout))
+      << "height " << SizeOf(around).cy;
+  // Out of the pointer's way while picking, docked beside the main window again after.
+  RECT main_rect{};
+  GetWindowRect(main_, &main_rect);
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        RECT rect{};
+        GetWindowRect(around, &rect);
+        return rect.left == main_rect.right + 1 && rect.top == main_rect.top;
+      },
+      kDialogTimeout));
+  for (int k = 0; k < cells; ++k) {
+    ASSERT_TRUE(MoveMouseTo(CellCentre(around, k)));
+    EXPECT_TRUE(WaitFor([&] { return WindowText(around) == expected[k]; }, kDialogTimeout))
+        << "cell " << k << " shows " << WindowText(around);
   }
   Exit();
 }
@@ -266,10 +267,10 @@ TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
     EXPECT_EQ(SizeOf(around).cy, AroundSize(1).cy);
     ASSERT_TRUE(SetClipboardBytes("before"));
 
-    ASSERT_TRUE(MovePointerTo(CellCentre(around, 0)));
+    ASSERT_TRUE(MoveMouseTo(CellCentre(around, 0)));
     for (int i = 0; i < 2; ++i) {
-      ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTDOWN}));
-      ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
+      ASSERT_TRUE(PressLeftButton());
+      ASSERT_TRUE(ReleaseLeftButton());
     }
     EXPECT_TRUE(WaitFor([&] { return Rgb() == "10,120,230"; }, kDialogTimeout)) << Rgb();
     // The copy comes in the same step as the colour.

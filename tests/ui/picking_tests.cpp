@@ -36,14 +36,16 @@ constexpr std::string_view kCursorMissingText =
 constexpr int kPasteCommand = 32790;
 constexpr int kUndoCommand = 32775;
 
-// The board's colours; a picked one must show in every edit exactly as the same colour pasted.
+// The board's colours, in cells 40 pixels wide; a picked one must show in every edit exactly
+// as the same colour pasted. The board paints itself on a thread of its own, so it is whole
+// again wherever the magnifier has passed over it.
+constexpr POINT kBoardOrigin = {600, 400};
+constexpr int kBoardCell = 40;
 constexpr int kRedCell = 0;
-constexpr int kBlueCell = 4;
+constexpr int kBlueCell = 2;
 constexpr std::string_view kRed = "#FF0000";
 constexpr std::string_view kBlue = "#0000FF";
-const std::vector<COLORREF> kBoardColors = {RGB(255, 0, 0),   RGB(0, 255, 0),   RGB(255, 255, 0),
-                                            RGB(0, 255, 255), RGB(0, 0, 255),   RGB(255, 0, 255),
-                                            RGB(128, 0, 0),   RGB(0, 128, 0),   RGB(0, 0, 128)};
+const std::vector<COLORREF> kBoardColors = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
 
 class PickingTest : public TintaraTest {
  protected:
@@ -116,7 +118,7 @@ class PickingTest : public TintaraTest {
     return GetCursorPos(&now) && now.x == point.x && now.y == point.y;
   }
   static bool MovePointer(POINT point) {
-    return MovePointerTo(point) && WaitFor([&] { return PointerAt(point); }, kDialogTimeout);
+    return MoveMouseTo(point) && WaitFor([&] { return PointerAt(point); }, kDialogTimeout);
   }
 
   POINT ButtonCentre() const {
@@ -129,7 +131,7 @@ class PickingTest : public TintaraTest {
   // the colour there; the button is still held.
   void PressAndDragTo(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_TRUE(MovePointer(ButtonCentre()));
-    ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTDOWN}));
+    ASSERT_TRUE(PressLeftButton());
     ASSERT_NE(WaitForMagnifier(), nullptr);
     ASSERT_TRUE(MovePointer(board.CellCentre(cell)));
     EXPECT_TRUE(WaitForTexts(texts)) << "shown: " << Rgb();
@@ -138,7 +140,7 @@ class PickingTest : public TintaraTest {
   // The whole gesture: press, drag and release; the magnifier is gone afterwards.
   void PickByDrag(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, cell, texts));
-    ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
+    ASSERT_TRUE(ReleaseLeftButton());
     EXPECT_TRUE(WaitForMagnifierGone());
     EXPECT_EQ(Texts(), texts);
   }
@@ -152,10 +154,9 @@ class PickingTest : public TintaraTest {
   HWND main_ = nullptr;
 };
 
-ColorBoard MakeBoard() { return ColorBoard({600, 400}, 40, 3, kBoardColors); }
 
 TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
-  const ColorBoard board = MakeBoard();
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> red = TextsOf(kRed);
@@ -182,14 +183,37 @@ TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "255") << "kept in button 1";
 }
 
+TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNoSetting) {
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  ASSERT_TRUE(board.Ready());
+  ASSERT_NE(Start(), nullptr);
+  const std::vector<std::string> blue = TextsOf(kBlue);
+  SetForegroundWindow(main_);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
+  ASSERT_TRUE(MovePointer(board.CellCentre(kBlueCell)));
+  ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+  ASSERT_NE(WaitForMagnifier(), nullptr);
+  EXPECT_TRUE(WaitForTexts(blue)) << "shown: " << Rgb();  // the timer drives it: no move
+  ASSERT_TRUE(PressLeftButton());
+  ASSERT_TRUE(ReleaseLeftButton());
+  EXPECT_TRUE(WaitForMagnifierGone());
+  EXPECT_EQ(Texts(), blue);
+  ExpectNoBox();
+  Exit();
+  const IniDocument ini = ReadIni(*app_);
+  EXPECT_EQ(ini.Value("Setting", "ButtonDownWhenGetColor"), "1");
+  EXPECT_EQ(ini.Value("Setting", "HideWindowWhenGetColor"), "0");
+  EXPECT_EQ(ini.Value("GotColor", "GetColor1"), "16711680");
+}
+
 TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
-  const ColorBoard board = MakeBoard();
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> blue = TextsOf(kBlue);
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
   Screenshot(Magnifier(), "magnifier-over-blue");
-  ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
+  ASSERT_TRUE(ReleaseLeftButton());
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_EQ(Texts(), blue);
   EXPECT_TRUE(WaitFor([&] { return PointerAt(ButtonCentre()); }, kDialogTimeout))
@@ -201,16 +225,16 @@ TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
 }
 
 TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
-  const ColorBoard board = MakeBoard();
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
   ASSERT_NE(Start(), nullptr);
   const std::vector<std::string> before = Texts();
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kRedCell, TextsOf(kRed)));
-  ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP}));
+  ASSERT_TRUE(ClickRightButton());
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_TRUE(WaitForTexts(before)) << "shown: " << Rgb();
   // Releasing the left button afterwards picks nothing.
-  ASSERT_TRUE(SendMouseButtons({MOUSEEVENTF_LEFTUP}));
+  ASSERT_TRUE(ReleaseLeftButton());
   ASSERT_TRUE(MovePointer(board.CellCentre(kBlueCell)));
   EXPECT_FALSE(WaitFor([&] { return Texts() != before; }, std::chrono::milliseconds(500)));
   ExpectNoBox();
@@ -220,7 +244,7 @@ TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
 
 TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'W'));
-  const ColorBoard board = MakeBoard();
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
   AppProcess& process = StartProcess(kQuietIni);
   HWND box = WaitForMessageBox(process, kErrorCaption);
@@ -235,7 +259,7 @@ TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
 }
 
 TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefaultCursor) {
-  const ColorBoard board = MakeBoard();
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
   const struct {
     std::string_view label;

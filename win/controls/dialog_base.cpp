@@ -31,17 +31,6 @@ INT_PTR CDialogBase::DoModal(HWND owner) {
   return result_;
 }
 
-bool CDialogBase::CreateModeless(HWND owner) {
-  if (window_) return true;
-  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
-                            DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
-}
-
-void CDialogBase::Destroy() {
-  // WM_NCDESTROY forgets the handle.
-  if (window_) DestroyWindow(window_);
-}
-
 void CDialogBase::RunMessageLoop() {
   MSG message;
   while (!ended_) {
@@ -65,6 +54,15 @@ void CDialogBase::EndDialog(INT_PTR result) {
   if (window_) PostMessageW(window_, WM_NULL, 0, 0);
 }
 
+bool CDialogBase::Create(HWND owner) {
+  if (window_) return true;
+  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
+                            DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
+}
+
+void CDialogBase::Destroy() {
+  if (window_) DestroyWindow(window_);
+}
 
 bool CDialogBase::PreTranslateMessage(MSG&) { return false; }
 

@@ -29,12 +29,10 @@ class CDialogBase {
   INT_PTR DoModal(HWND owner);
   // Leaves the modal loop, which then destroys the window.
   void EndDialog(INT_PTR result);
-  // Creates the dialog as a modeless window owned by `owner`, hidden unless its template
-  // says WS_VISIBLE; its messages pass the loop of the modal dialog that runs. The window
-  // lives until this object goes or Destroy(); then it may be created again. True when the
-  // window exists.
-  bool CreateModeless(HWND owner);
-  // Destroys a modeless dialog's window now; nothing when there is none.
+  // Creates the dialog modeless and hidden, owned by `owner`; its messages come through the
+  // message loop that runs (the owner's). False when it could not be created.
+  bool Create(HWND owner);
+  // Destroys a modeless dialog's window; the object stays and may create it again.
   void Destroy();
 
   HWND Handle() const { return window_; }

@@ -6,6 +6,7 @@
 #include "core/app/file_system.h"
 #include "core/color/color_operations.h"
 #include "core/picking/pick_cursor.h"
+#include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
 #include "win/app/pick_hot_key.h"
 #include "win/app/text.h"
@@ -18,17 +19,15 @@ namespace {
 static_assert(pick_ids::kHotKey == CPickHotKey::kId);
 static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS);
 
-// The block copied per update: the pixel and every neighbour the surroundings sample.
-constexpr int kUpdateRadius = 4;
-
 }  // namespace
 
 CPickingMode::CPickingMode(Settings& settings, MainWindowModel& model,
-                           const CGetColorButtons& buttons, CCompactColorDlg& compact,
-                           std::function<void()> updateControls)
+                           const CGetColorButtons& buttons, CColorAroundWnd& around,
+                           CCompactColorDlg& compact, std::function<void()> updateControls)
     : settings_(settings),
       model_(model),
       buttons_(buttons),
+      around_(around),
       compact_(compact),
       updateControls_(std::move(updateControls)),
       machine_(settings),
@@ -69,6 +68,7 @@ void CPickingMode::CreateMagnifier(HWND main) {
 }
 
 void CPickingMode::Destroy() {
+  machine_.Abandon();
   zoom_.Destroy();
   ReleaseCursor();
 }
@@ -104,6 +104,11 @@ bool CPickingMode::OnMouse(UINT message) {
   return false;
 }
 
+void CPickingMode::OnCaptureChanged(HWND newCapture) {
+  if (newCapture == main_ || showingBox_) return;
+  Carry(machine_.OnMainWindowInput(PickInput::kCaptureLost, MainShown()));
+}
+
 void CPickingMode::OnHotKey(int id) {
   if (id == pick_ids::kHotKey) Carry(machine_.OnHotKey(MainShown()));
 }
@@ -123,6 +128,8 @@ void CPickingMode::OnMagnifierInput(PickInput input) {
 bool CPickingMode::Carry(const PickResult& result, int button) {
   bool changed = false;
   for (const PickAction action : result.actions) changed |= CarryOut(action, button);
+  // The surroundings keep out of the pointer's way while the main window picks.
+  around_.SetMainWindowPicking(machine_.Picking() && !settings_.HideWindowWhenGetColor);
   if (changed) updateControls_();
   return result.handled;
 }
@@ -174,26 +181,41 @@ bool CPickingMode::CarryOut(PickAction action, int button) {
     case PickAction::kPointerRight: MovePointer(1, 0); break;
     case PickAction::kPointerDown: MovePointer(0, 1); break;
     case PickAction::kSwitchButton: model_.SwitchToGetColorButton(button); return true;
+    case PickAction::kHideAroundWindow:
+      if (around_.IsVisible()) around_.Hide();
+      break;
+    case PickAction::kSampleAround: SampleAround(false); break;
+    case PickAction::kShowAroundWindow: around_.ShowNoActivate(); break;
+    case PickAction::kKeepAround: SampleAround(true); break;
+    case PickAction::kLayOutAround: around_.LayOut(); break;
     // Like an accepted pick, a compact one leaves one entry in the active button's history.
     case PickAction::kTakeCompactColor: model_.ApplyNewColor(compact_.ReturnedColor()); return true;
-    case PickAction::kHideAroundWindow:
-    case PickAction::kSampleAround:
-    case PickAction::kShowAroundWindow:
-    case PickAction::kKeepAround:
-    case PickAction::kLayOutAround: break;
   }
   return false;
 }
 
+CPickingMode::PointerBlock CPickingMode::ReadAtPointer() {
+  PointerBlock read;
+  read.pointer = PointerPosition();
+  read.screen = screen_.MonitorRectAt(read.pointer);
+  const int radius = AroundRadius(AroundPatternFromSetting(settings_.GetAroundColor));
+  read.pixels = screen_.Capture(BlockAround(read.pointer, radius, read.screen));
+  return read;
+}
+
+void CPickingMode::SampleAround(bool keep) {
+  const PointerBlock read = ReadAtPointer();
+  around_.SampleSurroundings(read.pixels, read.pointer, read.screen, keep);
+}
+
 void CPickingMode::PickUpdate(bool resampleAround) {
-  (void)resampleAround;
-  const ScreenPoint pointer = PointerPosition();
-  const ScreenRect screen = MonitorRectAt(pointer);
-  const PixelBlock block = CaptureScreen(BlockAround(pointer, kUpdateRadius, screen));
+  const PointerBlock read = ReadAtPointer();
   // Off the screen there is no colour; the rest of the update still runs.
-  const std::optional<ColorValue> pixel = block.At(pointer);
+  const std::optional<ColorValue> pixel = read.pixels.At(read.pointer);
+  if (pixel) zoom_.SetColor(InvertColor(*pixel));
+  if (resampleAround) around_.SampleSurroundings(read.pixels, read.pointer, read.screen, false);
+  around_.SetPositionText(read.pointer);
   if (!pixel) return;
-  zoom_.SetColor(InvertColor(*pixel));
   model_.Refresh(*pixel);
   model_.ShowOnActiveButton(*pixel);
 }
@@ -201,7 +223,9 @@ void CPickingMode::PickUpdate(bool resampleAround) {
 void CPickingMode::StartTimer(unsigned id, unsigned periodMs) {
   if (SetTimer(main_, id, periodMs, nullptr)) return;
   machine_.TimerFailed(id);
+  showingBox_ = true;
   ShowMessage(main_, LoadGbkString(IDS_TIMER_FAILED), IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);
+  showingBox_ = false;
 }
 
 void CPickingMode::MovePointer(int dx, int dy) const {

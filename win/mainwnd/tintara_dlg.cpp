@@ -55,9 +55,10 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       test_area_(model_),
       overlay_(model_),
       compact_(settings_, [this] { picking_.CompactPickEnded(); }),
-      picking_(settings_, model_, get_color_buttons_, compact_, [this] { UpdateControls(); }),
       around_(settings_, *this),
-      region_pick_(settings_, app.ColorSchemes()) {}
+      region_pick_(settings_, app.ColorSchemes()),
+      picking_(settings_, model_, get_color_buttons_, around_, compact_,
+               [this] { UpdateControls(); }) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -76,6 +77,8 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_ERASEBKGND: return OnEraseBackground();
     case WM_HOTKEY: return OnHotKey(wp);
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
+    case WM_DISPLAYCHANGE: return OnDisplayChange();
+    case WM_CAPTURECHANGED: return OnCaptureChanged(reinterpret_cast<HWND>(lp));
     // A quick second press in a favourite mark scrolls again, though it comes as a double-click.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: return OnLeftButtonDown(lp);
@@ -101,7 +104,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   SetIcons(IDI_TINTARA);
   picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
-  compact_.CreateModeless(Handle());
+  compact_.Create(Handle());
   around_.Create(Handle());
   picking_.CreateMagnifier(Handle());
   tooltips_.Create(Handle());
@@ -182,6 +185,7 @@ INT_PTR CTintaraDlg::OnEndSession(bool ending) {
   // without asking and without a message box nobody would see.
   if (ending && !session_saved_) {
     session_saved_ = true;
+    picking_.Destroy();
     SaveState();
     app_.SaveSettingsAndCollection();
     saved_colors_.SetDontSaveColor(settings_.DontSaveColor);

@@ -19,10 +19,10 @@
 #include "win/mainwnd/picking_mode.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
-#include "win/picking/compact_color_dlg.h"
-#include "win/platform/choose_color.h"
 #include "win/picking/color_around_wnd.h"
+#include "win/picking/compact_color_dlg.h"
 #include "win/picking/region_pick_dlg.h"
+#include "win/platform/choose_color.h"
 
 namespace tintara {
 
@@ -72,6 +72,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   INT_PTR OnLeftButtonDown(LPARAM point);
   INT_PTR OnHotKey(WPARAM id);
   INT_PTR OnTimer(UINT_PTR id);
+  INT_PTR OnDisplayChange();
+  INT_PTR OnCaptureChanged(HWND newCapture);
   // Pushes the model's state to every control where it differs and repaints what that
   // invalidated at once. `typing` is the edit whose own change is being handled.
   void UpdateControls(HWND typing = nullptr);
@@ -107,9 +109,9 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   // The owned windows, created at the set-up and destroyed by the exit sequence; the picking
   // mode hands compact picks to the compact colour window.
   CCompactColorDlg compact_;
-  CPickingMode picking_;
   CColorAroundWnd around_;
   CRegionPickDlg region_pick_;
+  CPickingMode picking_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   CustomColors custom_colors_{};
 

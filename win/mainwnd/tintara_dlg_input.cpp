@@ -129,6 +129,16 @@ INT_PTR CTintaraDlg::OnHotKey(WPARAM id) {
 
 INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) { return picking_.OnTimer(id); }
 
+INT_PTR CTintaraDlg::OnCaptureChanged(HWND newCapture) {
+  picking_.OnCaptureChanged(newCapture);
+  return TRUE;
+}
+
+INT_PTR CTintaraDlg::OnDisplayChange() {
+  picking_.OnDisplayChange();
+  return FALSE;  // the dialog manager's default as well
+}
+
 void CTintaraDlg::UpdateControls(HWND typing) {
   get_color_buttons_.Show();
   favourites_.Show();

@@ -54,7 +54,7 @@ CColorAroundWnd::CColorAroundWnd(const Settings& settings, IColorAroundHost& hos
     : CDialogBase(IDD_COLOR_AROUND), settings_(settings), host_(host) {}
 
 bool CColorAroundWnd::Create(HWND owner) {
-  if (!CDialogBase::CreateModeless(owner)) return false;
+  if (!CDialogBase::Create(owner)) return false;
   LayOut();
   return true;
 }

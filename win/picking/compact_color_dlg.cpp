@@ -64,6 +64,7 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDOWN: return OnMouseButton(CompactInput::kLeftPress);
     case WM_RBUTTONDOWN: return OnMouseButton(CompactInput::kRightPress);
     case WM_CONTEXTMENU: return OnContextMenu(lp);
+    case WM_DISPLAYCHANGE: return OnDisplayChange();
   }
   return FALSE;
 }
@@ -155,10 +156,10 @@ void CCompactColorDlg::PickStep() {
   // reports late); while the window keeps the foreground, the pick takes it back.
   if (GetCapture() != Handle() && GetForegroundWindow() == Handle()) SetCapture(Handle());
   const ScreenPoint pointer = PointerPosition();
-  const ScreenRect screen = MonitorRectAt(pointer);
+  const ScreenRect screen = screen_.MonitorRectAt(pointer);
   MoveBesidePointer(pointer, screen);
   const int radius = AroundRadius(AroundPatternFromSetting(settings_.GetAroundColor));
-  const PixelBlock block = CaptureScreen(BlockAround(pointer, radius, screen));
+  const PixelBlock block = screen_.Capture(BlockAround(pointer, radius, screen));
   const std::optional<ColorValue> pixel = block.At(pointer);
   if (pixel) zoom_.SetColor(InvertColor(*pixel));
   around_.SampleSurroundings(block, pointer, screen, false);
@@ -339,6 +340,11 @@ INT_PTR CCompactColorDlg::OnTimer(UINT_PTR id) {
 
 void CCompactColorDlg::Repaint() {
   if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+INT_PTR CCompactColorDlg::OnDisplayChange() {
+  screen_.DisplayChanged();
+  return FALSE;
 }
 
 INT_PTR CCompactColorDlg::OnSize() {

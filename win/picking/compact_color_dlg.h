@@ -10,6 +10,7 @@
 #include "core/picking/compact_color.h"
 #include "win/controls/dialog_base.h"
 #include "win/picking/color_around_wnd.h"
+#include "win/picking/screen_capture.h"
 #include "win/picking/zoom_wnd.h"
 #include "win/platform/choose_color.h"
 
@@ -18,7 +19,7 @@ namespace tintara {
 class CCompactColorDlg : public CDialogBase, private IColorAroundHost {
  public:
   // `closed` runs each time the window closes; the main window then takes ReturnedColor().
-  // CreateModeless() makes the window hidden, centred on the primary screen, with the stored
+  // Create() makes the window hidden, centred on the primary screen, with the stored
   // size.
   CCompactColorDlg(Settings& settings, std::function<void()> closed);
   ~CCompactColorDlg() override;
@@ -51,6 +52,7 @@ class CCompactColorDlg : public CDialogBase, private IColorAroundHost {
   INT_PTR OnSize();
   INT_PTR OnMouseButton(CompactInput input);
   INT_PTR OnContextMenu(LPARAM screen_point);
+  INT_PTR OnDisplayChange();
 
   // Carries out what a key or press asks for.
   void Respond(CompactInput input);
@@ -85,6 +87,8 @@ class CCompactColorDlg : public CDialogBase, private IColorAroundHost {
   // Its own magnifier and surrounding-colours window, created hidden with the window.
   CZoomWnd zoom_;
   CColorAroundWnd around_;
+  // Keeps what the reads of a pick need between its ticks.
+  CScreenReader screen_;
   HACCEL accelerators_ = nullptr;
   HFONT font_ = nullptr;
   CustomColors custom_colors_{};

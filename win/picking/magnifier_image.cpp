@@ -1,6 +1,7 @@
 #include "win/picking/magnifier_image.h"
 
 #include "win/controls/paint_tools.h"
+#include "win/picking/screen_capture.h"
 
 namespace tintara {
 namespace {
@@ -10,88 +11,117 @@ constexpr COLORREF kHintFrame = RGB(200, 100, 200);
 
 RECT ToRect(const ScreenRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 
-class ScreenDc {
- public:
-  ScreenDc() : dc_(GetDC(nullptr)) {}
-  ~ScreenDc() {
-    if (dc_) ReleaseDC(nullptr, dc_);
-  }
-  ScreenDc(const ScreenDc&) = delete;
-  ScreenDc& operator=(const ScreenDc&) = delete;
-  HDC Get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
-
 }  // namespace
 
-CMagnifierImage::~CMagnifierImage() { Release(); }
+CMagnifierImage::Bitmap::~Bitmap() { Release(); }
 
-void CMagnifierImage::Release() {
-  if (!dc_) return;
-  SelectObject(dc_, oldBitmap_);
-  DeleteObject(bitmap_);
-  DeleteDC(dc_);
-  dc_ = nullptr;
-  bitmap_ = nullptr;
+bool CMagnifierImage::Bitmap::Create(HDC screen, int w, int h) {
+  Release();
+  dc = CreateCompatibleDC(screen);
+  const BITMAPINFO info = TopDownBitmapInfo(w, h);
+  void* bits = nullptr;
+  bitmap = dc ? CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr;
+  if (!bitmap) {
+    Release();
+    return false;
+  }
+  old = SelectObject(dc, bitmap);
+  width = w;
+  height = h;
+  return true;
+}
+
+void CMagnifierImage::Bitmap::Release() {
+  if (bitmap) {
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+  }
+  if (dc) DeleteDC(dc);
+  dc = nullptr;
+  bitmap = nullptr;
+  width = height = 0;
+}
+
+CMagnifierImage::~CMagnifierImage() {
+  image_.Release();
+  source_.Release();
+  if (screen_) ReleaseDC(nullptr, screen_);
+}
+
+bool CMagnifierImage::HoldSource(int w, int h) {
+  if (source_.dc && w <= source_.width && h <= source_.height) return true;
+  return w > 0 && h > 0 && source_.Create(screen_, w, h);
+}
+
+bool CMagnifierImage::HoldScreen() {
+  if (!screen_) screen_ = GetDC(nullptr);
+  return screen_ != nullptr;
 }
 
 bool CMagnifierImage::Create(int width) {
-  Release();
+  image_.Release();
   width_ = width;
-  const ScreenDc screen;
-  if (!screen.Get() || width <= 0) return false;
-  dc_ = CreateCompatibleDC(screen.Get());
-  bitmap_ = dc_ ? CreateCompatibleBitmap(screen.Get(), width, width + kMagnifierHintHeight)
-                : nullptr;
-  if (!bitmap_) {
-    if (dc_) DeleteDC(dc_);
-    dc_ = nullptr;
+  if (!HoldScreen() || width <= 0 ||
+      !image_.Create(screen_, width, width + kMagnifierHintHeight)) {
     return false;
   }
-  oldBitmap_ = SelectObject(dc_, bitmap_);
-  SetBkMode(dc_, TRANSPARENT);
-  SetStretchBltMode(dc_, COLORONCOLOR);  // a plain copy of each source pixel
+  SetBkMode(image_.dc, TRANSPARENT);
+  SetStretchBltMode(image_.dc, COLORONCOLOR);  // a plain copy of each source pixel
+  paintedHint_.clear();
+  paintedHint_.push_back(L'\0');  // no text looks like this: the first paint draws the band
   return true;
 }
 
 bool CMagnifierImage::Paint(const ScreenRect& source, ColorValue frame, const std::wstring& hint,
                             HFONT font) {
-  const ScreenDc screen;
-  if (!dc_ || !screen.Get()) return false;
+  const HDC dc = image_.dc;
+  if (!dc || !HoldScreen()) return false;
   const MagnifierPicture picture = MagnifierPictureOf(width_);
 
-  RECT hintRect = ToRect(picture.hint);
-  FillSolid(dc_, hintRect, kHintFill);
-  DrawBevel(dc_, hintRect, kHintFrame, kHintFrame);
-  const HGDIOBJ oldFont = font ? SelectObject(dc_, font) : nullptr;
-  DrawTextW(dc_, hint.c_str(), static_cast<int>(hint.size()), &hintRect,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  if (oldFont) SelectObject(dc_, oldFont);
+  if (hint != paintedHint_) {
+    // The band stays in the picture until the text changes. Framed as the frame colour
+    // under the fill one pixel in.
+    RECT hintRect = ToRect(picture.hint);
+    FillSolid(dc, hintRect, kHintFrame);
+    const RECT inside = {hintRect.left + 1, hintRect.top + 1, hintRect.right - 1,
+                         hintRect.bottom - 1};
+    FillSolid(dc, inside, kHintFill);
+    const HGDIOBJ oldFont = font ? SelectObject(dc, font) : nullptr;
+    DrawTextW(dc, hint.c_str(), static_cast<int>(hint.size()), &hintRect,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (oldFont) SelectObject(dc, oldFont);
+    paintedHint_ = hint;
+  }
 
   const RECT zoom = ToRect(picture.zoom);
-  FillSolid(dc_, zoom, GetSysColor(COLOR_BTNFACE));
-  StretchBlt(dc_, zoom.left, zoom.top, zoom.right - zoom.left, zoom.bottom - zoom.top,
-             screen.Get(), source.left, source.top, source.Width(), source.Height(),
-             SRCCOPY | CAPTUREBLT);
+  FillSolid(dc, zoom, GetSysColor(COLOR_BTNFACE));
+  // The square is copied as it is first and stretched from the copy: stretching straight from
+  // the screen costs half as much again under wine.
+  if (HoldSource(source.Width(), source.Height()) &&
+      BitBlt(source_.dc, 0, 0, source.Width(), source.Height(), screen_, source.left, source.top,
+             SRCCOPY | CAPTUREBLT)) {
+    StretchBlt(dc, zoom.left, zoom.top, zoom.right - zoom.left, zoom.bottom - zoom.top,
+               source_.dc, 0, 0, source.Width(), source.Height(), SRCCOPY);
+  }
 
   const HPEN pen = CreatePen(PS_SOLID, 1, ToColorRef(frame));
-  const HGDIOBJ oldPen = SelectObject(dc_, pen);
-  const HGDIOBJ oldBrush = SelectObject(dc_, GetStockObject(NULL_BRUSH));
-  Rectangle(dc_, zoom.left, zoom.top, zoom.right, zoom.bottom);
-  MoveToEx(dc_, zoom.left, picture.crossY, nullptr);
-  LineTo(dc_, zoom.right, picture.crossY);
-  MoveToEx(dc_, picture.crossX, zoom.top, nullptr);
-  LineTo(dc_, picture.crossX, zoom.bottom);
-  SelectObject(dc_, oldBrush);
-  SelectObject(dc_, oldPen);
+  const HGDIOBJ oldPen = SelectObject(dc, pen);
+  const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, zoom.left, zoom.top, zoom.right, zoom.bottom);
+  MoveToEx(dc, zoom.left, picture.crossY, nullptr);
+  LineTo(dc, zoom.right, picture.crossY);
+  MoveToEx(dc, picture.crossX, zoom.top, nullptr);
+  LineTo(dc, picture.crossX, zoom.bottom);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
   DeleteObject(pen);
   return true;
 }
 
 void CMagnifierImage::CopyTo(HDC target) const {
-  if (dc_) BitBlt(target, 0, 0, width_, width_ + kMagnifierHintHeight, dc_, 0, 0, SRCCOPY);
+  if (image_.dc) {
+    BitBlt(target, 0, 0, width_, width_ + kMagnifierHintHeight, image_.dc, 0, 0, SRCCOPY);
+  }
 }
 
 }  // namespace tintara

@@ -28,12 +28,29 @@ class CMagnifierImage {
   void CopyTo(HDC target) const;
 
  private:
-  void Release();
+  // A bitmap selected into a memory device context of its own.
+  struct Bitmap {
+    ~Bitmap();
+    bool Create(HDC screen, int w, int h);
+    void Release();
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    int width = 0;
+    int height = 0;
+  };
+
+  // The screen's device context, kept from the first paint on: taking it anew costs more
+  // than the stretch itself.
+  bool HoldScreen();
+  // The copy of the screen's square, at least w by h.
+  bool HoldSource(int w, int h);
 
   int width_ = 0;
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ oldBitmap_ = nullptr;
+  HDC screen_ = nullptr;
+  Bitmap image_;
+  Bitmap source_;
+  std::wstring paintedHint_;  // the text the band in the picture shows
 };
 
 }  // namespace tintara

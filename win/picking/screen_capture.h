@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <utility>
+#include <vector>
 
 #include "core/picking/screen_area.h"
 
@@ -19,6 +20,40 @@ ScreenRect MonitorRectAt(ScreenPoint point);
 // Copies `rect` of the screen; an empty block when the screen cannot be read (no screen
 // device context, a locked desktop) or the rectangle is empty.
 PixelBlock CaptureScreen(const ScreenRect& rect);
+
+// The header of a 32-bit top-down DIB, w by h: the form every copy of the screen is made in
+// (under wine a copy into a device-dependent bitmap costs twice as much).
+BITMAPINFO TopDownBitmapInfo(int width, int height);
+
+// The reads of a running pick, many a second: what each one needs is kept between them (the
+// screen's device context, the memory bitmap, the monitors' rectangles), since setting it up
+// costs more than the copy itself (asking for a monitor's rectangle alone takes a quarter of
+// a millisecond under wine). Same results as MonitorRectAt and CaptureScreen.
+class CScreenReader {
+ public:
+  CScreenReader() = default;
+  ~CScreenReader();
+  CScreenReader(const CScreenReader&) = delete;
+  CScreenReader& operator=(const CScreenReader&) = delete;
+
+  ScreenRect MonitorRectAt(ScreenPoint point);
+  PixelBlock Capture(const ScreenRect& rect);
+  // The monitors are asked for again at the next read (WM_DISPLAYCHANGE).
+  void DisplayChanged() { monitors_.clear(); }
+
+ private:
+  bool EnsureBitmap(const ScreenRect& rect);
+  void ReleaseBitmap();
+
+  std::vector<ScreenRect> monitors_;
+  HDC screen_ = nullptr;
+  HDC memory_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ oldBitmap_ = nullptr;
+  void* bits_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
 
 // A copy of a screen rectangle kept both as a bitmap to paint from and as pixels to read.
 class CScreenSnapshot {

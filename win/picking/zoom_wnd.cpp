@@ -11,7 +11,7 @@ CZoomWnd::CZoomWnd(const Settings& settings) : CDialogBase(IDD_ZOOM), settings_(
 
 bool CZoomWnd::Create(HWND owner, InputListener* listener) {
   listener_ = listener;
-  return CreateModeless(owner);
+  return CDialogBase::Create(owner);
 }
 
 void CZoomWnd::Configure(int width, int factor) {

@@ -103,6 +103,8 @@ TEST_F(PickStateMachineTest, KeysAndMouseOfTheMainWindowDuringAPick) {
       {I::kEscape, true, kAccept, false},
       {I::kRightButtonDown, false, kCancel, false},
       {I::kRightButtonDown, true, kCancel, false},
+      {I::kCaptureLost, false, kCancel, false},
+      {I::kCaptureLost, true, kCancel, false},
       {I::kLeft, false, {A::kPointerLeft}, true},
       {I::kUp, false, {A::kPointerUp}, true},
       {I::kRight, false, {A::kPointerRight}, true},
@@ -124,7 +126,7 @@ TEST_F(PickStateMachineTest, KeysAndMouseOfTheMainWindowDuringAPick) {
 
 TEST_F(PickStateMachineTest, WithoutAPickOnlyEscIsSwallowed) {
   for (const PickInput input : {I::kEnter, I::kSpace, I::kLeft, I::kDown, I::kLeftButtonUp,
-                                I::kRightButtonDown, I::kMouseMove}) {
+                                I::kRightButtonDown, I::kMouseMove, I::kCaptureLost}) {
     const PickResult result = Input(input);
     EXPECT_FALSE(result.handled) << static_cast<int>(input);
     EXPECT_TRUE(result.actions.empty());
@@ -193,6 +195,18 @@ TEST_F(PickStateMachineTest, HotKeyOverTheVisibleWindowStartsAClickToStartPickAn
     EXPECT_EQ(settings.ButtonDownWhenGetColor, c.buttonDown);
     EXPECT_EQ(settings.HideWindowWhenGetColor, c.hideWindow);
   }
+}
+
+TEST_F(PickStateMachineTest, EndingTheProgramDuringAHotKeyStartRestoresTheModes) {
+  machine_.OnHotKey(true);
+  ASSERT_FALSE(settings_.ButtonDownWhenGetColor);
+  machine_.Abandon();
+  EXPECT_TRUE(settings_.ButtonDownWhenGetColor);
+  EXPECT_FALSE(machine_.Picking());
+  // Without a pick the settings are the user's and stay as they are.
+  settings_.ButtonDownWhenGetColor = false;
+  machine_.Abandon();
+  EXPECT_FALSE(settings_.ButtonDownWhenGetColor);
 }
 
 TEST_F(PickStateMachineTest, HotKeyOverAHiddenWindowPicksThroughTheMagnifier) {

@@ -44,5 +44,25 @@ TEST(ScreenAreaTest, PixelBlockAnswersOnlyPointsItHolds) {
   EXPECT_EQ(mismatched.At({0, 0}), std::nullopt);
 }
 
+TEST(ScreenAreaTest, MonitorAtTakesTheOneHoldingThePointElseTheNearest) {
+  // A primary 1280 x 1024, a taller monitor left of it reaching above, a small one to the right.
+  const ScreenRect primary{0, 0, 1280, 1024};
+  const ScreenRect left{-1920, -200, 0, 880};
+  const ScreenRect right{1280, 0, 2080, 600};
+  const std::vector<ScreenRect> monitors = {primary, left, right};
+  const struct {
+    ScreenPoint point;
+    ScreenRect expected;
+  } cases[] = {
+      {{0, 0}, primary},        {{1279, 1023}, primary}, {{-1, 0}, left},
+      {{-1920, -200}, left},    {{1280, 599}, right},    {{1280, 600}, primary},  // gap below
+      {{2500, 300}, right},     {{-3000, -3000}, left},  {{-5, 950}, primary},    // gap: nearer
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MonitorAt(c.point, monitors), c.expected) << c.point.x << "," << c.point.y;
+  }
+  EXPECT_TRUE(MonitorAt({0, 0}, {}).IsEmpty());
+}
+
 }  // namespace
 }  // namespace tintara

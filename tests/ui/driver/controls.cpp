@@ -31,6 +31,15 @@ bool SendAll(std::vector<INPUT>& inputs) {
          inputs.size();
 }
 
+INPUT AbsoluteMove(POINT screen_point) {
+  constexpr LONG kAbsoluteRange = 65535;
+  const LONG width = GetSystemMetrics(SM_CXSCREEN) - 1;
+  const LONG height = GetSystemMetrics(SM_CYSCREEN) - 1;
+  return MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
+                    screen_point.x * kAbsoluteRange / width,
+                    screen_point.y * kAbsoluteRange / height);
+}
+
 }  // namespace
 
 std::wstring ClassName(HWND window) {
@@ -107,25 +116,31 @@ bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers) {
 }
 
 bool ClickAt(HWND window, POINT client_point) {
-  return ClientToScreen(window, &client_point) && MovePointerTo(client_point) &&
-         SendMouseButtons({MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
-}
-
-bool MovePointerTo(POINT screen_point) {
-  // Absolute moves run from 0 to 65535 across the primary screen; rounded up, so that the
-  // division the system makes on the way back lands on the pixel asked for.
-  constexpr LONG kAbsoluteRange = 65535;
-  const LONG width = GetSystemMetrics(SM_CXSCREEN) - 1;
-  const LONG height = GetSystemMetrics(SM_CYSCREEN) - 1;
-  std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE,
-                                          (screen_point.x * kAbsoluteRange + width - 1) / width,
-                                          (screen_point.y * kAbsoluteRange + height - 1) / height)};
+  if (!ClientToScreen(window, &client_point)) return false;
+  std::vector<INPUT> inputs = {AbsoluteMove(client_point), MouseInput(MOUSEEVENTF_LEFTDOWN),
+                               MouseInput(MOUSEEVENTF_LEFTUP)};
   return SendAll(inputs);
 }
 
-bool SendMouseButtons(const std::vector<DWORD>& flags) {
-  std::vector<INPUT> inputs;
-  for (const DWORD flag : flags) inputs.push_back(MouseInput(flag));
+bool MoveMouseTo(POINT screen_point) {
+  std::vector<INPUT> inputs = {AbsoluteMove(screen_point)};
+  if (!SendAll(inputs)) return false;
+  // The absolute scale may round to a neighbouring pixel; this puts the pointer exactly there.
+  return SetCursorPos(screen_point.x, screen_point.y) != 0;
+}
+
+bool PressLeftButton() {
+  std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_LEFTDOWN)};
+  return SendAll(inputs);
+}
+
+bool ReleaseLeftButton() {
+  std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_LEFTUP)};
+  return SendAll(inputs);
+}
+
+bool ClickRightButton() {
+  std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_RIGHTDOWN), MouseInput(MOUSEEVENTF_RIGHTUP)};
   return SendAll(inputs);
 }
 

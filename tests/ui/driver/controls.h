@@ -40,11 +40,13 @@ HWND FocusOf(HWND window);
 bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers = {});
 // A left click at a point of the window's client area through the system input queue.
 bool ClickAt(HWND window, POINT client_point);
-// The pointer to a screen point through the system input queue, so the window under it (or
-// the one holding the mouse) gets the move.
-bool MovePointerTo(POINT screen_point);
-// Mouse button events (MOUSEEVENTF_LEFTDOWN, ...) at the pointer, in this order.
-bool SendMouseButtons(const std::vector<DWORD>& flags);
+// The pointer to a screen point, and the left button down or up where it is, through the
+// system input queue: the program sees them as a user's moves and presses.
+bool MoveMouseTo(POINT screen_point);
+bool PressLeftButton();
+bool ReleaseLeftButton();
+// A right click where the pointer is.
+bool ClickRightButton();
 
 std::vector<std::string> ListBoxLines(HWND list_box);
 
