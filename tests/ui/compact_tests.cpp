@@ -26,7 +26,6 @@ constexpr int kRedId = 1006;
 constexpr int kGreenId = 1007;
 constexpr int kBlueId = 1008;
 constexpr int kGetColor1Id = 1000;
-constexpr int kReturnTextCommand = 33010;  // "返回文字颜色"
 
 // The colour the test paints, and where. The pointer picks from it less than 20 pixels from
 // its right and bottom edges, so that the program's windows beside the pointer never cover it:
@@ -96,6 +95,16 @@ class CompactWindowTest : public TintaraTest {
         kDialogTimeout))
         << "the pick does not hold the mouse";
     return compact;
+  }
+
+  // The pop-up menu the program shows, as the system shows pop-up menus.
+  static HWND OpenPopupMenu() {
+    return WaitForValue(
+        [] {
+          const HWND menu = FindWindowW(L"#32768", nullptr);
+          return menu && IsWindowVisible(menu) ? menu : nullptr;
+        },
+        kDialogTimeout);
   }
 
   static RECT Rect(HWND window) {
@@ -299,7 +308,27 @@ TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
   ASSERT_TRUE(PressButton(box, IDOK));
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, kDialogTimeout));
 
-  ASSERT_TRUE(PostCommand(compact, kReturnTextCommand));
+  // The context menu opens left-aligned at a point in the left half of the window and
+  // right-aligned in the right half; its tenth item, "返回文字颜色", hands the text colour back.
+  RECT client{};
+  GetClientRect(compact, &client);
+  for (const bool right_half : {false, true}) {
+    SCOPED_TRACE(right_half ? "right half" : "left half");
+    POINT at{right_half ? client.right * 3 / 4 : client.right / 4, client.bottom / 2};
+    ClientToScreen(compact, &at);
+    ASSERT_TRUE(PostMessageW(compact, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(compact),
+                             MAKELPARAM(at.x, at.y)));
+    const HWND menu = OpenPopupMenu();
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    const RECT placed = Rect(menu);
+    EXPECT_EQ(right_half ? placed.right : placed.left, at.x);
+    if (right_half) break;
+    Screenshot(menu, "context-menu");
+    ASSERT_TRUE(SendKeys(VK_ESCAPE));
+    ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
+  }
+  for (int item = 0; item < 10; ++item) ASSERT_TRUE(SendKeys(VK_DOWN));
+  ASSERT_TRUE(SendKeys(VK_RETURN));
   EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
   Exit();
 }
