@@ -56,14 +56,19 @@ class CompactWindowTest : public TintaraTest {
     painted_ = std::make_unique<ColorBoard>(kPaintedOrigin, kPaintedSide, 1,
                                             std::vector<COLORREF>{kPainted});
     EXPECT_TRUE(painted_->Ready());
-    app_ = &NewApp();
-    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(kCompactIni)));
+    if (!Start(kCompactIni)) return nullptr;
+    SetCursorPos(pointer.x, pointer.y);
+    return BeginCompactPick();
+  }
+
+  // Starts the program with these settings; the main window, or null.
+  HWND Start(std::string_view ini, std::string_view label = "") {
+    app_ = &NewApp(label);
+    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
     process_ = &app_->Start();
     EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
     main_ = WaitForMainWindow(*process_);
-    if (!main_) return nullptr;
-    SetCursorPos(pointer.x, pointer.y);
-    return BeginCompactPick();
+    return main_;
   }
 
   // A press on the active get-colour button, as the pre-filter sees it: the main window hides
@@ -331,6 +336,36 @@ TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
   ASSERT_TRUE(SendKeys(VK_RETURN));
   EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
   Exit();
+}
+
+TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBroughtBetween) {
+  struct Case {
+    std::string_view label;
+    std::string_view stored;
+    SIZE expected;
+  };
+  const Case cases[] = {
+      {"tiny", "ColorWindowWidth=1\nColorWindowHeight=0\n",
+       {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)}},
+      {"huge", "ColorWindowWidth=2000000000\nColorWindowHeight=99999\n",
+       {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string ini =
+        "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n[Other]\n" + std::string(c.stored);
+    ASSERT_NE(Start(ini, c.label), nullptr);
+    // Created hidden with its size at the main window's set-up.
+    const HWND compact = FindTopLevelWindow(kCompactTitle, process_->Id());
+    ASSERT_NE(compact, nullptr);
+    const RECT rect = Rect(compact);
+    EXPECT_EQ(rect.right - rect.left, c.expected.cx);
+    EXPECT_EQ(rect.bottom - rect.top, c.expected.cy);
+    Exit();
+    const IniDocument written = ReadIni(*app_);
+    EXPECT_EQ(written.Value("Other", "ColorWindowWidth"), std::to_string(c.expected.cx));
+    EXPECT_EQ(written.Value("Other", "ColorWindowHeight"), std::to_string(c.expected.cy));
+  }
 }
 
 }  // namespace

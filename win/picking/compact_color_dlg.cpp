@@ -1,5 +1,6 @@
 #include "win/picking/compact_color_dlg.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/color/color_operations.h"
@@ -80,8 +81,13 @@ INT_PTR CCompactColorDlg::OnInitDialog() {
                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                       DEFAULT_PITCH | FF_DONTCARE, L"宋体");
   // The stored size, centred on the primary screen; a pick then moves it beside the pointer.
-  const int width = settings_.ColorWindowWidth;
-  const int tall = settings_.ColorWindowHeight;
+  // A hand-edited size is kept between the smallest the sizing border allows and the desktop.
+  const auto fit = [](int stored, int smallest_metric, int desktop_metric) {
+    const int smallest = GetSystemMetrics(smallest_metric);
+    return std::clamp(stored, smallest, std::max(smallest, GetSystemMetrics(desktop_metric)));
+  };
+  const int width = fit(settings_.ColorWindowWidth, SM_CXMINTRACK, SM_CXVIRTUALSCREEN);
+  const int tall = fit(settings_.ColorWindowHeight, SM_CYMINTRACK, SM_CYVIRTUALSCREEN);
   SetWindowPos(Handle(), nullptr, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
                (GetSystemMetrics(SM_CYSCREEN) - tall) / 2, width, tall,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -120,7 +126,7 @@ void CCompactColorDlg::ShowAndPick() {
   if (!Handle()) return;
   // Beside the pointer from the start: the first read must not see the window itself.
   const ScreenPoint pointer = PointerPosition();
-  MoveBesidePointer(pointer, MonitorRectAt(pointer));
+  MoveBesidePointer(pointer, screen_.MonitorRectAt(pointer));
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
   StartPick();
@@ -311,7 +317,7 @@ void CCompactColorDlg::ToggleFullScreen() {
     return;
   }
   EndPick(false);
-  MoveTo(placement_.EnterFullScreen(WindowRect(), MonitorRectAt(PointerPosition())));
+  MoveTo(placement_.EnterFullScreen(WindowRect(), screen_.MonitorRectAt(PointerPosition())));
   SaveRect();
 }
 
