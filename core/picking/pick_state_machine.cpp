@@ -115,7 +115,7 @@ PickResult PickStateMachine::OnHotKey(bool mainShown) {
   return result;
 }
 
-PickResult PickStateMachine::OnPickTimer() const {
+PickResult PickStateMachine::OnPickTimer() {
   PickResult result;
   result.handled = true;
   if (picking_) {
@@ -128,6 +128,7 @@ PickResult PickStateMachine::OnPickTimer() const {
   } else if (settings_.HideWindowWhenGetColor) {
     result.actions = {PickAction::kShowMainWindow, PickAction::kKillPickTimer,
                       PickAction::kTakeCompactColor};
+    pickTimerSet_ = false;
   }
   return result;
 }

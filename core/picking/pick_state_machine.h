@@ -115,7 +115,7 @@ class PickStateMachine {
   PickResult OnMagnifierInput(PickInput input, bool mainShown);
   // Ignored while any pick runs: the hot key never ends a pick.
   PickResult OnHotKey(bool mainShown);
-  PickResult OnPickTimer() const;
+  PickResult OnPickTimer();
   PickResult OnHotKeyTimer() const;
   // The compact colour window has ended its pick (it was hidden).
   void CompactPickEnded() { picking_ = false; }

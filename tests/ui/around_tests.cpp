@@ -46,6 +46,19 @@ POINT CellCentre(HWND around, int k) {
   return point;
 }
 
+// Hovers cell k until the window's title is `expected`. The pointer moves within the cell on
+// every look, so that a move lost on the way cannot leave the title on the cell before.
+bool HoverShowsTitle(HWND around, int k, const std::string& expected) {
+  const POINT centre = CellCentre(around, k);
+  int nudge = 0;
+  return WaitFor(
+      [&] {
+        nudge ^= 1;
+        return MoveMouseTo({centre.x + nudge, centre.y}) && WindowText(around) == expected;
+      },
+      kDialogTimeout);
+}
+
 SIZE SizeOf(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -166,8 +179,7 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   // Hovering a cell shows its colour in the title format (the web form by default).
   const std::string expected[] = {"#C81E28", "#14A05A"};
   for (int k = 0; k < 2; ++k) {
-    ASSERT_TRUE(MoveMouseTo(CellCentre(around, k)));
-    EXPECT_TRUE(WaitFor([&] { return WindowText(around) == expected[k]; }, kDialogTimeout))
+    EXPECT_TRUE(HoverShowsTitle(around, k, expected[k]))
         << "cell " << k << " shows " << WindowText(around);
   }
   Screenshot(around, "two-cells");
@@ -243,8 +255,7 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
       },
       kDialogTimeout));
   for (int k = 0; k < cells; ++k) {
-    ASSERT_TRUE(MoveMouseTo(CellCentre(around, k)));
-    EXPECT_TRUE(WaitFor([&] { return WindowText(around) == expected[k]; }, kDialogTimeout))
+    EXPECT_TRUE(HoverShowsTitle(around, k, expected[k]))
         << "cell " << k << " shows " << WindowText(around);
   }
   Exit();

@@ -50,8 +50,6 @@ void CZoomWnd::Hide() {
   ShowWindow(Handle(), SW_HIDE);
 }
 
-bool CZoomWnd::IsVisible() const { return Handle() && IsWindowVisible(Handle()); }
-
 INT_PTR CZoomWnd::HandleMessage(UINT message, WPARAM wp, LPARAM) {
   switch (message) {
     case WM_INITDIALOG: return TRUE;

@@ -46,7 +46,6 @@ class CZoomWnd : public CDialogBase {
   // foreground and with the mouse captured; otherwise without activation.
   void Show();
   void Hide();
-  bool IsVisible() const;
 
  private:
   INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;

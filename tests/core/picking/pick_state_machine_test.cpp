@@ -294,6 +294,9 @@ TEST_F(PickStateMachineTest, ACompactPickHidesTheMainWindowAndTimer100BringsItBa
   machine_.CompactPickEnded();
   EXPECT_EQ(machine_.OnPickTimer().actions,
             (Actions{A::kShowMainWindow, A::kKillPickTimer, A::kTakeCompactColor}));
+  EXPECT_FALSE(machine_.PickTimerSet());
+  // The next compact pick watches with a timer of its own again.
+  EXPECT_TRUE(StartButtonPick().Has(A::kStartCompactWatch));
 }
 
 TEST_F(PickStateMachineTest, AFailedTimerLeavesThePickRunningAndIsStartedAgainNextTime) {
