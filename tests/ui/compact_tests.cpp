@@ -242,11 +242,15 @@ TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
   EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
   EXPECT_FALSE(IsWindowVisible(compact));
 
-  // The next pick opens the window again at its new size; Ctrl+Q there ends the program.
+  // The next pick opens the window again at its new size, and its end brings the main window
+  // back as the first one did; Ctrl+Q in a third ends the program.
   ASSERT_EQ(BeginCompactPick(), compact);
   const RECT reopened = Rect(compact);
   EXPECT_EQ(reopened.right - reopened.left, 320);
-  SetForegroundWindow(compact);
+  ASSERT_TRUE(PostKey(compact, VK_ESCAPE));
+  ASSERT_TRUE(PostKey(compact, VK_ESCAPE));
+  EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
+  ASSERT_EQ(BeginCompactPick(), compact);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == compact; }, kDialogTimeout));
   ASSERT_TRUE(SendKeys('Q', {VK_CONTROL}));
   EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "Ctrl+Q does not end the program";
