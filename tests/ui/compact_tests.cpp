@@ -229,6 +229,30 @@ TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
   EXPECT_TRUE(FollowsTo(compact, {kInside.x - 5, kInside.y},
                         {kInside.x - 5 + kGap, kInside.y + kGap}));
 
+  // The arrows move the pointer by one pixel, and the window goes with it. One key at a time:
+  // under wine the pointer a program has just moved reads back at its old place for a moment.
+  struct Step {
+    WORD key;
+    POINT pointer;
+  };
+  const Step steps[] = {{VK_LEFT, {kInside.x - 6, kInside.y}},
+                        {VK_UP, {kInside.x - 6, kInside.y - 1}},
+                        {VK_RIGHT, {kInside.x - 5, kInside.y - 1}},
+                        {VK_DOWN, {kInside.x - 5, kInside.y}}};
+  for (const Step& step : steps) {
+    ASSERT_TRUE(PostKey(compact, step.key));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          POINT pointer{};
+          GetCursorPos(&pointer);
+          const RECT rect = Rect(compact);
+          return pointer.x == step.pointer.x && pointer.y == step.pointer.y &&
+                 rect.left == step.pointer.x + kGap && rect.top == step.pointer.y + kGap;
+        },
+        kDialogTimeout))
+        << "key " << step.key;
+  }
+
   // Enter keeps the colour and ends the pick; Esc then closes the window.
   ASSERT_TRUE(PostKey(compact, VK_RETURN));
   EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == nullptr; }, kDialogTimeout))
