@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "driver/color_board.h"
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
-#include "driver/color_board.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
@@ -21,7 +21,6 @@
 namespace tintara::ui {
 namespace {
 
-constexpr std::string_view kCompactTitle = "取色窗口 - Huemira";  // dialog 193
 constexpr int kRedId = 1006;
 constexpr int kGreenId = 1007;
 constexpr int kBlueId = 1008;
