@@ -102,13 +102,22 @@ class CompactWindowTest : public TintaraTest {
   }
 
   // The pop-up menu the program shows, as the system shows pop-up menus.
-  static HWND OpenPopupMenu() {
+  static HWND OpenPopupMenu(std::chrono::milliseconds timeout = kDialogTimeout) {
     return WaitForValue(
         [] {
           const HWND menu = FindWindowW(L"#32768", nullptr);
           return menu && IsWindowVisible(menu) ? menu : nullptr;
         },
-        kDialogTimeout);
+        timeout);
+  }
+
+  // A right press and release in the middle of the window, posted.
+  static bool PostRightClick(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const LPARAM at = MAKELPARAM(client.right / 2, client.bottom / 2);
+    return PostMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, at) &&
+           PostMessageW(window, WM_RBUTTONUP, 0, at);
   }
 
   static RECT Rect(HWND window) {
@@ -298,9 +307,22 @@ TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
   EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == nullptr; }, kDialogTimeout));
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(around); }, kDialogTimeout));
 
-  // Alt+C picks again; Alt+F fills the screen and Esc gives the window its size back.
+  // Alt+C picks again. A right click restores as Esc does, and its release opens no context
+  // menu; the next right click, with no pick running, opens it.
   SetForegroundWindow(compact);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == compact; }, kDialogTimeout));
+  ASSERT_TRUE(SendKeys('C', {VK_MENU}));
+  EXPECT_TRUE(Shows(compact, kPainted)) << std::hex << ShownColor(compact);
+  ASSERT_TRUE(PostRightClick(compact));
+  EXPECT_TRUE(Shows(compact, RGB(51, 157, 102))) << std::hex << ShownColor(compact);
+  EXPECT_FALSE(OpenPopupMenu(std::chrono::milliseconds(500))) << "a menu after the restore";
+  ASSERT_TRUE(PostRightClick(compact));
+  const HWND menu = OpenPopupMenu();
+  ASSERT_NE(menu, nullptr) << "no context menu";
+  ASSERT_TRUE(SendKeys(VK_ESCAPE));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
+
+  // Alt+C once more; Alt+F fills the screen and Esc gives the window its size back.
   ASSERT_TRUE(SendKeys('C', {VK_MENU}));
   EXPECT_TRUE(Shows(compact, kPainted)) << std::hex << ShownColor(compact);
   ASSERT_TRUE(PostKey(compact, VK_RETURN));

@@ -64,6 +64,7 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_SIZE: return OnSize();
     case WM_LBUTTONDOWN: return OnMouseButton(CompactInput::kLeftPress);
     case WM_RBUTTONDOWN: return OnMouseButton(CompactInput::kRightPress);
+    case WM_RBUTTONUP: return OnRightButtonUp();
     case WM_CONTEXTMENU: return OnContextMenu(lp);
     case WM_DISPLAYCHANGE: return OnDisplayChange();
   }
@@ -215,7 +216,7 @@ bool CCompactColorDlg::FilterMessage(MSG& message) {
   return true;
 }
 
-void CCompactColorDlg::Respond(CompactInput input) {
+CompactAction CCompactColorDlg::Respond(CompactInput input) {
   const CompactResponse response = RespondToCompactInput(
       input, picking_, placement_.FullScreen(), settings_.ExchangeEnterAndESCWhenGetColor);
   switch (response.action) {
@@ -235,11 +236,20 @@ void CCompactColorDlg::Respond(CompactInput input) {
       SendMessageW(Handle(), WM_NCLBUTTONDOWN, HTCAPTION, 0);
       break;
   }
+  return response.action;
 }
 
 INT_PTR CCompactColorDlg::OnMouseButton(CompactInput input) {
-  Respond(input);
+  const CompactAction action = Respond(input);
+  if (input == CompactInput::kRightPress) {
+    right_press_ended_pick_ = action == CompactAction::kRestore;
+  }
   return TRUE;
+}
+
+INT_PTR CCompactColorDlg::OnRightButtonUp() {
+  // Handled, the release makes no context menu; otherwise the default handling makes one.
+  return std::exchange(right_press_ended_pick_, false) ? TRUE : FALSE;
 }
 
 INT_PTR CCompactColorDlg::OnContextMenu(LPARAM screen_point) {

@@ -51,11 +51,12 @@ class CCompactColorDlg : public CDialogBase, private IColorAroundHost {
   INT_PTR OnEraseBackground();
   INT_PTR OnSize();
   INT_PTR OnMouseButton(CompactInput input);
+  INT_PTR OnRightButtonUp();
   INT_PTR OnContextMenu(LPARAM screen_point);
   INT_PTR OnDisplayChange();
 
-  // Carries out what a key or press asks for.
-  void Respond(CompactInput input);
+  // Carries out what a key or press asks for; the action taken.
+  CompactAction Respond(CompactInput input);
   void StartPick();
   // One tick of the pick: move beside the pointer, read the screen, show the colour.
   void PickStep();
@@ -93,6 +94,8 @@ class CCompactColorDlg : public CDialogBase, private IColorAroundHost {
   HFONT font_ = nullptr;
   CustomColors custom_colors_{};
   bool picking_ = false;
+  // The right press ended a pick: its release opens no context menu.
+  bool right_press_ended_pick_ = false;
 };
 
 }  // namespace tintara
