@@ -6,6 +6,7 @@
 // Dialog templates.
 #define IDD_SPLASH 141
 #define IDD_TINTARA_DIALOG 191
+#define IDD_COMPACT_COLOR 193
 #define IDD_ZOOM 238
 // Picking: the surrounding colours and the region picking dialog.
 #define IDD_COLOR_AROUND 268
@@ -24,6 +25,11 @@
 
 // Accelerator tables.
 #define IDR_MAIN_ACCELERATORS 144
+// The compact colour window's keys, and its context menu, share its dialog's number.
+#define IDR_COMPACT_ACCELERATORS 193
+
+// Menus.
+#define IDR_COMPACT_MENU 193
 
 // String table.
 #define IDS_ABOUTBOX 101
@@ -44,6 +50,7 @@
 #define IDS_QUESTION_TITLE 32829
 #define IDS_SHOW_MAIN_MENU 32833
 #define IDS_WARNING_TITLE 32839
+#define IDS_COMPACT_TITLE 33020
 
 // Splash dialog.
 #define IDC_SPLASH_PICTURE 1002
@@ -127,5 +134,17 @@
 #define ID_REGION_PICK 32857
 #define ID_SHOW_AROUND_WINDOW 32860
 #define ID_MINIMIZE 32863
+// Commands of the compact colour window (its context menu and accelerators). Its "直接退出程序"
+// is the main window's ID_EXIT, which it hands on.
+#define ID_COMPACT_CONTINUE_PICK 33001
+#define ID_COMPACT_CHOOSE_COLOR 33002
+#define ID_COMPACT_SWAP_COLORS 33003
+#define ID_COMPACT_TOGGLE_TARGET 33004
+#define ID_COMPACT_WEB_SAFE_COLOR 33005
+#define ID_COMPACT_PRINT_COLOR 33006
+#define ID_COMPACT_FULL_SCREEN 33007
+#define ID_COMPACT_SHOW_VALUES 33008
+#define ID_COMPACT_RETURN_BACKGROUND 33009
+#define ID_COMPACT_RETURN_TEXT 33010
 // The group menu's items: the first group, then one id up per group.
 #define ID_GROUP_FIRST 10001

@@ -8,6 +8,7 @@ namespace tintara::ui {
 inline constexpr std::string_view kMainWindowTitle = "Vexamor！ - Huemira";  // string 104
 inline constexpr std::string_view kErrorCaption = "错误 - Huemira";          // string 106
 inline constexpr std::string_view kHintCaption = "提示 - Huemira";           // string 108
+inline constexpr std::string_view kCompactTitle = "取色窗口 - Huemira";      // string 33020
 inline constexpr std::string_view kConfirmExitText = "确认退出程序吗？";     // string 109
 inline constexpr std::string_view kSettingsWriteFailedText = "对不起，程序配置文件写入出错！";  // 110
 inline constexpr std::string_view kHelpNotFoundText = "对不起，没有找到帮助索引文件：";  // 107

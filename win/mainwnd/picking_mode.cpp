@@ -23,11 +23,12 @@ static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS);
 
 CPickingMode::CPickingMode(Settings& settings, MainWindowModel& model,
                            const CGetColorButtons& buttons, CColorAroundWnd& around,
-                           std::function<void()> updateControls)
+                           CCompactColorDlg& compact, std::function<void()> updateControls)
     : settings_(settings),
       model_(model),
       buttons_(buttons),
       around_(around),
+      compact_(compact),
       updateControls_(std::move(updateControls)),
       machine_(settings),
       zoom_(settings) {}
@@ -136,9 +137,10 @@ bool CPickingMode::Carry(const PickResult& result, int button) {
 bool CPickingMode::CarryOut(PickAction action, int button) {
   switch (action) {
     case PickAction::kHideMainWindow: ShowWindow(main_, SW_HIDE); break;
-    // The compact colour window is not there yet: its pick ends at once, and timer 100
-    // brings the main window back on its first tick.
-    case PickAction::kShowCompactWindow: machine_.CompactPickEnded(); break;
+    case PickAction::kShowCompactWindow:
+      compact_.SetColor(model_.CurrentValue());
+      compact_.ShowAndPick();
+      break;
     case PickAction::kStartCompactWatch:
       StartTimer(pick_ids::kPickTimer, pick_ids::kCompactWatchPeriodMs);
       break;
@@ -186,7 +188,8 @@ bool CPickingMode::CarryOut(PickAction action, int button) {
     case PickAction::kShowAroundWindow: around_.ShowNoActivate(); break;
     case PickAction::kKeepAround: SampleAround(true); break;
     case PickAction::kLayOutAround: around_.LayOut(); break;
-    case PickAction::kTakeCompactColor: break;
+    // Like an accepted pick, a compact one leaves one entry in the active button's history.
+    case PickAction::kTakeCompactColor: model_.ApplyNewColor(compact_.ReturnedColor()); return true;
   }
   return false;
 }

@@ -13,6 +13,7 @@
 #include "core/picking/pick_state_machine.h"
 #include "win/mainwnd/get_color_buttons.h"
 #include "win/picking/color_around_wnd.h"
+#include "win/picking/compact_color_dlg.h"
 #include "win/picking/screen_capture.h"
 #include "win/picking/zoom_wnd.h"
 
@@ -20,9 +21,11 @@ namespace tintara {
 
 class CPickingMode : public CZoomWnd::InputListener {
  public:
-  // `updateControls` brings the main window's controls in line with the model.
+  // `updateControls` brings the main window's controls in line with the model; `compact`
+  // runs the compact picks.
   CPickingMode(Settings& settings, MainWindowModel& model, const CGetColorButtons& buttons,
-               CColorAroundWnd& around, std::function<void()> updateControls);
+               CColorAroundWnd& around, CCompactColorDlg& compact,
+               std::function<void()> updateControls);
   ~CPickingMode();
   CPickingMode(const CPickingMode&) = delete;
   CPickingMode& operator=(const CPickingMode&) = delete;
@@ -49,6 +52,9 @@ class CPickingMode : public CZoomWnd::InputListener {
   bool OnTimer(UINT_PTR id);
 
   bool Picking() const { return machine_.Picking() || machine_.HotKeyPicking(); }
+  // The compact colour window has closed: timer 100 brings the main window back with its
+  // colour.
+  void CompactPickEnded() { machine_.CompactPickEnded(); }
 
  private:
   void OnMagnifierInput(PickInput input) override;
@@ -81,6 +87,7 @@ class CPickingMode : public CZoomWnd::InputListener {
   MainWindowModel& model_;
   const CGetColorButtons& buttons_;
   CColorAroundWnd& around_;
+  CCompactColorDlg& compact_;
   std::function<void()> updateControls_;
   PickStateMachine machine_;
   CZoomWnd zoom_;

@@ -52,9 +52,11 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       value_list_(model_),
       test_area_(model_),
       overlay_(model_),
+      compact_(settings_, [this] { picking_.CompactPickEnded(); }),
       around_(settings_, *this),
       region_pick_(settings_, app.ColorSchemes()),
-      picking_(settings_, model_, get_color_buttons_, around_, [this] { UpdateControls(); }) {}
+      picking_(settings_, model_, get_color_buttons_, around_, compact_,
+               [this] { UpdateControls(); }) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -100,6 +102,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   SetIcons(IDI_TINTARA);
   picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
+  compact_.Create(Handle());
   around_.Create(Handle());
   picking_.CreateMagnifier(Handle());
   AttachControls();
@@ -209,6 +212,7 @@ void CTintaraDlg::RunExitSequence() {
     if (answer != IDYES) return;
   }
   SaveState();
+  compact_.Destroy();
   around_.Destroy();
   picking_.Destroy();
   EndDialog(IDOK);
@@ -217,6 +221,7 @@ void CTintaraDlg::RunExitSequence() {
 void CTintaraDlg::SaveState() {
   const POINT position = ScreenPosition(Handle());
   model_.SaveState(position.x, position.y);
+  compact_.SaveRect();
 }
 
 // ---- Paint ----

@@ -20,7 +20,9 @@
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
 #include "win/picking/color_around_wnd.h"
+#include "win/picking/compact_color_dlg.h"
 #include "win/picking/region_pick_dlg.h"
+#include "win/platform/choose_color.h"
 
 namespace tintara {
 
@@ -108,11 +110,14 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
+  // The owned windows, created at the set-up and destroyed by the exit sequence; the picking
+  // mode hands compact picks to the compact colour window.
+  CCompactColorDlg compact_;
   CColorAroundWnd around_;
   CRegionPickDlg region_pick_;
   CPickingMode picking_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
-  std::array<COLORREF, 16> custom_colors_{};
+  CustomColors custom_colors_{};
 
   bool set_up_ = false;          // the set-up has run to its end
   bool asking_to_exit_ = false;  // the exit question is open

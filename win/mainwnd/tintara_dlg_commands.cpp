@@ -3,27 +3,12 @@
 
 #include "win/mainwnd/tintara_dlg.h"
 
-#include <commdlg.h>
-
 #include "resources/resource.h"
 #include "win/app/tintara_app.h"
 #include "win/mainwnd/user_message_box.h"
+#include "win/platform/choose_color.h"
 
 namespace tintara {
-namespace {
-
-using ChooseColorFunction = BOOL(WINAPI*)(LPCHOOSECOLORW);
-
-// comdlg32 is loaded when the chooser is asked for: linked, it would add its loading (and that
-// of the shell libraries it pulls in) to every start of the program. Once loaded it stays.
-ChooseColorFunction LoadChooseColor() {
-  const HMODULE library = LoadLibraryW(L"comdlg32.dll");
-  if (!library) return nullptr;
-  return reinterpret_cast<ChooseColorFunction>(
-      reinterpret_cast<void*>(GetProcAddress(library, "ChooseColorW")));
-}
-
-}  // namespace
 
 INT_PTR CTintaraDlg::OnCommand(UINT id, UINT code, HWND control) {
   // Menus and accelerators send no control window; controls always do.
@@ -69,15 +54,10 @@ INT_PTR CTintaraDlg::OnSysCommand(WPARAM command) {
 }
 
 void CTintaraDlg::ChooseColorFromSystem() {
-  const ChooseColorFunction choose_color = LoadChooseColor();
-  if (!choose_color) return;
-  CHOOSECOLORW choice{};
-  choice.lStructSize = sizeof choice;
-  choice.hwndOwner = Handle();
-  choice.rgbResult = model_.CurrentValue();  // COLORREF is 0x00BBGGRR as a colour value is
-  choice.lpCustColors = custom_colors_.data();
-  choice.Flags = CC_RGBINIT | CC_FULLOPEN;
-  if (choose_color(&choice)) model_.ApplyNewColor(choice.rgbResult & kMaxColorValue);
+  if (const std::optional<ColorValue> chosen =
+          RunColorChooser(Handle(), model_.CurrentValue(), custom_colors_)) {
+    model_.ApplyNewColor(*chosen);
+  }
 }
 
 void CTintaraDlg::InverseOverlay() {
@@ -102,6 +82,11 @@ void CTintaraDlg::PreviewAroundColor(ColorValue color) {
 void CTintaraDlg::EndAroundPreview() { PreviewAroundColor(model_.CurrentValue()); }
 
 void CTintaraDlg::TakeAroundColor(ColorValue color) {
+  // While the compact colour window stands in for this one, the colour is its.
+  if (compact_.IsShown()) {
+    compact_.SetColor(color);
+    return;
+  }
   model_.ApplyNewColor(color);
   UpdateControls();
 }

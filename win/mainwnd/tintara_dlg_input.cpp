@@ -9,6 +9,8 @@
 namespace tintara {
 
 bool CTintaraDlg::PreTranslateMessage(MSG& message) {
+  // The owned windows run in this window's message loop.
+  if (compact_.FilterMessage(message)) return true;
   const bool ours = message.hwnd == Handle() || IsChild(Handle(), message.hwnd);
   if (!ours) return false;
   // Accelerators go first, before any other key handling of the window and its controls.
