@@ -15,6 +15,7 @@
 #include "win/mainwnd/get_color_buttons.h"
 #include "win/mainwnd/main_background.h"
 #include "win/mainwnd/main_tooltips.h"
+#include "win/mainwnd/main_tray.h"
 #include "win/mainwnd/overlay_buttons.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
@@ -76,6 +77,12 @@ class CTintaraDlg : public CDialogBase {
   void ChooseColorFromSystem();
   void InverseOverlay();
 
+  // The notification area and the about box (tintara_dlg_shell.cpp).
+  INT_PTR OnMinimize();
+  INT_PTR OnTrayNotify(WPARAM id, LPARAM mouse);
+  void ShowFromTray();
+  void ShowAbout();
+
   CTintaraApp& app_;
   Settings& settings_;
   SavedColorList saved_colors_;
@@ -90,6 +97,7 @@ class CTintaraDlg : public CDialogBase {
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
+  CMainTray tray_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   std::array<COLORREF, 16> custom_colors_{};
 
