@@ -108,15 +108,19 @@ bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers) {
   return SendAll(inputs);
 }
 
-bool ClickAt(HWND window, POINT client_point) {
+bool ClickAt(HWND window, POINT client_point, MouseButton button, int clicks) {
   constexpr LONG kAbsoluteRange = 65535;
   if (!ClientToScreen(window, &client_point)) return false;
   const LONG width = GetSystemMetrics(SM_CXSCREEN) - 1;
   const LONG height = GetSystemMetrics(SM_CYSCREEN) - 1;
+  const bool left = button == MouseButton::kLeft;
   std::vector<INPUT> inputs = {
       MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, client_point.x * kAbsoluteRange / width,
-                 client_point.y * kAbsoluteRange / height),
-      MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)};
+                 client_point.y * kAbsoluteRange / height)};
+  for (int i = 0; i < clicks; ++i) {
+    inputs.push_back(MouseInput(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN));
+    inputs.push_back(MouseInput(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP));
+  }
   return SendAll(inputs);
 }
 
