@@ -169,6 +169,15 @@ TEST_F(ShellIntegrationTest, DoubleClickOnTheTrayIconShowsTheWindow) {
   Exit();
 }
 
+TEST_F(ShellIntegrationTest, SecondCopyRaisesTheWindowFromTheTrayAndTheIconGoes) {
+  ASSERT_NE(Start(kTrayIni), nullptr);
+  ASSERT_TRUE(MinimiseToTray());
+  AppProcess& second = app_->Start();
+  EXPECT_TRUE(second.WaitForExit(kExitTimeout)) << "the second copy stays";
+  EXPECT_TRUE(WaitForShownWithoutIcon()) << TrayIcons().size() << " icons";
+  Exit();
+}
+
 TEST_F(ShellIntegrationTest, ExitFromTheTrayMenuEndsTheProgramAndTakesTheIconAway) {
   ASSERT_NE(Start(kTrayIni), nullptr);
   ASSERT_TRUE(MinimiseToTray());

@@ -76,6 +76,7 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case control_messages::kSliderMoved:
     case control_messages::kSliderChanged: return OnSlider();
     case control_messages::kTrayIconNotify: return OnTrayNotify(wp, lp);
+    case WM_SHOWWINDOW: return OnShowWindow(wp != FALSE);
     case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
     case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
     case WM_CTLCOLOREDIT:

@@ -80,6 +80,7 @@ class CTintaraDlg : public CDialogBase {
   // The notification area and the about box (tintara_dlg_shell.cpp).
   INT_PTR OnMinimize();
   INT_PTR OnTrayNotify(WPARAM id, LPARAM mouse);
+  INT_PTR OnShowWindow(bool shown);
   void ShowFromTray();
   void ShowAbout();
 

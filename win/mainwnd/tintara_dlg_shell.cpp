@@ -22,6 +22,13 @@ INT_PTR CTintaraDlg::OnTrayNotify(WPARAM id, LPARAM mouse) {
   return TRUE;
 }
 
+INT_PTR CTintaraDlg::OnShowWindow(bool shown) {
+  // Shown by other means than the tray menu (a second copy of the program raises the first):
+  // the icon that stood for the hidden window goes with it.
+  if (shown) tray_.Remove();
+  return FALSE;
+}
+
 void CTintaraDlg::ShowFromTray() { tray_.Leave(Handle()); }
 
 void CTintaraDlg::ShowAbout() {

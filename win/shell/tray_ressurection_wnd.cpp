@@ -4,7 +4,7 @@ namespace tintara {
 
 bool CTrayRessurectionWnd::Create() {
   taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
-  return CHiddenWindow::Create(L"Tintara.TrayRessurectionWnd",
+  return CPlainWindow::Create(L"Tintara.TrayRessurectionWnd",
                                L"Resurrection Notification Window");
 }
 
@@ -13,7 +13,7 @@ LRESULT CTrayRessurectionWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) 
     on_taskbar_created_();
     return 0;
   }
-  return CHiddenWindow::HandleMessage(message, wp, lp);
+  return CPlainWindow::HandleMessage(message, wp, lp);
 }
 
 }  // namespace tintara

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "win/shell/hidden_window.h"
+#include "win/shell/plain_window.h"
 
 namespace tintara {
 
-class CTrayRessurectionWnd : public CHiddenWindow {
+class CTrayRessurectionWnd : public CPlainWindow {
  public:
   explicit CTrayRessurectionWnd(std::function<void()> on_taskbar_created)
       : on_taskbar_created_(std::move(on_taskbar_created)) {}

@@ -16,7 +16,7 @@ LRESULT CTrayTimerWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     next_ = (next_ + 1) % icons_.size();
     return 0;
   }
-  return CHiddenWindow::HandleMessage(message, wp, lp);
+  return CPlainWindow::HandleMessage(message, wp, lp);
 }
 
 }  // namespace tintara

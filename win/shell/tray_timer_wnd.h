@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "win/shell/hidden_window.h"
+#include "win/shell/plain_window.h"
 
 namespace tintara {
 
-class CTrayTimerWnd : public CHiddenWindow {
+class CTrayTimerWnd : public CPlainWindow {
  public:
   static constexpr UINT_PTR kTimerId = 1;
 
