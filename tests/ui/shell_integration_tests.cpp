@@ -160,6 +160,36 @@ TEST_F(ShellIntegrationTest, MinimiseGoesToOneTrayIconEvenTwiceAndItsMenuBringsT
   Exit();
 }
 
+// The menu the icon opens, read from the program's own resources (another process cannot read
+// an open menu's items under wine).
+TEST_F(ShellIntegrationTest, TrayMenuHoldsItsFourItems) {
+  const HMODULE exe = LoadLibraryExW(TintaraExePath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(exe, nullptr);
+  const HMENU menu = LoadMenuW(exe, MAKEINTRESOURCEW(219));
+  ASSERT_NE(menu, nullptr) << "no menu 219";
+  const HMENU popup = GetSubMenu(menu, 0);
+  struct Item {
+    UINT id;
+    std::string_view text;
+  };
+  const Item items[] = {{32784, "显示主窗口"}, {32792, "设置程序"}, {0, ""}, {32786, "退出程序"}};
+  ASSERT_EQ(GetMenuItemCount(popup), static_cast<int>(std::size(items)));
+  for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+    wchar_t text[64] = {};
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_STRING | MIIM_FTYPE | MIIM_ID;
+    info.dwTypeData = text;
+    info.cch = static_cast<UINT>(std::size(text) - 1);
+    ASSERT_TRUE(GetMenuItemInfoW(popup, i, TRUE, &info));
+    EXPECT_EQ(info.wID, items[i].id) << i;
+    EXPECT_EQ(ToGbk(text), items[i].text) << i;
+    EXPECT_EQ((info.fType & MFT_SEPARATOR) != 0, items[i].id == 0) << i;
+  }
+  DestroyMenu(menu);
+  FreeLibrary(exe);
+}
+
 TEST_F(ShellIntegrationTest, DoubleClickOnTheTrayIconShowsTheWindow) {
   ASSERT_NE(Start(kTrayIni), nullptr);
   ASSERT_TRUE(MinimiseToTray());
@@ -236,20 +266,29 @@ TEST_F(ShellIntegrationTest, AboutBoxFromTheSystemMenuAndTheCommandWithItsTexts)
     for (const Line& line : lines) {
       EXPECT_EQ(WindowText(Control(about, line.id)), line.text) << line.id;
     }
-    // The link is drawn in the link colour, its underline at least.
+    // The link is drawn in the link colour (its underline at least), red under the pointer.
     const HWND link = Control(about, 1306);
     RECT area{};
     GetWindowRect(link, &area);
     MapWindowPoints(HWND_DESKTOP, about, reinterpret_cast<POINT*>(&area), 2);
-    const std::optional<Image> picture = CaptureSettledClient(about, kSettleTime, kDialogTimeout);
-    ASSERT_TRUE(picture.has_value());
-    bool blue = false;
-    for (int y = area.top; y < area.bottom && !blue; ++y) {
-      for (int x = area.left; x < area.right && !blue; ++x) {
-        blue = PixelAt(*picture, {x, y}) == RGB(0, 0, 255);
+    const auto link_shows = [&](COLORREF colour) {
+      const std::optional<Image> picture = CaptureSettledClient(about, kSettleTime, kDialogTimeout);
+      if (!picture) return false;
+      for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+          if (PixelAt(*picture, {x, y}) == colour) return true;
+        }
       }
-    }
-    EXPECT_TRUE(blue) << "no link colour in the link";
+      return false;
+    };
+    EXPECT_TRUE(link_shows(RGB(0, 0, 255))) << "no link colour in the link";
+    ASSERT_TRUE(MovePointerTo(link, CentreOfClient(link)));
+    EXPECT_TRUE(WaitFor([&] { return link_shows(RGB(255, 0, 0)); }, kDialogTimeout))
+        << "the link does not light up under the pointer";
+    ASSERT_TRUE(MovePointerTo(about, {2, 2}));
+    EXPECT_TRUE(WaitFor([&] { return link_shows(RGB(0, 0, 255)) && !link_shows(RGB(255, 0, 0)); },
+                        kDialogTimeout))
+        << "the link stays lit after the pointer left";
     Screenshot(about, opening.message == WM_SYSCOMMAND ? "about-box" : "about-box-command");
 
     ASSERT_TRUE(opening.close_box ? PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0) != 0

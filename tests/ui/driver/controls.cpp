@@ -124,6 +124,10 @@ bool ClickAt(HWND window, POINT client_point, MouseButton button, int clicks) {
   return SendAll(inputs);
 }
 
+bool MovePointerTo(HWND window, POINT client_point) {
+  return ClickAt(window, client_point, MouseButton::kLeft, 0);
+}
+
 std::vector<std::string> ListBoxLines(HWND list_box) {
   std::vector<std::string> lines;
   const auto count = SendWithTimeout(list_box, LB_GETCOUNT);

@@ -44,6 +44,8 @@ bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers = {});
 enum class MouseButton { kLeft, kRight };
 bool ClickAt(HWND window, POINT client_point, MouseButton button = MouseButton::kLeft,
              int clicks = 1);
+// Moves the pointer there without a click.
+bool MovePointerTo(HWND window, POINT client_point);
 
 std::vector<std::string> ListBoxLines(HWND list_box);
 
