@@ -332,6 +332,7 @@ TEST_F(ShellIntegrationTest, MissingBackgroundIsReportedThenThePlainBackgroundAn
   const std::wstring path = app_->PathOf("gone.jpg");
   ASSERT_TRUE(app_->Seed("Tintara.ini", CrLf(BackgroundIni(path))));
   process_ = &app_->Start();
+  ASSERT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
   HWND box = WaitForMessageBox(*process_, kErrorCaption);
   ASSERT_NE(box, nullptr) << "no message for the missing picture";
   AnswerMessageBox(box, ToWide(kMissingBackgroundText) + L"\n" + path, IDOK, "missing-background");
@@ -372,6 +373,7 @@ TEST_F(ShellIntegrationTest, BackgroundPicturesDrawAndBadFilesLeaveThePlainBackg
     ASSERT_TRUE(app_->Seed(c.name, c.bytes));
     ASSERT_TRUE(app_->Seed("Tintara.ini", CrLf(BackgroundIni(path))));
     process_ = &app_->Start();
+    ASSERT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
     main_ = WaitForMainWindow(*process_);  // fails on any message box
     ASSERT_NE(main_, nullptr);
     const std::optional<COLORREF> pixel =

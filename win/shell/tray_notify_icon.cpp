@@ -111,6 +111,8 @@ void CTrayNotifyIcon::RunDefaultCommand() const {
   const HMENU popup = GetSubMenu(menu, 0);
   const UINT first = popup ? GetMenuItemID(popup, 0) : static_cast<UINT>(-1);
   DestroyMenu(menu);
+  // The command may end this object ("显示主窗口" deletes the tray icon): nothing of it is
+  // touched after the send.
   if (first != static_cast<UINT>(-1)) SendMessageW(data_.hWnd, WM_COMMAND, first, 0);
 }
 
