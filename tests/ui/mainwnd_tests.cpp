@@ -179,16 +179,7 @@ RECT ClientRectIn(HWND window, HWND child) {
 
 // The colour of a client pixel of the window in a settled screenshot.
 std::optional<COLORREF> ClientPixel(HWND window, POINT point) {
-  const std::optional<Image> image = CaptureSettledWindow(window, kSettleTime, kDialogTimeout);
-  RECT frame{};
-  GetWindowRect(window, &frame);
-  POINT origin{0, 0};
-  ClientToScreen(window, &origin);
-  const int x = origin.x - frame.left + point.x;
-  const int y = origin.y - frame.top + point.y;
-  if (!image || x < 0 || y < 0 || x >= image->width || y >= image->height) return std::nullopt;
-  const size_t at = (static_cast<size_t>(y) * image->width + x) * 3;
-  return RGB(image->rgb[at], image->rgb[at + 1], image->rgb[at + 2]);
+  return SettledClientPixel(window, point, kSettleTime, kDialogTimeout);
 }
 
 // ---- Clipboard contents no colour text comes in ----

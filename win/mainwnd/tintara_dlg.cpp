@@ -84,6 +84,8 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case control_messages::kPercentEditChanged: return OnPercentEdit(reinterpret_cast<HWND>(wp));
     case control_messages::kSliderMoved:
     case control_messages::kSliderChanged: return OnSlider();
+    case control_messages::kTrayIconNotify: return OnTrayNotify(wp, lp);
+    case WM_SHOWWINDOW: return OnShowWindow(wp != FALSE);
     case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
     case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
     case WM_CTLCOLOREDIT:
@@ -106,6 +108,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   around_.Create(Handle());
   picking_.CreateMagnifier(Handle());
   AttachControls();
+  background_.LoadPicture(settings_.BackgroundPath);
   model_.SetUp();
   UpdateControls();
   ApplyStoredModes();
@@ -212,6 +215,7 @@ void CTintaraDlg::RunExitSequence() {
     if (answer != IDYES) return;
   }
   SaveState();
+  tray_.Remove();
   compact_.Destroy();
   around_.Destroy();
   picking_.Destroy();

@@ -15,6 +15,7 @@
 #include "win/mainwnd/get_color_buttons.h"
 #include "win/mainwnd/main_background.h"
 #include "win/mainwnd/main_tooltips.h"
+#include "win/mainwnd/main_tray.h"
 #include "win/mainwnd/overlay_buttons.h"
 #include "win/mainwnd/picking_mode.h"
 #include "win/mainwnd/test_area.h"
@@ -96,6 +97,13 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   void EndAroundPreview() override;
   void TakeAroundColor(ColorValue color) override;
 
+  // The notification area and the about box (tintara_dlg_shell.cpp).
+  INT_PTR OnMinimize();
+  INT_PTR OnTrayNotify(WPARAM id, LPARAM mouse);
+  INT_PTR OnShowWindow(bool shown);
+  void ShowFromTray();
+  void ShowAbout();
+
   CTintaraApp& app_;
   Settings& settings_;
   SavedColorList saved_colors_;
@@ -116,6 +124,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   CColorAroundWnd around_;
   CRegionPickDlg region_pick_;
   CPickingMode picking_;
+  CMainTray tray_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   CustomColors custom_colors_{};
 

@@ -117,10 +117,14 @@ bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers) {
   return SendAll(inputs);
 }
 
-bool ClickAt(HWND window, POINT client_point) {
+bool ClickAt(HWND window, POINT client_point, MouseButton button, int clicks) {
   if (!ClientToScreen(window, &client_point)) return false;
-  std::vector<INPUT> inputs = {AbsoluteMove(client_point), MouseInput(MOUSEEVENTF_LEFTDOWN),
-                               MouseInput(MOUSEEVENTF_LEFTUP)};
+  const bool left = button == MouseButton::kLeft;
+  std::vector<INPUT> inputs = {AbsoluteMove(client_point)};
+  for (int i = 0; i < clicks; ++i) {
+    inputs.push_back(MouseInput(left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN));
+    inputs.push_back(MouseInput(left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP));
+  }
   return SendAll(inputs);
 }
 
@@ -144,6 +148,10 @@ bool ReleaseLeftButton() {
 bool RightClick() {
   std::vector<INPUT> inputs = {MouseInput(MOUSEEVENTF_RIGHTDOWN), MouseInput(MOUSEEVENTF_RIGHTUP)};
   return SendAll(inputs);
+}
+
+bool MovePointerTo(HWND window, POINT client_point) {
+  return ClickAt(window, client_point, MouseButton::kLeft, 0);
 }
 
 std::vector<std::string> ListBoxLines(HWND list_box) {

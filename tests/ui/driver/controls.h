@@ -39,8 +39,13 @@ HWND FocusOf(HWND window);
 // Keys through the system input queue (the program's window must be in the foreground);
 // `modifiers` are held while `virtual_key` is pressed.
 bool SendKeys(WORD virtual_key, const std::vector<WORD>& modifiers = {});
-// A left click at a point of the window's client area through the system input queue.
-bool ClickAt(HWND window, POINT client_point);
+// Clicks at a point of the window's client area through the system input queue; two clicks
+// in a row make a double click.
+enum class MouseButton { kLeft, kRight };
+bool ClickAt(HWND window, POINT client_point, MouseButton button = MouseButton::kLeft,
+             int clicks = 1);
+// Moves the pointer there without a click.
+bool MovePointerTo(HWND window, POINT client_point);
 // The pointer to a screen point, and the left button down or up where it is, through the
 // system input queue: the program sees them as a user's moves and presses.
 bool MoveMouseTo(POINT screen_point);

@@ -28,6 +28,10 @@ std::wstring ScreenshotDirectory() {
   return JoinPath(JoinPath(BuildRoot(), L"screenshots"), L"cp" + std::to_wstring(GetACP()));
 }
 
+std::wstring SamplePath(std::wstring_view name) {
+  return JoinPath(JoinPath(BuildRoot(), L"ui-data"), name);
+}
+
 std::wstring WorkRoot() { return JoinPath(ExecutableDirectory(), L"work"); }
 
 std::wstring SmallDiskRoot() { return JoinPath(ExecutableDirectory(), L"small-disk"); }

@@ -107,6 +107,45 @@ std::optional<Image> CaptureSettledWindow(HWND window, std::chrono::milliseconds
   return last;
 }
 
+std::optional<Image> CaptureSettledClient(HWND window, std::chrono::milliseconds quiet,
+                                          std::chrono::milliseconds timeout) {
+  const std::optional<Image> image = CaptureSettledWindow(window, quiet, timeout);
+  RECT frame{};
+  RECT client{};
+  GetWindowRect(window, &frame);
+  GetClientRect(window, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int left = origin.x - frame.left;
+  const int top = origin.y - frame.top;
+  if (!image || left < 0 || top < 0 || left + client.right > image->width ||
+      top + client.bottom > image->height) {
+    return std::nullopt;
+  }
+  Image area{client.right, client.bottom, {}};
+  for (int y = 0; y < area.height; ++y) {
+    const auto row = image->rgb.begin() + (static_cast<size_t>(top + y) * image->width + left) * 3;
+    area.rgb.insert(area.rgb.end(), row, row + static_cast<size_t>(area.width) * 3);
+  }
+  return area;
+}
+
+COLORREF PixelAt(const Image& image, POINT point) {
+  const size_t at = (static_cast<size_t>(point.y) * image.width + point.x) * 3;
+  return RGB(image.rgb[at], image.rgb[at + 1], image.rgb[at + 2]);
+}
+
+std::optional<COLORREF> SettledClientPixel(HWND window, POINT point,
+                                           std::chrono::milliseconds quiet,
+                                           std::chrono::milliseconds timeout) {
+  const std::optional<Image> image = CaptureSettledClient(window, quiet, timeout);
+  if (!image || point.x < 0 || point.y < 0 || point.x >= image->width ||
+      point.y >= image->height) {
+    return std::nullopt;
+  }
+  return PixelAt(*image, point);
+}
+
 std::optional<Image> CaptureScreen() {
   const int width = GetSystemMetrics(SM_CXSCREEN);
   const int height = GetSystemMetrics(SM_CYSCREEN);

@@ -19,6 +19,15 @@ std::optional<Image> CaptureWindow(HWND window);
 std::optional<Image> CaptureSettledWindow(HWND window, std::chrono::milliseconds quiet,
                                           std::chrono::milliseconds timeout);
 std::optional<Image> CaptureScreen();
+// The client area of the window once it has settled (see CaptureSettledWindow).
+std::optional<Image> CaptureSettledClient(HWND window, std::chrono::milliseconds quiet,
+                                          std::chrono::milliseconds timeout);
+// A pixel inside the image.
+COLORREF PixelAt(const Image& image, POINT point);
+// The colour of a client pixel of the window once it has settled.
+std::optional<COLORREF> SettledClientPixel(HWND window, POINT point,
+                                           std::chrono::milliseconds quiet,
+                                           std::chrono::milliseconds timeout);
 
 bool SavePng(const Image& image, const std::wstring& path);
 // A settled picture of the window as a PNG file.
