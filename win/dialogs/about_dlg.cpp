@@ -56,7 +56,10 @@ void CAboutDlg::CreateLinkTip() {
   std::wstring text = LoadWideString(IDS_ABOUT_LINK_TIP);
   TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  // The tip is fed the link's mouse messages from the dialog's loop (PreTranslateMessage):
+  // subclassing the link for it would hide the link's own procedure, and with it the link's
+  // colours, from the dialog.
+  tool.uFlags = TTF_IDISHWND;
   tool.hwnd = Handle();
   tool.uId = reinterpret_cast<UINT_PTR>(link_.Handle());
   tool.lpszText = text.data();
@@ -64,6 +67,15 @@ void CAboutDlg::CreateLinkTip() {
   SendMessageW(tip_, TTM_SETDELAYTIME, TTDT_INITIAL, kTipDelayMs);
   SendMessageW(tip_, TTM_SETTIPBKCOLOR, kTipBackground, 0);
   SendMessageW(tip_, TTM_SETTIPTEXTCOLOR, kTipText, 0);
+}
+
+bool CAboutDlg::PreTranslateMessage(MSG& message) {
+  if (tip_ && message.hwnd == link_.Handle() && message.message >= WM_MOUSEFIRST &&
+      message.message <= WM_MOUSELAST) {
+    MSG relayed = message;
+    SendMessageW(tip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
+  }
+  return false;
 }
 
 INT_PTR CAboutDlg::OnCommand(UINT id) {

@@ -19,6 +19,7 @@ class CAboutDlg : public CDialogBase {
 
  private:
   INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;
+  bool PreTranslateMessage(MSG& message) override;
   INT_PTR OnInitDialog();
   INT_PTR OnCommand(UINT id);
   void CreateLinkTip();
