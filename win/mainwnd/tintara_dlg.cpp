@@ -53,7 +53,8 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       test_area_(model_),
       overlay_(model_),
       around_(settings_, *this),
-      region_pick_(settings_, app.ColorSchemes()) {}
+      region_pick_(settings_, app.ColorSchemes()),
+      collection_window_(settings_, app.GetCollection(), *this) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -193,6 +194,7 @@ void CTintaraDlg::RunExitSequence() {
   }
   SaveState();
   around_.Destroy();
+  collection_window_.Close();
   EndDialog(IDOK);
 }
 

@@ -9,6 +9,7 @@
 #include "core/app/settings.h"
 #include "core/collection/saved_color_list.h"
 #include "core/mainwnd/main_window_model.h"
+#include "win/collection/collection_window.h"
 #include "win/controls/dialog_base.h"
 #include "win/mainwnd/component_edits.h"
 #include "win/mainwnd/favourite_buttons.h"
@@ -25,7 +26,7 @@ namespace tintara {
 
 class CTintaraApp;
 
-class CTintaraDlg : public CDialogBase, private IColorAroundHost {
+class CTintaraDlg : public CDialogBase, private IColorAroundHost, private ICollectionHost {
  public:
   explicit CTintaraDlg(CTintaraApp& app);
   ~CTintaraDlg() override;
@@ -85,6 +86,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   void PreviewAroundColor(ColorValue color) override;
   void EndAroundPreview() override;
   void TakeAroundColor(ColorValue color) override;
+  // "返回首选颜色" in the collection window.
+  void TakeCollectionColor(ColorValue color) override;
 
   CTintaraApp& app_;
   Settings& settings_;
@@ -102,6 +105,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   CMainBackground background_;
   CColorAroundWnd around_;
   CRegionPickDlg region_pick_;
+  CCollectionWindow collection_window_;  // its window is created on the first 32809
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   std::array<COLORREF, 16> custom_colors_{};
 

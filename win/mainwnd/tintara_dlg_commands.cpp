@@ -39,6 +39,7 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_ALWAYS_ON_TOP: ToggleAlwaysOnTop(); return TRUE;
     case ID_SHOW_AROUND_WINDOW: around_.ShowNoActivate(); return TRUE;
     case ID_REGION_PICK: RunRegionPick(); return TRUE;
+    case ID_COLLECTION_WINDOW: collection_window_.Show(Handle()); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;
@@ -105,5 +106,7 @@ void CTintaraDlg::TakeAroundColor(ColorValue color) {
   model_.ApplyNewColor(color);
   UpdateControls();
 }
+
+void CTintaraDlg::TakeCollectionColor(ColorValue color) { TakeAroundColor(color); }
 
 }  // namespace tintara
