@@ -6,6 +6,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +17,7 @@
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
 #include "driver/list_view.h"
+#include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
@@ -39,6 +43,28 @@ constexpr int kCellTop = 11;
 
 constexpr std::string_view kQuietIni =
     "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nIsTopMost=0\nAutoBackupData=0\n";
+
+// The colour of a pixel of a picture.
+COLORREF PixelOf(const Image& image, POINT at) {
+  const size_t i = (static_cast<size_t>(at.y) * image.width + static_cast<size_t>(at.x)) * 3;
+  return RGB(image.rgb[i], image.rgb[i + 1], image.rgb[i + 2]);
+}
+
+// Colour i of a generated group: every position has a colour of its own.
+COLORREF GeneratedColour(int i) { return RGB(i & 0xFF, (i >> 8) & 0xFF, 0x40); }
+
+std::string GeneratedGroup(int count) {
+  std::string line;
+  char text[8];
+  for (int i = 0; i < count; ++i) {
+    const COLORREF colour = GeneratedColour(i);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    if (i > 0) line += ' ';
+    line += text;
+  }
+  return "[默认颜色组]\n" + line + "\n";
+}
 
 // The groups of a collection file in file order: name and colour line.
 std::vector<std::pair<std::string, std::string>> GroupsOf(const std::string& file) {
@@ -98,7 +124,7 @@ class CollectionTest : public TintaraTest {
   void ClickCell(int k) { EXPECT_TRUE(ClickAt(Grid(), CellCentre(k))); }
 
   // Right-clicks cell k and picks the cell menu item with this mnemonic.
-  void ChooseFromCellMenu(int k, WORD mnemonic, std::string_view screenshot_label = {}) {
+  void ChooseFromCellMenu(int k, WORD mnemonic) {
     POINT at = CellCentre(k);
     ClientToScreen(Grid(), &at);
     EXPECT_TRUE(MoveMouseTo(at));
@@ -112,7 +138,6 @@ class CollectionTest : public TintaraTest {
         },
         kDialogTimeout);
     ASSERT_NE(menu, nullptr) << "no cell menu";
-    if (!screenshot_label.empty()) Screenshot(menu, screenshot_label);
     EXPECT_TRUE(SendKeys(mnemonic));
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
   }
@@ -159,7 +184,8 @@ TEST_F(CollectionTest, DeleteThenUndoBringsTheColoursBackAtTheEndInReverse) {
   ASSERT_NE(Open("[默认颜色组]\n#010101 #020202 #030303 #040404 #050505\n"), nullptr);
   ClickCell(2);
   ClickCell(3);
-  ChooseFromCellMenu(3, 'D', "cell-menu");
+  Screenshot(window_, "selected");
+  ChooseFromCellMenu(3, 'D');
   AnswerBox(kQuestionCaption, "确认删除全部选中的颜色项吗？", IDYES, "delete-question");
   ChooseFromCellMenu(0, 'U');
   Screenshot(window_, "restored");
@@ -220,6 +246,59 @@ TEST_F(CollectionTest, CellSizeOutsideItsRangeIsCorrectedAndAValidOneKept) {
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Other", "ColorCollectorBtnWidth"), "30");
   EXPECT_EQ(ini.Value("Other", "ColorCollectorBtnHeight"), "40");
+}
+
+TEST_F(CollectionTest, ALargeGroupScrollsByPagesAndRowsWithItsArrows) {
+  constexpr int kCount = 3000;
+  ASSERT_NE(Open(GeneratedGroup(kCount)), nullptr);
+  RECT client{};
+  ASSERT_TRUE(GetClientRect(Grid(), &client));
+  // The cells a row and a page hold: the last one takes the rest of the width or height.
+  const int columns = std::max(1L, client.right / kCellWidth);
+  const int rows = std::max(1L, (client.bottom - 2 * kCellTop) / kCellHeight);
+  const int last_first_row = (kCount + columns - 1) / columns - rows;
+  const POINT up_arrow{client.right / 2, 5};
+  const POINT down_arrow{client.right / 2, client.bottom - 5};
+  const COLORREF arrow = RGB(0, 0, 0);
+
+  // A key sent to the grid, or a click on its top strip.
+  constexpr WORD kNothing = 0;
+  constexpr WORD kClickUp = 0xFFFF;
+  struct Step {
+    std::string name;
+    WORD key;
+    int first_row;
+  };
+  const std::vector<Step> steps = {
+      {"shown", kNothing, 0},
+      {"a page down", VK_NEXT, rows},
+      {"a row down", VK_DOWN, rows + 1},
+      {"to the end", VK_END, last_first_row},
+      {"a click on the up arrow", kClickUp, last_first_row - 1},
+      {"a page up", VK_PRIOR, last_first_row - 1 - rows},
+      {"to the start", VK_HOME, 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    if (step.key == kClickUp) {
+      ASSERT_TRUE(ClickAt(Grid(), up_arrow));
+    } else if (step.key != kNothing) {
+      ASSERT_TRUE(PostKey(Grid(), step.key));
+    }
+    const COLORREF first = GeneratedColour(step.first_row * columns);
+    std::optional<Image> image;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          image = CaptureWindow(Grid());
+          return image && PixelOf(*image, CellCentre(0)) == first;
+        },
+        kDialogTimeout))
+        << "the first cell does not show colour " << step.first_row * columns;
+    ASSERT_TRUE(image);
+    EXPECT_EQ(PixelOf(*image, up_arrow) == arrow, step.first_row > 0);
+    EXPECT_EQ(PixelOf(*image, down_arrow) == arrow, step.first_row < last_first_row);
+    if (step.key == VK_END) Screenshot(window_, "last-page");
+  }
 }
 
 }  // namespace
