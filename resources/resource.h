@@ -12,6 +12,9 @@
 // Picking: the surrounding colours and the region picking dialog.
 #define IDD_COLOR_AROUND 268
 #define IDD_REGION_PICK 271
+// The collection window and the select-group dialog it asks for a group with.
+#define IDD_COLLECTION 240
+#define IDD_SELECT_GROUP 239
 
 // Icons, bitmaps and cursors.
 #define IDI_TINTARA 130
@@ -115,6 +118,19 @@
 #define IDC_UPPER_COLOR 1095
 #define IDC_LOWER_COLOR 1096
 #define IDC_RATE_EDIT 1099
+
+// Collection window.
+#define IDC_COLLECTION_GROUPS 1301
+#define IDC_COLLECTION_ADD 1302
+#define IDC_COLLECTION_DELETE 1303
+#define IDC_COLLECTION_WIDTH 1304
+#define IDC_COLLECTION_HEIGHT 1305
+#define IDC_COLLECTION_APPLY 1306
+#define IDC_COLLECTION_DEFAULT 1307
+#define IDC_COLLECTION_GRID 1308
+#define IDC_COLLECTION_HINT 1309
+// Select-group dialog.
+#define IDC_SELECT_GROUP_LIST 1311
 
 // System menu items added by the main window (below 0xF000, apart from the SC_ range).
 #define IDM_ABOUTBOX 16

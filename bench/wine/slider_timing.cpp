@@ -72,12 +72,7 @@ class Session {
   }
 
   ~Session() {
-    if (process_.hProcess) {
-      TerminateProcess(process_.hProcess, 0);
-      WaitForSingleObject(process_.hProcess, 10000);
-      CloseHandle(process_.hThread);
-      CloseHandle(process_.hProcess);
-    }
+    timing::EndProcess(process_);
     timing::RemoveTree(dir_);
   }
 

@@ -42,6 +42,16 @@ inline void SeedSettings(const std::wstring& dir, const std::wstring& exe, const
   WriteBytes(dir + L"\\" + base.substr(0, base.find_last_of(L'.')) + L".ini", ini);
 }
 
+// Ends a subject that is still running and lets go of its handles.
+inline void EndProcess(PROCESS_INFORMATION& process) {
+  if (!process.hProcess) return;
+  TerminateProcess(process.hProcess, 0);
+  WaitForSingleObject(process.hProcess, 10000);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  process = {};
+}
+
 inline void RemoveTree(const std::wstring& dir) {
   WIN32_FIND_DATAW entry;
   HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &entry);

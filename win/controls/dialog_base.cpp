@@ -4,6 +4,23 @@
 #include "win/controls/scheme_menu.h"
 
 namespace tintara {
+namespace {
+
+// The class atom of every dialog window.
+constexpr ULONG_PTR kDialogClassAtom = 0x8002;
+
+// A modeless dialog of the program has no message loop of its own: the keys that move the
+// focus, press the default button or close it (Tab, Enter, Esc, mnemonics) reach it through
+// whichever loop runs, when that loop hands them to the dialog manager for it.
+bool IsModelessDialogMessage(HWND loop_dialog, MSG& message) {
+  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (!root || root == loop_dialog || GetClassLongPtrW(root, GCW_ATOM) != kDialogClassAtom) {
+    return false;
+  }
+  return IsDialogMessageW(root, &message) != FALSE;
+}
+
+}  // namespace
 
 CDialogBase::~CDialogBase() {
   if (window_) {
@@ -42,7 +59,10 @@ void CDialogBase::RunMessageLoop() {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    if (PreTranslateMessage(message) || IsDialogMessageW(window_, &message)) continue;
+    if (PreTranslateMessage(message) || IsDialogMessageW(window_, &message) ||
+        IsModelessDialogMessage(window_, message)) {
+      continue;
+    }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }

@@ -56,7 +56,8 @@ CTintaraDlg::CTintaraDlg(CTintaraApp& app)
       around_(settings_, *this),
       region_pick_(settings_, app.ColorSchemes()),
       picking_(settings_, model_, get_color_buttons_, around_, compact_,
-               [this] { UpdateControls(); }) {}
+               [this] { UpdateControls(); }),
+      collection_window_(settings_, app.GetCollection(), *this) {}
 
 CTintaraDlg::~CTintaraDlg() {
   // The settings sheet may have changed it; the saved-colour list writes its file as it goes.
@@ -219,6 +220,7 @@ void CTintaraDlg::RunExitSequence() {
   compact_.Destroy();
   around_.Destroy();
   picking_.Destroy();
+  collection_window_.Close();
   EndDialog(IDOK);
 }
 

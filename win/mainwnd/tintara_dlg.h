@@ -9,6 +9,7 @@
 #include "core/app/settings.h"
 #include "core/collection/saved_color_list.h"
 #include "core/mainwnd/main_window_model.h"
+#include "win/collection/collection_window.h"
 #include "win/controls/dialog_base.h"
 #include "win/mainwnd/component_edits.h"
 #include "win/mainwnd/favourite_buttons.h"
@@ -29,7 +30,7 @@ namespace tintara {
 
 class CTintaraApp;
 
-class CTintaraDlg : public CDialogBase, private IColorAroundHost {
+class CTintaraDlg : public CDialogBase, private IColorAroundHost, private ICollectionHost {
  public:
   static constexpr UINT_PTR kTooltipSetUpTimer = 300;
 
@@ -96,6 +97,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   void PreviewAroundColor(ColorValue color) override;
   void EndAroundPreview() override;
   void TakeAroundColor(ColorValue color) override;
+  // "返回首选颜色" in the collection window.
+  void TakeCollectionColor(ColorValue color) override;
 
   // The notification area and the about box (tintara_dlg_shell.cpp).
   INT_PTR OnMinimize();
@@ -125,6 +128,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   CRegionPickDlg region_pick_;
   CPickingMode picking_;
   CMainTray tray_;
+  CCollectionWindow collection_window_;  // its window is created on the first 32809
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   CustomColors custom_colors_{};
 

@@ -27,6 +27,7 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_MINIMIZE: SendMessageW(Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); return TRUE;
     case ID_TRAY_SHOW_MAIN_WINDOW: ShowFromTray(); return TRUE;
     case ID_ABOUT: ShowAbout(); return TRUE;
+    case ID_COLLECTION_WINDOW: collection_window_.Show(Handle()); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;
@@ -95,5 +96,7 @@ void CTintaraDlg::TakeAroundColor(ColorValue color) {
   model_.ApplyNewColor(color);
   UpdateControls();
 }
+
+void CTintaraDlg::TakeCollectionColor(ColorValue color) { TakeAroundColor(color); }
 
 }  // namespace tintara

@@ -1,5 +1,7 @@
 #include "core/collection/group_operations.h"
 
+#include "core/collection/color_item_grid.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -257,6 +259,33 @@ TEST_F(GroupOperationsTest, MoveCancelledOrToNoGroupChangesNothing) {
     EXPECT_EQ(ColorsOf("常用色").size(), 5u);
     EXPECT_TRUE(ColorsOf(kDefault).empty());
   }
+}
+
+// The grid's undo list as the collection window hands it to the commands: a deletion makes
+// "撤销删除颜色" usable, a move makes it grey again.
+TEST_F(GroupOperationsTest, TheGridsUndoItemFollowsDeletionsAndMoves) {
+  ColorItemGrid grid;
+  grid.SetClientSize(200, 100);
+  grid.SetColors(ColorsOf("常用色"));
+  const auto select = [&](size_t cell) {
+    const PixelRect& rect = grid.Cells().at(cell).rect;
+    grid.LeftClick({rect.left + 1, rect.top + 1}, false, false);
+  };
+  select(2);
+  select(3);
+  dialogs.answers = {true};
+  ASSERT_EQ(operations.DeleteSelectedColors("常用色", grid.SelectedPositions(), grid.UndoList()), 2u);
+  grid.ReplaceColors(ColorsOf("常用色"));
+  EXPECT_TRUE(grid.CellMenuState().undo);
+  EXPECT_FALSE(grid.CellMenuState().takeColor) << "the deletion laid the grid out afresh";
+
+  select(0);
+  dialogs.choice = kDefault;
+  ASSERT_EQ(operations.MoveSelectedColors("常用色", grid.SelectedPositions(), grid.UndoList()), 1u);
+  grid.ReplaceColors(ColorsOf("常用色"));
+  EXPECT_FALSE(grid.CellMenuState().undo);
+  EXPECT_EQ(grid.Colors(), (std::vector<ColorValue>{1, 4}));
+  EXPECT_EQ(ColorsOf(kDefault), std::vector<ColorValue>{0});
 }
 
 }  // namespace
