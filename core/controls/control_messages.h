@@ -11,5 +11,7 @@ inline constexpr unsigned kPercentEditChanged = 1125;  // window message base + 
 inline constexpr unsigned kSliderMoved = 2025;
 // A drag started or ended, or the slider took a page step.
 inline constexpr unsigned kSliderChanged = 2026;
+// The colour field's selected point changed (press, move, release).
+inline constexpr unsigned kFieldPointChanged = 2124;
 
 }  // namespace tintara::control_messages

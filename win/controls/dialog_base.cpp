@@ -3,6 +3,13 @@
 #include "win/controls/control_base.h"
 
 namespace tintara {
+namespace {
+
+// Marks the modeless dialogs of the program, so the modal loop knows which windows to give
+// the dialog manager's keyboard handling.
+constexpr wchar_t kModelessProperty[] = L"Tintara.Modeless";
+
+}  // namespace
 
 CDialogBase::~CDialogBase() {
   if (window_) {
@@ -41,7 +48,10 @@ void CDialogBase::RunMessageLoop() {
       PostQuitMessage(static_cast<int>(message.wParam));
       break;
     }
-    if (PreTranslateMessage(message) || IsDialogMessageW(window_, &message)) continue;
+    if (PreTranslateMessage(message) || IsDialogMessageW(window_, &message) ||
+        IsModelessDialogMessage(message)) {
+      continue;
+    }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -52,6 +62,27 @@ void CDialogBase::EndDialog(INT_PTR result) {
   ended_ = true;
   // Wakes the loop up if it is waiting for a message.
   if (window_) PostMessageW(window_, WM_NULL, 0, 0);
+}
+
+bool CDialogBase::Create(HWND owner) {
+  if (window_) return true;
+  ended_ = false;
+  if (!CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
+                          DialogProc, reinterpret_cast<LPARAM>(this))) {
+    return false;
+  }
+  SetPropW(window_, kModelessProperty, this);
+  return true;
+}
+
+void CDialogBase::Destroy() {
+  if (window_) DestroyWindow(window_);
+}
+
+bool CDialogBase::IsModelessDialogMessage(MSG& message) {
+  if (!message.hwnd) return false;
+  const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+  return root && GetPropW(root, kModelessProperty) && IsDialogMessageW(root, &message);
 }
 
 bool CDialogBase::PreTranslateMessage(MSG&) { return false; }
@@ -102,6 +133,7 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wp, L
   if (!self) return FALSE;
   const INT_PTR result = self->HandleMessage(message, wp, lp);
   if (message == WM_NCDESTROY) {
+    RemovePropW(window, kModelessProperty);
     SetWindowLongPtrW(window, DWLP_USER, 0);
     self->window_ = nullptr;
     self->ended_ = true;

@@ -30,6 +30,13 @@ class CDialogBase {
   // Leaves the modal loop, which then destroys the window.
   void EndDialog(INT_PTR result);
 
+  // Creates the dialog modeless and hidden, owned by `owner`; false when it could not be
+  // created. The modal loop of any dialog of the program gives it the dialog manager's
+  // keyboard handling (Tab, Enter, Esc, mnemonics).
+  bool Create(HWND owner);
+  // Destroys a modeless dialog's window (nothing when there is none).
+  void Destroy();
+
   HWND Handle() const { return window_; }
   HWND Item(int id) const { return GetDlgItem(window_, id); }
 
@@ -49,6 +56,8 @@ class CDialogBase {
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
   void RunMessageLoop();
+  // The dialog manager's keys for a modeless dialog of the program the message goes to.
+  static bool IsModelessDialogMessage(MSG& message);
 
   const UINT template_id_;
   HWND window_ = nullptr;

@@ -92,6 +92,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   AddSystemMenuItems();
   SetIcons(IDI_TINTARA);
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
+  CreateSecondaryDialogs();
   tooltips_.Create(Handle());
   AttachControls();
   model_.SetUp();
@@ -189,6 +190,7 @@ void CTintaraDlg::RunExitSequence() {
     if (answer != IDYES) return;
   }
   SaveState();
+  DestroySecondaryDialogs();
   EndDialog(IDOK);
 }
 

@@ -18,6 +18,8 @@
 #include "win/mainwnd/overlay_buttons.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
+#include "win/dialogs/dlg_colors.h"
+#include "win/dialogs/dlg_common_colors.h"
 
 namespace tintara {
 
@@ -76,6 +78,15 @@ class CTintaraDlg : public CDialogBase {
   void ChooseColorFromSystem();
   void InverseOverlay();
 
+  // The palette and the common colours dialog (tintara_dlg_secondary.cpp).
+  void CreateSecondaryDialogs();
+  void DestroySecondaryDialogs();
+  // "调配颜色  Ctrl+M" and "常用颜色  Ctrl+N".
+  void TogglePalette();
+  void ToggleCommonColors();
+  // A colour handed back by one of the two: the current colour, with a history entry.
+  void ApplyColorFromDialog(ColorValue color);
+
   CTintaraApp& app_;
   Settings& settings_;
   SavedColorList saved_colors_;
@@ -90,6 +101,8 @@ class CTintaraDlg : public CDialogBase {
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
+  CDlgColors palette_;
+  CDlgCommonColors common_colors_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   std::array<COLORREF, 16> custom_colors_{};
 

@@ -37,6 +37,8 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case IDCANCEL: return TRUE;
     case ID_USER_GUIDE: app_.OpenHelp(); return TRUE;
     case ID_ALWAYS_ON_TOP: ToggleAlwaysOnTop(); return TRUE;
+    case ID_PALETTE: TogglePalette(); return TRUE;
+    case ID_COMMON_COLORS: ToggleCommonColors(); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;

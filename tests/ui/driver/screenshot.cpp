@@ -132,4 +132,25 @@ bool SaveWindowScreenshot(HWND window, const std::wstring& path) {
   return image && SavePng(*image, path);
 }
 
+RECT ClientRectIn(HWND window, HWND child) {
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::optional<COLORREF> ClientPixel(HWND window, std::chrono::milliseconds quiet, POINT point) {
+  constexpr std::chrono::milliseconds kTimeout{10000};
+  const std::optional<Image> image = CaptureSettledWindow(window, quiet, kTimeout);
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  const int x = origin.x - frame.left + point.x;
+  const int y = origin.y - frame.top + point.y;
+  if (!image || x < 0 || y < 0 || x >= image->width || y >= image->height) return std::nullopt;
+  const size_t at = (static_cast<size_t>(y) * image->width + x) * 3;
+  return RGB(image->rgb[at], image->rgb[at + 1], image->rgb[at + 2]);
+}
+
 }  // namespace tintara::ui
