@@ -182,22 +182,24 @@ PixelPoint ColorFieldModel::Clamped(PixelPoint p) const {
           std::clamp(p.y, g.top, std::max(g.top, g.bottom))};
 }
 
-bool ColorFieldModel::MoveSelection(PixelPoint point) {
+FieldNotice ColorFieldModel::MoveSelection(PixelPoint point) {
   const PixelPoint clamped = Clamped(point);
-  if (clamped == selected_) return false;
+  if (clamped == selected_) return FieldNotice::kNone;
   selected_ = clamped;
-  return true;
+  return FieldNotice::kPointChanged;
 }
 
-bool ColorFieldModel::Press(PixelPoint point) {
+FieldNotice ColorFieldModel::Press(PixelPoint point) {
   dragging_ = true;
   return MoveSelection(point);
 }
 
-bool ColorFieldModel::Move(PixelPoint point) { return dragging_ && MoveSelection(point); }
+FieldNotice ColorFieldModel::Move(PixelPoint point) {
+  return dragging_ ? MoveSelection(point) : FieldNotice::kNone;
+}
 
-bool ColorFieldModel::Release(PixelPoint point) {
-  if (!dragging_) return false;
+FieldNotice ColorFieldModel::Release(PixelPoint point) {
+  if (!dragging_) return FieldNotice::kNone;
   dragging_ = false;
   return MoveSelection(point);
 }

@@ -14,11 +14,18 @@
 #include <utility>
 
 #include "core/controls/color_modes.h"
+#include "core/controls/control_messages.h"
 #include "core/controls/component_slider_model.h"
 #include "core/controls/pixel_geometry.h"
 #include "core/controls/pixel_image.h"
 
 namespace tintara {
+
+// What the parent is to be told; the values are the message numbers.
+enum class FieldNotice : unsigned {
+  kNone = 0,
+  kPointChanged = control_messages::kFieldPointChanged,
+};
 
 // Everything the picture depends on, copied for the thread that renders it.
 struct FieldImageSpec {
@@ -68,21 +75,21 @@ class ColorFieldModel {
   // From outside (the palette after an edit): ignored while the user drags; clamped to the field.
   void Select(PixelPoint point);
   PixelPoint Selected() const { return selected_; }
-  ColorValue SelectedColor() const { return ColorAt(selected_); }
+  ColorValue MarkedColor() const { return ColorAt(selected_); }
   PixelRect MarkerRect() const;
 
   // A press starts a drag (capture, hand cursor); press, moves and release put the selected
-  // point under the pointer, clamped to the field. True when the selected point changed.
-  bool Press(PixelPoint point);
-  bool Move(PixelPoint point);
-  bool Release(PixelPoint point);
+  // point under the pointer, clamped to the field; kPointChanged when the point moved.
+  FieldNotice Press(PixelPoint point);
+  FieldNotice Move(PixelPoint point);
+  FieldNotice Release(PixelPoint point);
   bool Dragging() const { return dragging_; }
   // While dragging, an arrow key moves the pointer by one pixel if it stays inside the field.
   std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, SliderKey key) const;
 
  private:
   PixelPoint Clamped(PixelPoint point) const;
-  bool MoveSelection(PixelPoint point);
+  FieldNotice MoveSelection(PixelPoint point);
 
   FieldImageSpec spec_{.frame = kDefaultFrameColor};
   PixelPoint selected_;

@@ -2,14 +2,6 @@
 
 namespace tintara {
 
-bool CColorBar::AttachBar(HWND dialog, int id) {
-  if (!Attach(dialog, id)) return false;
-  model_.SetClientRect(ClientRect());
-  Publish();
-  RenderPicture();
-  return true;
-}
-
 void CColorBar::Show(int mode, const SpaceComponents& fixed, int value, bool webSafe) {
   if (model_.Mode() != mode) model_.SetMode(mode);
   model_.SetFixedComponents(fixed);
@@ -17,21 +9,6 @@ void CColorBar::Show(int mode, const SpaceComponents& fixed, int value, bool web
   model_.SetValue(value);
   Publish();
   Repaint();
-}
-
-void CColorBar::OnClientResized(PixelRect client) {
-  model_.SetClientRect(client);
-  Publish();
-}
-
-void CColorBar::OnPress(PixelPoint point) { Notify(model_.Press(point)); }
-
-void CColorBar::OnDrag(PixelPoint point) { Notify(model_.Move(point)); }
-
-void CColorBar::OnRelease(PixelPoint point) { Notify(model_.Release(point)); }
-
-void CColorBar::Notify(SliderNotice notice) const {
-  if (notice != SliderNotice::kNone) NotifyParent(static_cast<UINT>(notice));
 }
 
 }  // namespace tintara

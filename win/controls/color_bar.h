@@ -9,33 +9,12 @@
 
 namespace tintara {
 
-class CColorBar : public CRenderedPictureControl<BarImageSpec, RenderBarImage> {
+class CColorBar : public CModelPictureControl<ColorBarModel, RenderBarImage> {
  public:
-  // Takes over the dialog's control `id` and renders its first picture at once.
-  bool AttachBar(HWND dialog, int id);
-
   // The mode, the fixed components, the value (ignored while dragging) and web-safe-only. The
   // picture follows on the next RenderPicture; the marker at once.
   void Show(int mode, const SpaceComponents& fixed, int value, bool webSafe);
   int Value() const { return model_.Value(); }
-
- protected:
-  PixelRect MarkerRect() const override { return model_.MarkerRect(); }
-  ColorValue MarkedColor() const override { return model_.MarkedColor(); }
-  void OnClientResized(PixelRect client) override;
-  void OnPress(PixelPoint point) override;
-  void OnDrag(PixelPoint point) override;
-  void OnRelease(PixelPoint point) override;
-  bool Dragging() const override { return model_.Dragging(); }
-  std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, SliderKey key) const override {
-    return model_.PointerAfterKey(pointer, key);
-  }
-
- private:
-  void Publish() { CRenderedPictureControl::Publish(model_.ImageSpec()); }
-  void Notify(SliderNotice notice) const;
-
-  ColorBarModel model_;
 };
 
 }  // namespace tintara

@@ -11,6 +11,8 @@
 
 #include <mutex>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "core/color/color_value.h"
 #include "core/controls/component_slider_model.h"
@@ -62,11 +64,23 @@ class CDrawnPictureControl : public CControlBase {
   PixelImage picture_;
 };
 
-// A drawn picture control whose picture `Render` draws from a `Spec`: the window's thread
-// publishes the spec, the rendering thread renders from a copy of it.
-template <typename Spec, void (*Render)(const Spec&, PixelImage&)>
-class CRenderedPictureControl : public CDrawnPictureControl {
+// A drawn picture control kept by a model of the core (ColorBarModel, ColorFieldModel): the
+// model decides the marker and the drag, and `Render` draws the picture from the model's
+// ImageSpec(). The window's thread publishes the spec, the rendering thread renders a copy.
+template <typename Model, auto Render>
+class CModelPictureControl : public CDrawnPictureControl {
  public:
+  using Spec = std::decay_t<decltype(std::declval<Model>().ImageSpec())>;
+
+  // Takes over the dialog's control `id` and renders its first picture at once.
+  bool AttachPicture(HWND dialog, int id) {
+    if (!Attach(dialog, id)) return false;
+    model_.SetClientRect(ClientRect());
+    Publish();
+    RenderPicture();
+    return true;
+  }
+
   // Any thread (the palette's worker): renders the picture from the spec published last.
   void RenderPicture() {
     Spec spec;
@@ -79,12 +93,35 @@ class CRenderedPictureControl : public CDrawnPictureControl {
   }
 
  protected:
-  void Publish(const Spec& spec) {
+  // After every change of the model that the picture shows.
+  void Publish() {
     const std::lock_guard<std::mutex> guard(Lock());
-    published_ = spec;
+    published_ = model_.ImageSpec();
   }
 
+  PixelRect MarkerRect() const override { return model_.MarkerRect(); }
+  ColorValue MarkedColor() const override { return model_.MarkedColor(); }
+  void OnClientResized(PixelRect client) override {
+    model_.SetClientRect(client);
+    Publish();
+  }
+  // The models' notices are the numbers of the messages to post, 0 for none.
+  void OnPress(PixelPoint point) override { Notify(model_.Press(point)); }
+  void OnDrag(PixelPoint point) override { Notify(model_.Move(point)); }
+  void OnRelease(PixelPoint point) override { Notify(model_.Release(point)); }
+  bool Dragging() const override { return model_.Dragging(); }
+  std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, SliderKey key) const override {
+    return model_.PointerAfterKey(pointer, key);
+  }
+
+  Model model_;  // the window's thread only
+
  private:
+  template <typename Notice>
+  void Notify(Notice notice) const {
+    if (const auto message = static_cast<UINT>(notice)) NotifyParent(message);
+  }
+
   Spec published_;    // under Lock()
   PixelImage spare_;  // the renderer's own picture, swapped with the shown one
 };

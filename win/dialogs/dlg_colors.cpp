@@ -90,8 +90,8 @@ INT_PTR CDlgColors::OnInitDialog() {
   SetIcons(IDI_TINTARA);
   AttachEdits();
   CheckRadioButton(Handle(), kModeButtons.front(), kModeButtons.back(), kModeButtons.front());
-  bar_.AttachBar(Handle(), IDC_PALETTE_BAR);
-  field_.AttachField(Handle(), IDC_PALETTE_FIELD);
+  bar_.AttachPicture(Handle(), IDC_PALETTE_BAR);
+  field_.AttachPicture(Handle(), IDC_PALETTE_FIELD);
   ResetEvent(images_event_);
   ResetEvent(edits_event_);
   StartWorkers();

@@ -136,17 +136,17 @@ TEST(ColorFieldModel, PictureShowsTheMappedColourOfEveryPixel) {
 TEST(ColorFieldModel, DragClampsToTheFieldAndReportsOnlyChanges) {
   ColorFieldModel field = Field(kModeBlue, 100);
   const PixelRect f = field.Field();
-  EXPECT_TRUE(field.Press({30, 40}));
+  EXPECT_EQ(field.Press({30, 40}), FieldNotice::kPointChanged);
   EXPECT_TRUE(field.Dragging());
   EXPECT_EQ(field.Selected(), (PixelPoint{30, 40}));
-  EXPECT_FALSE(field.Move({30, 40}));
-  EXPECT_TRUE(field.Move({-20, 500}));
+  EXPECT_EQ(field.Move({30, 40}), FieldNotice::kNone);
+  EXPECT_EQ(field.Move({-20, 500}), FieldNotice::kPointChanged);
   EXPECT_EQ(field.Selected(), (PixelPoint{f.left, f.bottom}));
   field.Select({50, 50});  // ignored while dragging
   EXPECT_EQ(field.Selected(), (PixelPoint{f.left, f.bottom}));
-  EXPECT_TRUE(field.Release({f.right + 9, f.top}));
+  EXPECT_EQ(field.Release({f.right + 9, f.top}), FieldNotice::kPointChanged);
   EXPECT_EQ(field.Selected(), (PixelPoint{f.right, f.top}));
-  EXPECT_FALSE(field.Move({50, 50}));
+  EXPECT_EQ(field.Move({50, 50}), FieldNotice::kNone);
   field.Select({50, 50});
   EXPECT_EQ(field.MarkerRect(), (PixelRect{45, 45, 55, 55}));
 }
