@@ -40,6 +40,7 @@ constexpr int kValueId = 1021;
 // The palette's own controls.
 constexpr int kModeButtonIds[] = {1110, 1111, 1112, 1113, 1114, 1115, 1116, 1117, 1118};
 constexpr int kModeHueId = 1113;
+constexpr int kModeLightnessId = 1116;
 constexpr int kWebSafeId = 1119;
 constexpr int kFieldId = 1121;
 constexpr int kPreviewId = 1122;
@@ -199,6 +200,10 @@ TEST_F(PaletteTest, ClickInTheHueFieldChangesSaturationAndValueOnly) {
   Screenshot(palette, "hue-mode");
   ASSERT_TRUE(ClickButton(Control(palette, kWebSafeId)));
   Screenshot(palette, "hue-mode-web-safe");
+  ASSERT_TRUE(ClickButton(Control(palette, kWebSafeId)));
+  ASSERT_TRUE(ClickButton(Control(palette, kModeLightnessId)));
+  EXPECT_EQ(Text(palette, kHueId), "20") << "a mode change moved the colour";
+  Screenshot(palette, "lightness-mode");
   Exit();
 }
 
@@ -263,6 +268,21 @@ TEST_F(PaletteTest, CommonColoursApplyANamedColour) {
     EXPECT_NE(line.find(" - "), std::string::npos) << GbkToUtf8(line);
     EXPECT_NE(line.substr(0, line.find(" - ")).find("红"), std::string::npos) << GbkToUtf8(line);
   }
+  // Enter in the filter edit filters as the button does.
+  ASSERT_TRUE(SetWindowTextGbk(Control(dialog, kFilterId), "蓝"));
+  ASSERT_TRUE(ClickAt(Control(dialog, kFilterId), 2, 2));
+  ASSERT_TRUE(PostKey(Control(dialog, kFilterId), VK_RETURN));
+  EXPECT_TRUE(WaitFor([&] {
+    const std::vector<std::string> blue = ComboBoxLines(list);
+    return !blue.empty() && std::all_of(blue.begin(), blue.end(), [](const std::string& line) {
+      return line.substr(0, line.find(" - ")).find("蓝") != std::string::npos;
+    });
+  }, kDialogTimeout)) << "Enter did not filter";
+  EXPECT_TRUE(IsWindowVisible(dialog)) << "Enter closed the dialog";
+  ASSERT_TRUE(SetWindowTextGbk(Control(dialog, kFilterId), "红"));
+  ASSERT_TRUE(ClickButton(Control(dialog, kApplyFilterId)));
+  ASSERT_TRUE(WaitFor([&] { return ComboBoxLines(list) == lines; }, kDialogTimeout));
+
   const auto red = std::find(lines.begin(), lines.end(), "红色 - 255,0,0");
   ASSERT_NE(red, lines.end());
   ASSERT_TRUE(ChooseLine(dialog, kColorListId, static_cast<int>(red - lines.begin())));
