@@ -59,7 +59,15 @@ bool CDlgColors::Create(HWND owner, ColorChosen chosen) {
   return CDialogBase::Create(owner);
 }
 
-void CDlgColors::LoadColor(ColorValue color) { Apply(model_.Load(color)); }
+void CDlgColors::LoadColor(ColorValue color) {
+  // What was typed before the dialog was last hidden is over: every edit takes the new colour,
+  // the focused one as well.
+  for (int i = 0; i < kPaletteEditCount; ++i) {
+    const HWND edit = Item(kComponents[static_cast<std::size_t>(i)].controlId);
+    SendMessageW(edit, EM_SETMODIFY, FALSE, 0);
+  }
+  Apply(model_.Load(color));
+}
 
 void CDlgColors::Show() const {
   if (Handle()) ShowWindow(Handle(), SW_SHOW);
