@@ -179,6 +179,27 @@ TEST_F(PaletteTest, CancelLeavesTheMainColourAndChooseAppliesTheMixedOne) {
   Exit();
 }
 
+// Typed into an edit, hidden by the command with the edit still holding the focus: opened
+// again, that edit shows the colour it is opened with like every other.
+TEST_F(PaletteTest, ReopenedPaletteShowsTheNewColourInTheEditTypedInLast) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  HWND palette = OpenPalette();
+  ASSERT_NE(palette, nullptr);
+  ASSERT_TRUE(WaitForText(palette, kRedId, "200"));
+  HWND red = Control(palette, kRedId);
+  ASSERT_TRUE(ClickAt(red, 2, 2));
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(palette) == red; }, kDialogTimeout));
+  ASSERT_TRUE(TypeOver(red, "12"));
+  ASSERT_TRUE(WaitForText(palette, kHueId, "146"));
+  ASSERT_TRUE(SendCommand(main_, kPaletteCommand));
+  ASSERT_NE(WaitForDialog(kPaletteTitle, false), nullptr);
+  palette = OpenPalette();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_TRUE(WaitForText(palette, kHueId, "20"));
+  EXPECT_TRUE(WaitForText(palette, kRedId, "200")) << Text(palette, kRedId);
+  Exit();
+}
+
 TEST_F(PaletteTest, ClickInTheHueFieldChangesSaturationAndValueOnly) {
   ASSERT_NO_FATAL_FAILURE(Start());
   HWND palette = OpenPalette();
