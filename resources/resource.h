@@ -15,6 +15,8 @@
 // The collection window and the select-group dialog it asks for a group with.
 #define IDD_COLLECTION 240
 #define IDD_SELECT_GROUP 239
+#define IDD_PALETTE 231
+#define IDD_COMMON_COLORS 242
 
 // Icons, bitmaps and cursors.
 #define IDI_TINTARA 130
@@ -131,6 +133,29 @@
 #define IDC_COLLECTION_HINT 1309
 // Select-group dialog.
 #define IDC_SELECT_GROUP_LIST 1311
+// Palette dialog: the component edits take the main dialog's ids (IDC_EDIT_RED ...).
+#define IDC_PALETTE_MODE_R 1110
+#define IDC_PALETTE_MODE_G 1111
+#define IDC_PALETTE_MODE_B 1112
+#define IDC_PALETTE_MODE_H 1113
+#define IDC_PALETTE_MODE_S 1114
+#define IDC_PALETTE_MODE_V 1115
+#define IDC_PALETTE_MODE_L 1116
+#define IDC_PALETTE_MODE_LAB_A 1117
+#define IDC_PALETTE_MODE_LAB_B 1118
+#define IDC_PALETTE_WEB_SAFE 1119
+#define IDC_PALETTE_BAR 1120
+#define IDC_PALETTE_FIELD 1121
+#define IDC_PALETTE_PREVIEW 1122
+
+// Common colours dialog.
+#define IDC_COMMON_FORMAT 1130
+#define IDC_COMMON_COLOR_LIST 1131
+#define IDC_COMMON_FILTER 1132
+#define IDC_COMMON_APPLY_FILTER 1133
+#define IDC_COMMON_CODE 1134
+#define IDC_COMMON_CHOOSE 1135
+#define IDC_COMMON_TEST_AREA 1136
 
 // System menu items added by the main window (below 0xF000, apart from the SC_ range).
 #define IDM_ABOUTBOX 16

@@ -208,22 +208,34 @@ LabColor RgbToLab(const RgbColor& rgb) {
                   DisplayRound(200 * (fy - LabCompand(xyz.Exact(kZ)))));
 }
 
-RgbColor LabToRgb(const LabColor& lab) {
+double LabLightnessToY(int l) {
   constexpr double kInverse116 = 0.008620689655172414;
   constexpr double kInverseKappa = 0.0011070519207350825;  // 1 / 903.3
   // In floating point, so that no value typed into an edit can overflow an int.
-  double y = std::pow((lab.L() + 16.0) * kInverse116, 3.0);
-  if (y < kLabEpsilon) y = lab.L() * kInverseKappa;
-  double fy = LabCompand(y);
-  double fx = fy + lab.A() * 0.002;
-  double fz = fy - lab.B() * 0.005;
-  double xs = LabExpand(fx) * 242.36628;
-  double ys = y * 255;
-  double zs = LabExpand(fz) * 277.63227;
+  double y = std::pow((l + 16.0) * kInverse116, 3.0);
+  if (y < kLabEpsilon) y = l * kInverseKappa;
+  return y;
+}
+
+double LabCompandY(double y) { return LabCompand(y); }
+
+double LabScaledX(double fy, int a) { return LabExpand(fy + a * 0.002) * 242.36628; }
+
+double LabScaledY(double y) { return y * 255; }
+
+double LabScaledZ(double fy, int b) { return LabExpand(fy - b * 0.005) * 277.63227; }
+
+RgbColor ScaledXyzToRgb(double xs, double ys, double zs) {
   int r = DisplayRound(3.240479 * xs - 1.53715 * ys - 0.498535 * zs);
   int g = DisplayRound(-0.969256 * xs + 1.875992 * ys + 0.041556 * zs);
   int b = DisplayRound(0.055648 * xs - 0.204043 * ys + 1.057311 * zs);
   return RgbColor(ClampToByte(r), ClampToByte(g), ClampToByte(b));
+}
+
+RgbColor LabToRgb(const LabColor& lab) {
+  double y = LabLightnessToY(lab.L());
+  double fy = LabCompandY(y);
+  return ScaledXyzToRgb(LabScaledX(fy, lab.A()), LabScaledY(y), LabScaledZ(fy, lab.B()));
 }
 
 CmykColor RgbToCmyk(const RgbColor& rgb) {

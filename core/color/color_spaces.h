@@ -28,6 +28,18 @@ LabColor RgbToLab(const RgbColor& rgb);
 // inverse of RgbToLab except at black and white.
 RgbColor LabToRgb(const LabColor& lab);
 
+// The steps of LabToRgb, for callers that convert many colours sharing L, a or b (the
+// palette's colour field): each step depends on fewer components, so its result can be kept
+// for a whole row or column. LabToRgb(lab) is
+//   y = LabLightnessToY(L), fy = LabCompandY(y),
+//   ScaledXyzToRgb(LabScaledX(fy, a), LabScaledY(y), LabScaledZ(fy, b)).
+double LabLightnessToY(int l);
+double LabCompandY(double y);
+double LabScaledX(double fy, int a);
+double LabScaledY(double y);
+double LabScaledZ(double fy, int b);
+RgbColor ScaledXyzToRgb(double xs, double ys, double zs);
+
 // Half under-colour removal: black leaves C = M = Y = 0.5.
 CmykColor RgbToCmyk(const RgbColor& rgb);
 RgbColor CmykToRgb(const CmykColor& cmyk);

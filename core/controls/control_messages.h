@@ -11,6 +11,8 @@ inline constexpr unsigned kPercentEditChanged = 1125;  // window message base + 
 inline constexpr unsigned kSliderMoved = 2025;
 // A drag started or ended, or the slider took a page step.
 inline constexpr unsigned kSliderChanged = 2026;
+// The colour field's selected point changed (press, move, release).
+inline constexpr unsigned kFieldPointChanged = 2124;
 // The notification-area icon's mouse events, to the window that owns the icon (first parameter
 // the icon's number, second the mouse message).
 inline constexpr unsigned kTrayIconNotify = 2124;

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/color/current_color.h"
@@ -110,5 +111,16 @@ std::optional<int> ComponentOfControl(int controlId);
 
 // The components of one colour model, in model order (R, G, B; H, S, V; ...).
 std::span<const Component> ComponentsOfModel(ColorModel model);
+
+// The value a colour component's edit shows: a whole number, or a percentage edit's percent.
+// The overlay rate is no colour component: 0.
+int ShownComponentValue(const CurrentColor& color, int index);
+// The text of a colour component's edit: "%d", or "%d%%" for a percentage edit.
+std::string ComponentText(const CurrentColor& color, int index);
+// Stores one component in its model and derives the others from it. An integer goes to R, G,
+// B (its low byte), H, L, a or b; a fraction (clamped to 0..1) to S, V, C, M, Y or K. Any other
+// index changes nothing.
+void StoreComponentInteger(CurrentColor& color, int index, int value);
+void StoreComponentFraction(CurrentColor& color, int index, double fraction);
 
 }  // namespace tintara

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kPercentToFraction = 0.01;
 constexpr double kFractionToPercent = 100.0;
-constexpr std::uint8_t kByteMask = 0xFF;
 
 constexpr std::string_view kTextFollowsMark = "字";
 constexpr std::string_view kBackgroundFollowsMark = "景";
@@ -125,51 +124,15 @@ void MainWindowModel::SetUndoCapacity(int capacity) {
 }
 
 int MainWindowModel::ShownValue(int index) const {
-  switch (index) {
-    case kComponentR: return current_.Rgb().R();
-    case kComponentG: return current_.Rgb().G();
-    case kComponentB: return current_.Rgb().B();
-    case kComponentH: return current_.Hsv().H();
-    case kComponentS: return Percent(current_.Hsv().S());
-    case kComponentV: return Percent(current_.Hsv().V());
-    case kComponentL: return current_.Lab().L();
-    case kComponentLabA: return current_.Lab().A();
-    case kComponentLabB: return current_.Lab().B();
-    case kComponentC: return Percent(current_.Cmyk().C());
-    case kComponentM: return Percent(current_.Cmyk().M());
-    case kComponentY: return Percent(current_.Cmyk().Y());
-    case kComponentK: return Percent(current_.Cmyk().K());
-    default: return transparency_;
-  }
+  return index == kComponentRate ? transparency_ : ShownComponentValue(current_, index);
 }
 
 void MainWindowModel::StoreInteger(int index, int value) {
-  const auto byte = static_cast<std::uint8_t>(value & kByteMask);
-  switch (index) {
-    case kComponentR: current_.Rgb().SetR(byte); break;
-    case kComponentG: current_.Rgb().SetG(byte); break;
-    case kComponentB: current_.Rgb().SetB(byte); break;
-    case kComponentH: current_.Hsv().SetH(value); break;
-    case kComponentL: current_.Lab().SetL(value); break;
-    case kComponentLabA: current_.Lab().SetA(value); break;
-    case kComponentLabB: current_.Lab().SetB(value); break;
-    default: return;
-  }
-  current_.DeriveFrom(*ComponentAt(index).model);
+  StoreComponentInteger(current_, index, value);
 }
 
 void MainWindowModel::StoreFraction(int index, double fraction) {
-  fraction = std::clamp(fraction, 0.0, 1.0);
-  switch (index) {
-    case kComponentS: current_.Hsv().SetS(fraction); break;
-    case kComponentV: current_.Hsv().SetV(fraction); break;
-    case kComponentC: current_.Cmyk().SetC(fraction); break;
-    case kComponentM: current_.Cmyk().SetM(fraction); break;
-    case kComponentY: current_.Cmyk().SetY(fraction); break;
-    case kComponentK: current_.Cmyk().SetK(fraction); break;
-    default: return;
-  }
-  current_.DeriveFrom(*ComponentAt(index).model);
+  StoreComponentFraction(current_, index, fraction);
 }
 
 void MainWindowModel::SetTransparency(int transparency) {

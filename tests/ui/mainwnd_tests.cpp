@@ -161,27 +161,6 @@ bool PressBackground(HWND window, POINT point) {
          PostMessageW(window, WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
 }
 
-// Replaces the whole text of the focused edit by typing `typed`.
-bool TypeOver(HWND edit, std::string_view typed) {
-  if (!SendWithTimeout(edit, EM_SETSEL, 0, -1)) return false;
-  for (const char c : typed) {
-    if (!PostMessageW(edit, WM_CHAR, static_cast<unsigned char>(c), 1)) return false;
-  }
-  return true;
-}
-
-RECT ClientRectIn(HWND window, HWND child) {
-  RECT rect{};
-  GetWindowRect(child, &rect);
-  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
-  return rect;
-}
-
-// The colour of a client pixel of the window in a settled screenshot.
-std::optional<COLORREF> ClientPixel(HWND window, POINT point) {
-  return SettledClientPixel(window, point, kSettleTime, kDialogTimeout);
-}
-
 // ---- Clipboard contents no colour text comes in ----
 
 template <typename Fill>
@@ -679,19 +658,19 @@ TEST_F(MainWindowTest, FavouritesPageBySixBetweenTheMarks) {
   // The middle of each mark, which lies beside the button from its top to 2 above its bottom.
   const POINT back{first.left - 6, (first.top + first.bottom - 2) / 2};
   const POINT forward{last.right + 5, (last.top + last.bottom - 2) / 2};
-  EXPECT_EQ(ClientPixel(main_, back), kArrowColor) << "there are colours before the page";
-  EXPECT_EQ(ClientPixel(main_, forward), kArrowColor) << "and after it";
+  EXPECT_EQ(ClientPixel(main_, kSettleTime, back), kArrowColor) << "there are colours before the page";
+  EXPECT_EQ(ClientPixel(main_, kSettleTime, forward), kArrowColor) << "and after it";
   Screenshot(main_, "favourites-both-marks");
 
   // Six on from 1 is past the end: the last six show.
   ASSERT_TRUE(PressBackground(main_, forward));
   EXPECT_TRUE(WaitFor([&] { return FavouriteCaptions(main_) == Captions{"3", "4", "5", "6", "7", "8"}; },
                       kDialogTimeout));
-  EXPECT_NE(ClientPixel(main_, forward), kArrowColor) << "nothing after the last page";
+  EXPECT_NE(ClientPixel(main_, kSettleTime, forward), kArrowColor) << "nothing after the last page";
   ASSERT_TRUE(PressBackground(main_, back));
   EXPECT_TRUE(WaitFor([&] { return FavouriteCaptions(main_) == Captions{"1", "2", "3", "4", "5", "6"}; },
                       kDialogTimeout));
-  EXPECT_NE(ClientPixel(main_, back), kArrowColor) << "nothing before the first page";
+  EXPECT_NE(ClientPixel(main_, kSettleTime, back), kArrowColor) << "nothing before the first page";
 
   // A double-click on favourite 3 applies saved colour 3 (red 3).
   ASSERT_TRUE(DoubleClick(Item(kFavouriteIds[2])));

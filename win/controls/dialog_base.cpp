@@ -77,6 +77,7 @@ void CDialogBase::EndDialog(INT_PTR result) {
 
 bool CDialogBase::Create(HWND owner) {
   if (window_) return true;
+  ended_ = false;
   return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
                             DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
 }

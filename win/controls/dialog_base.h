@@ -29,10 +29,13 @@ class CDialogBase {
   INT_PTR DoModal(HWND owner);
   // Leaves the modal loop, which then destroys the window.
   void EndDialog(INT_PTR result);
-  // Creates the dialog modeless and hidden, owned by `owner`; its messages come through the
-  // message loop that runs (the owner's). False when it could not be created.
+  // Creates the dialog modeless and hidden, owned by `owner`; false when it could not be
+  // created. Its messages come through the message loop that runs, and the modal loop of any
+  // dialog of the program gives it the dialog manager's keyboard handling (Tab, Enter, Esc,
+  // mnemonics).
   bool Create(HWND owner);
-  // Destroys a modeless dialog's window; the object stays and may create it again.
+  // Destroys a modeless dialog's window (nothing when there is none); the object stays and may
+  // create it again.
   void Destroy();
 
   HWND Handle() const { return window_; }

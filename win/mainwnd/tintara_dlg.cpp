@@ -105,9 +105,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   SetIcons(IDI_TINTARA);
   picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
-  compact_.Create(Handle());
-  around_.Create(Handle());
-  picking_.CreateMagnifier(Handle());
+  CreateOwnedWindows();
   AttachControls();
   background_.LoadPicture(settings_.BackgroundPath);
   model_.SetUp();
@@ -217,10 +215,7 @@ void CTintaraDlg::RunExitSequence() {
   }
   SaveState();
   tray_.Remove();
-  compact_.Destroy();
-  around_.Destroy();
-  picking_.Destroy();
-  collection_window_.Close();
+  DestroyOwnedWindows();
   EndDialog(IDOK);
 }
 

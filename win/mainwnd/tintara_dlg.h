@@ -25,6 +25,8 @@
 #include "win/picking/compact_color_dlg.h"
 #include "win/picking/region_pick_dlg.h"
 #include "win/platform/choose_color.h"
+#include "win/dialogs/dlg_colors.h"
+#include "win/dialogs/dlg_common_colors.h"
 
 namespace tintara {
 
@@ -107,6 +109,16 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   void ShowFromTray();
   void ShowAbout();
 
+  // The owned windows, in the order the set-up creates them and the exit sequence destroys
+  // them, and the palette's and common colours dialog's commands (tintara_dlg_secondary.cpp).
+  void CreateOwnedWindows();
+  void DestroyOwnedWindows();
+  // "调配颜色  Ctrl+M" and "常用颜色  Ctrl+N".
+  void TogglePalette();
+  void ToggleCommonColors();
+  // A colour handed back by one of the two: the current colour, with a history entry.
+  void ApplyColorFromDialog(ColorValue color);
+
   CTintaraApp& app_;
   Settings& settings_;
   SavedColorList saved_colors_;
@@ -129,6 +141,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   CPickingMode picking_;
   CMainTray tray_;
   CCollectionWindow collection_window_;  // its window is created on the first 32809
+  CDlgColors palette_;
+  CDlgCommonColors common_colors_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   CustomColors custom_colors_{};
 

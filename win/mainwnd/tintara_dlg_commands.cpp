@@ -28,6 +28,8 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_TRAY_SHOW_MAIN_WINDOW: ShowFromTray(); return TRUE;
     case ID_ABOUT: ShowAbout(); return TRUE;
     case ID_COLLECTION_WINDOW: collection_window_.Show(Handle()); return TRUE;
+    case ID_PALETTE: TogglePalette(); return TRUE;
+    case ID_COMMON_COLORS: ToggleCommonColors(); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;

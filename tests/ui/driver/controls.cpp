@@ -26,6 +26,23 @@ INPUT MouseInput(DWORD flags, LONG x = 0, LONG y = 0) {
   return input;
 }
 
+// The lines of a list box or a drop-down, read with that control's three messages.
+std::vector<std::string> Lines(HWND control, UINT count_message, UINT length_message,
+                               UINT text_message) {
+  std::vector<std::string> lines;
+  const auto count = SendWithTimeout(control, count_message);
+  for (LRESULT i = 0; count && i < *count; ++i) {
+    const auto length = SendWithTimeout(control, length_message, static_cast<WPARAM>(i));
+    if (!length || *length < 0) break;
+    std::wstring line(static_cast<size_t>(*length) + 1, L'\0');
+    const auto copied = SendWithTimeout(control, text_message, static_cast<WPARAM>(i),
+                                        reinterpret_cast<LPARAM>(line.data()));
+    line.resize(copied && *copied > 0 ? static_cast<size_t>(*copied) : 0);
+    lines.push_back(ToGbk(line));
+  }
+  return lines;
+}
+
 bool SendAll(std::vector<INPUT>& inputs) {
   return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) ==
          inputs.size();
@@ -155,18 +172,19 @@ bool MovePointerTo(HWND window, POINT client_point) {
 }
 
 std::vector<std::string> ListBoxLines(HWND list_box) {
-  std::vector<std::string> lines;
-  const auto count = SendWithTimeout(list_box, LB_GETCOUNT);
-  for (LRESULT i = 0; count && i < *count; ++i) {
-    const auto length = SendWithTimeout(list_box, LB_GETTEXTLEN, static_cast<WPARAM>(i));
-    if (!length || *length < 0) break;
-    std::wstring line(static_cast<size_t>(*length) + 1, L'\0');
-    const auto copied = SendWithTimeout(list_box, LB_GETTEXT, static_cast<WPARAM>(i),
-                                        reinterpret_cast<LPARAM>(line.data()));
-    line.resize(copied && *copied > 0 ? static_cast<size_t>(*copied) : 0);
-    lines.push_back(ToGbk(line));
+  return Lines(list_box, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
+}
+
+std::vector<std::string> ComboBoxLines(HWND combo_box) {
+  return Lines(combo_box, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
+
+bool TypeOver(HWND edit, std::string_view typed) {
+  if (!SendWithTimeout(edit, EM_SETSEL, 0, -1)) return false;
+  for (const char c : typed) {
+    if (!PostMessageW(edit, WM_CHAR, static_cast<unsigned char>(c), 1)) return false;
   }
-  return lines;
+  return true;
 }
 
 }  // namespace tintara::ui

@@ -55,5 +55,10 @@ bool ReleaseLeftButton();
 bool RightClick();
 
 std::vector<std::string> ListBoxLines(HWND list_box);
+std::vector<std::string> ComboBoxLines(HWND combo_box);
+
+// Replaces the whole text of the edit by typing `typed` (posted characters, which pass the
+// program's message loop and the edit's own filter).
+bool TypeOver(HWND edit, std::string_view typed);
 
 }  // namespace tintara::ui

@@ -171,4 +171,16 @@ bool SaveWindowScreenshot(HWND window, const std::wstring& path) {
   return image && SavePng(*image, path);
 }
 
+RECT ClientRectIn(HWND window, HWND child) {
+  RECT rect{};
+  GetWindowRect(child, &rect);
+  MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+std::optional<COLORREF> ClientPixel(HWND window, std::chrono::milliseconds quiet, POINT point) {
+  constexpr std::chrono::milliseconds kTimeout{10000};
+  return SettledClientPixel(window, point, quiet, kTimeout);
+}
+
 }  // namespace tintara::ui

@@ -30,6 +30,11 @@ std::optional<COLORREF> SettledClientPixel(HWND window, POINT point,
                                            std::chrono::milliseconds timeout);
 
 bool SavePng(const Image& image, const std::wstring& path);
+
+// The rectangle of `child` in the client coordinates of `window`.
+RECT ClientRectIn(HWND window, HWND child);
+// The colour of a client pixel of the window once its picture has not changed for `quiet`.
+std::optional<COLORREF> ClientPixel(HWND window, std::chrono::milliseconds quiet, POINT point);
 // A settled picture of the window as a PNG file.
 bool SaveWindowScreenshot(HWND window, const std::wstring& path);
 

@@ -1,0 +1,101 @@
+#pragma once
+// The palette dialog "调色器 - Huemira" (dialog 231): a modeless window the main window creates
+// hidden at its set-up and destroys in its exit sequence. The user mixes a colour with the
+// field, the bar and the thirteen component edits; "选定(&O)" hands it to the main window and
+// hides the dialog, "取消(&C)" and the title bar's close only hide it.
+//
+// Two workers keep dragging smooth: ThreadProc_UpdateColorRectAndBarFunc renders the bar's and
+// the field's pictures, ThreadProc_UpdateEditsValueFunc writes the thirteen texts. Each sleeps
+// on a manual-reset event and works through the dirty flags the dialog thread set. Neither
+// ever waits for the dialog thread: they read copies taken under a lock and post what they
+// made, so the dialog thread can stop and join them when its window goes.
+
+#include <windows.h>
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <mutex>
+
+#include "core/dialogs/palette_model.h"
+#include "win/controls/color_bar.h"
+#include "win/controls/color_field.h"
+#include "win/controls/dialog_base.h"
+#include "win/controls/integer_edit.h"
+#include "win/controls/percentage_edit.h"
+#include "win/mainwnd/component_edits.h"
+
+namespace tintara {
+
+class CDlgColors : public CDialogBase {
+ public:
+  // What "选定(&O)" does with the mixed colour.
+  using ColorChosen = std::function<void(ColorValue)>;
+
+  // Posted by the edits worker: the thirteen texts are ready.
+  static constexpr UINT kEditTextsReadyMessage = WM_APP + 41;
+
+  CDlgColors();
+  ~CDlgColors() override;
+
+  // The window, hidden, owned by `owner`; the workers start with it.
+  bool Create(HWND owner, ColorChosen chosen);
+
+  // Before each showing: the starting and the current colour.
+  void LoadColor(ColorValue color);
+  bool IsShown() const { return Handle() && IsWindowVisible(Handle()); }
+  void Show() const;
+  void Hide() const;
+
+ private:
+  // Where a change came from: the control the user drags keeps its marker under the pointer.
+  enum class ChangeSource { kOther, kBar, kField };
+
+  INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;
+  INT_PTR OnInitDialog();
+  INT_PTR OnDestroy();
+  INT_PTR OnCommand(UINT id, UINT code);
+  INT_PTR OnBar();
+  INT_PTR OnField();
+  INT_PTR OnIntegerEdit(HWND edit);
+  INT_PTR OnPercentEdit(HWND edit);
+  INT_PTR OnEditTextsReady();
+  INT_PTR OnPaint();
+  void AttachEdits();
+  void Choose();
+
+  // Hands the model's state to the bar and the field, sets the dirty flags of `work` and wakes
+  // the workers.
+  void Apply(PaletteWork work, ChangeSource source = ChangeSource::kOther);
+  RECT PreviewRect() const;
+  void PaintPreview(HDC dc, const RECT& preview) const;
+
+  void StartWorkers();
+  void StopWorkers();
+  static DWORD WINAPI ThreadProc_UpdateColorRectAndBarFunc(LPVOID self);
+  static DWORD WINAPI ThreadProc_UpdateEditsValueFunc(LPVOID self);
+  void UpdateColorRectAndBar();
+  void UpdateEditsValue();
+
+  PaletteModel model_;
+  ColorChosen chosen_;
+  CColorBar bar_;
+  CColorField field_;
+  std::array<CIntegerEdit, kIntegerEditCount> integer_edits_;
+  std::array<CPercentageEdit, kPercentageEditCount - 1> percentage_edits_;  // not the rate
+
+  // Shared with the workers.
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> bar_dirty_{false};
+  std::atomic<bool> field_dirty_{false};
+  std::atomic<bool> edits_dirty_{false};
+  HANDLE images_event_ = nullptr;
+  HANDLE edits_event_ = nullptr;
+  HANDLE images_thread_ = nullptr;
+  HANDLE edits_thread_ = nullptr;
+  std::mutex colour_lock_;
+  CurrentColor shared_colour_;  // under colour_lock_: the colour the edits worker writes out
+  PaletteEditTexts ready_texts_;  // under colour_lock_: what it wrote
+};
+
+}  // namespace tintara
