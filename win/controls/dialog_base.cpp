@@ -4,23 +4,6 @@
 #include "win/controls/scheme_menu.h"
 
 namespace tintara {
-namespace {
-
-// The class atom of every dialog window.
-constexpr ULONG_PTR kDialogClassAtom = 0x8002;
-
-// A modeless dialog of the program has no message loop of its own: the keys that move the
-// focus, press the default button or close it (Tab, Enter, Esc, mnemonics) reach it through
-// whichever loop runs, when that loop hands them to the dialog manager for it.
-bool IsModelessDialogMessage(HWND loop_dialog, MSG& message) {
-  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (!root || root == loop_dialog || GetClassLongPtrW(root, GCW_ATOM) != kDialogClassAtom) {
-    return false;
-  }
-  return IsDialogMessageW(root, &message) != FALSE;
-}
-
-}  // namespace
 
 CDialogBase::~CDialogBase() {
   if (window_) {
@@ -87,6 +70,19 @@ void CDialogBase::Destroy() {
 }
 
 bool CDialogBase::PreTranslateMessage(MSG&) { return false; }
+
+bool CDialogBase::IsModelessDialogMessage(HWND loop_dialog, MSG& message) {
+  // A modeless dialog has no message loop of its own: the keys that move the focus, press the
+  // default button or close it reach it through whichever loop runs. Only the program's own
+  // dialogs are asked, through their objects.
+  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (!root || root == loop_dialog ||
+      GetWindowLongPtrW(root, DWLP_DLGPROC) != reinterpret_cast<LONG_PTR>(&DialogProc)) {
+    return false;
+  }
+  const auto* dialog = reinterpret_cast<const CDialogBase*>(GetWindowLongPtrW(root, DWLP_USER));
+  return dialog && dialog->UsesDialogKeys() && IsDialogMessageW(root, &message) != FALSE;
+}
 
 INT_PTR CDialogBase::ReflectDrawItem(const DRAWITEMSTRUCT* item) const {
   // A menu item's object is the drawn menu that took it over.

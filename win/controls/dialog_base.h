@@ -45,6 +45,10 @@ class CDialogBase {
   virtual INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) = 0;
   // True when the message was dealt with and must not be dispatched.
   virtual bool PreTranslateMessage(MSG& message);
+  // Whether the dialog manager handles this modeless dialog's keys (Tab, Enter, Esc, the
+  // arrows, mnemonics) when another dialog's loop runs. False for a window that takes those
+  // keys itself.
+  virtual bool UsesDialogKeys() const { return true; }
 
   INT_PTR ReflectDrawItem(const DRAWITEMSTRUCT* item) const;
   INT_PTR ReflectMeasureItem(MEASUREITEMSTRUCT* item) const;
@@ -57,6 +61,9 @@ class CDialogBase {
  private:
   static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
   void RunMessageLoop();
+  // Hands a key for a modeless dialog of the program, other than the one whose loop runs, to
+  // the dialog manager; true when it took it.
+  static bool IsModelessDialogMessage(HWND loop_dialog, MSG& message);
 
   const UINT template_id_;
   HWND window_ = nullptr;

@@ -47,6 +47,10 @@ class CZoomWnd : public CDialogBase {
   void Show();
   void Hide();
 
+ protected:
+  // Enter, Esc and the arrows steer the pick (InputListener), not the dialog manager.
+  bool UsesDialogKeys() const override { return false; }
+
  private:
   INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;
   INT_PTR OnTimer(UINT_PTR id);
