@@ -124,6 +124,10 @@ void MainWindowModel::SetUndoCapacity(int capacity) {
   for (ColorHistory& history : histories_) history.SetCapacity(capacity);
 }
 
+void MainWindowModel::ReloadColorFormats() {
+  colorFormats_ = SplitFormatList(settings_.ColorFormats);
+}
+
 int MainWindowModel::ShownValue(int index) const {
   switch (index) {
     case kComponentR: return current_.Rgb().R();

@@ -76,6 +76,10 @@ class CTintaraDlg : public CDialogBase {
   void ChooseColorFromSystem();
   void InverseOverlay();
 
+  // The settings sheet and what it changed, applied to the windows (tintara_dlg_settings.cpp).
+  void RunSettingsSheet();
+  void ReapplySettings();
+
   CTintaraApp& app_;
   Settings& settings_;
   SavedColorList saved_colors_;
@@ -92,6 +96,9 @@ class CTintaraDlg : public CDialogBase {
   CMainBackground background_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   std::array<COLORREF, 16> custom_colors_{};
+
+  // The settings sheet's page last active, for its next opening in this run.
+  int settings_page_ = 0;
 
   bool set_up_ = false;          // the set-up has run to its end
   bool asking_to_exit_ = false;  // the exit question is open

@@ -3,27 +3,12 @@
 
 #include "win/mainwnd/tintara_dlg.h"
 
-#include <commdlg.h>
-
 #include "resources/resource.h"
 #include "win/app/tintara_app.h"
 #include "win/mainwnd/user_message_box.h"
+#include "win/platform/common_dialogs.h"
 
 namespace tintara {
-namespace {
-
-using ChooseColorFunction = BOOL(WINAPI*)(LPCHOOSECOLORW);
-
-// comdlg32 is loaded when the chooser is asked for: linked, it would add its loading (and that
-// of the shell libraries it pulls in) to every start of the program. Once loaded it stays.
-ChooseColorFunction LoadChooseColor() {
-  const HMODULE library = LoadLibraryW(L"comdlg32.dll");
-  if (!library) return nullptr;
-  return reinterpret_cast<ChooseColorFunction>(
-      reinterpret_cast<void*>(GetProcAddress(library, "ChooseColorW")));
-}
-
-}  // namespace
 
 INT_PTR CTintaraDlg::OnCommand(UINT id, UINT code, HWND control) {
   // Menus and accelerators send no control window; controls always do.
@@ -37,6 +22,8 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case IDCANCEL: return TRUE;
     case ID_USER_GUIDE: app_.OpenHelp(); return TRUE;
     case ID_ALWAYS_ON_TOP: ToggleAlwaysOnTop(); return TRUE;
+    case ID_SETTINGS:
+    case ID_TRAY_SETTINGS: RunSettingsSheet(); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;
@@ -67,15 +54,10 @@ INT_PTR CTintaraDlg::OnSysCommand(WPARAM command) {
 }
 
 void CTintaraDlg::ChooseColorFromSystem() {
-  const ChooseColorFunction choose_color = LoadChooseColor();
-  if (!choose_color) return;
-  CHOOSECOLORW choice{};
-  choice.lStructSize = sizeof choice;
-  choice.hwndOwner = Handle();
-  choice.rgbResult = model_.CurrentValue();  // COLORREF is 0x00BBGGRR as a colour value is
-  choice.lpCustColors = custom_colors_.data();
-  choice.Flags = CC_RGBINIT | CC_FULLOPEN;
-  if (choose_color(&choice)) model_.ApplyNewColor(choice.rgbResult & kMaxColorValue);
+  // COLORREF is 0x00BBGGRR as a colour value is.
+  if (const auto chosen = ChooseSystemColor(Handle(), model_.CurrentValue(), custom_colors_)) {
+    model_.ApplyNewColor(*chosen & kMaxColorValue);
+  }
 }
 
 void CTintaraDlg::InverseOverlay() {

@@ -1,0 +1,34 @@
+// The settings sheet, and bringing the running windows in line with what it changed.
+
+#include "win/mainwnd/tintara_dlg.h"
+
+#include "win/app/tintara_app.h"
+#include "win/dialogs/property_sheet_with_logo_dlg.h"
+
+namespace tintara {
+
+void CTintaraDlg::RunSettingsSheet() {
+  {
+    CPropertySheetWithLogoDlg sheet(settings_, app_.ColorSchemes(),
+                                    [this] { return app_.RegisterPickHotKey(Handle()); },
+                                    settings_page_);
+    sheet.DoModal(Handle());
+  }
+  // Whichever button closed it: an apply may have gone through before a Cancel.
+  ReapplySettings();
+}
+
+void CTintaraDlg::ReapplySettings() {
+  settings_.IsTopMost = !settings_.IsTopMost;
+  ToggleAlwaysOnTop();
+  model_.SetUndoCapacity(settings_.TotalUndoNum);
+  model_.ReloadColorFormats();
+  model_.Refresh();
+  // The saved-colour list writes its file as it goes.
+  saved_colors_.SetDontSaveColor(settings_.DontSaveColor);
+  UpdateControls();
+  // The colour scheme may have changed.
+  InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+}  // namespace tintara
