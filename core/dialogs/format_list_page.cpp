@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/color/format_template.h"
+#include "core/color/gbk.h"
 
 namespace tintara {
 namespace {
@@ -22,10 +23,31 @@ UserMessage NoSelection() { return Warning("对不起，请选中某个颜色格
 
 constexpr std::string_view kEmptyFormat = "对不起，颜色格式不能为空！";
 
-// After a separator the reader takes "@@" as an escaped '@', so a row there may neither start
-// with '@' nor be empty (its separator would then pair with the next one).
-bool StorableAfterSeparator(const std::string& row) {
-  return !row.empty() && row.front() != kSeparator;
+bool EndsInCutCharacter(std::string_view text) {
+  std::size_t last = 0;
+  for (std::size_t pos = 0; pos < text.size(); pos += gbk::CharLength(text, pos)) last = pos;
+  return !text.empty() && gbk::CharLength(text, last) == 1 &&
+         gbk::IsLeadByte(static_cast<unsigned char>(text[last]));
+}
+
+// Why a row cannot stand at `index` of `count` rows in the stored form, if it cannot: after a
+// separator the reader takes "@@" as an escaped '@', so a row there may neither start with '@'
+// nor be empty (its separator would pair with the next one); a lone empty row stores as no row
+// at all; and a row ending in a cut double-byte character takes the separator after it as that
+// character's second byte.
+std::optional<UserMessage> UnstorableRow(const std::string& row, std::size_t index,
+                                         std::size_t count) {
+  if (row.empty()) {
+    if (index > 0 || count == 1) return Warning(kEmptyFormat);
+    return std::nullopt;
+  }
+  if (index > 0 && row.front() == kSeparator) {
+    return Error("对不起，颜色格式（" + row + "）以@开头，只能放在第一行！");
+  }
+  if (index + 1 < count && EndsInCutCharacter(row)) {
+    return Error("对不起，颜色格式（" + row + "）的最后一个字符不完整，只能放在最后一行！");
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -112,11 +134,8 @@ std::string FormatListPage::StoredList() const {
 }
 
 std::optional<UserMessage> FormatListPage::Apply(Settings& settings) const {
-  for (std::size_t i = 1; i < rows_.size(); ++i) {
-    if (rows_[i].empty()) return Warning(kEmptyFormat);
-    if (!StorableAfterSeparator(rows_[i])) {
-      return Error("对不起，颜色格式（" + rows_[i] + "）以@开头，只能放在第一行！");
-    }
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    if (auto refusal = UnstorableRow(rows_[i], i, rows_.size())) return refusal;
   }
   settings.ColorFormats = StoredList();
   return std::nullopt;

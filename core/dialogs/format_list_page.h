@@ -40,9 +40,9 @@ class FormatListPage {
 
   // The rows as a stored format list.
   std::string StoredList() const;
-  // Writes the list into ColorFormats. A row that the stored form cannot hold (empty, or
-  // starting with '@', anywhere but first: the reader would join it to the row before) is
-  // refused with its box, and nothing is written.
+  // Writes the list into ColorFormats. A row that the stored form cannot hold where it stands
+  // (from a hand-edited file: empty or starting with '@' after the first row, ending in a cut
+  // double-byte character before the last) is refused with its box, and nothing is written.
   std::optional<UserMessage> Apply(Settings& settings) const;
 
  private:

@@ -78,17 +78,16 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 constexpr std::uint8_t kFieldShift = 0x01;
 constexpr std::uint8_t kFieldControl = 0x02;
 constexpr std::uint8_t kFieldAlt = 0x04;
-constexpr std::uint8_t kFieldExtended = 0x08;
 constexpr std::uint16_t kModAlt = 0x0001;
 constexpr std::uint16_t kModControl = 0x0002;
 constexpr std::uint16_t kModShift = 0x0004;
-constexpr std::uint16_t kModWin = 0x0008;
 
 struct ModifierPair {
   std::uint8_t field;
   std::uint16_t modifier;
 };
-// The field's "extended" flag marks the key, not a modifier; the Win key has no field flag.
+// The field's "extended" flag (8) marks the key, not a modifier; the Win key (8) has no field
+// flag.
 constexpr std::array<ModifierPair, 3> kModifierPairs = {
     {{kFieldShift, kModShift}, {kFieldControl, kModControl}, {kFieldAlt, kModAlt}}};
 

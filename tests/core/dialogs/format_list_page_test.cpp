@@ -141,7 +141,7 @@ TEST(FormatListPageTest, ApplyStoresEveryRowSoThatItReadsBack) {
   EXPECT_EQ(settings.ColorFormats, "%R@a@@b");
 }
 
-TEST(FormatListPageTest, RowsTheListCannotHoldAfterASeparatorAreRefused) {
+TEST(FormatListPageTest, RowsTheStoredListCannotHoldWhereTheyStandAreRefused) {
   struct Case {
     std::string_view stored;  // read, then its first row moved down
     std::optional<UserMessage> box;
@@ -149,6 +149,9 @@ TEST(FormatListPageTest, RowsTheListCannotHoldAfterASeparatorAreRefused) {
   const Case cases[] = {
       {"@@x@a", Error("对不起，颜色格式（@x）以@开头，只能放在第一行！")},
       {"@a", kEmpty},  // an empty first row
+      {"@", kEmpty},   // the only row, empty: it would store as no row at all
+      // A cut double-byte character at the end would take the separator after it.
+      {"a@\xC6", Error("对不起，颜色格式（\xC6）的最后一个字符不完整，只能放在最后一行！")},
       {"x@a", std::nullopt},
   };
   for (const Case& c : cases) {
