@@ -38,7 +38,13 @@ constexpr int kPickHotKey = 1127;
 constexpr int kZoomSize = 1129;
 constexpr int kZoomWidth = 1130;
 constexpr int kUndoSteps = 1128;
+constexpr int kBackgroundPath = 1115;
+constexpr int kPickCursor = 1131;
+constexpr int kBrowseCursor = 1134;
 constexpr int kClipboardFormat = 1140;
+constexpr int kPasteFormat = 1141;
+constexpr int kTooltipFormat = 1142;
+constexpr int kZoomHintFormat = 1144;
 constexpr int kFormatList = 1150;
 constexpr int kFormatEdit = 1151;
 constexpr int kAddFormat = 1152;
@@ -85,6 +91,11 @@ class SettingsSheetTest : public TintaraTest {
 
   HWND ShowPage(int index) {
     EXPECT_TRUE(SendWithTimeout(sheet_, PSM_SETCURSEL, static_cast<WPARAM>(index), 0));
+    return WaitForPage(index);
+  }
+
+  // The page once it is the active one; selecting it again would activate it once more.
+  HWND WaitForPage(int index) {
     HWND page = WaitForValue(
         [&]() -> HWND {
           const auto shown = SendWithTimeout(sheet_, PSM_HWNDTOINDEX,
@@ -273,6 +284,54 @@ TEST_F(SettingsSheetTest, ATemplateWithAnAtSurvivesTheApplyAndTheNextStart) {
   EXPECT_EQ(ListBoxLines(Control(page, kFormatList)), rows);
   CloseSheet(IDCANCEL);
   Exit();
+}
+
+TEST_F(SettingsSheetTest, MissingFormatsAreToldAndReplacedByTheFirst) {
+  Start(std::string(kQuietIni) +
+        "PasteColorFormat=JustDigital\nZoomHintColorFormat=gone\nTooltipColorFormat=%r,%g\n");
+  OpenSheet();
+  ASSERT_TRUE(PostMessageW(sheet_, PSM_SETCURSEL, kColorFormatPage, 0));
+  ExpectBox(kErrorCaption, "对不起，取色时放大窗口的颜色格式（gone）不存在，\n使用第一个颜色格式代替！",
+            "zoom-hint-missing");
+  HWND page = WaitForPage(kColorFormatPage);
+  ASSERT_NE(page, nullptr);
+  ExpectNoBox();
+  EXPECT_EQ(Count(page, kPasteFormat, CB_GETCOUNT), 2);
+  EXPECT_EQ(Count(page, kPasteFormat, CB_GETCURSEL), 1);     // "JustDigital", no box
+  EXPECT_EQ(Count(page, kTooltipFormat, CB_GETCURSEL), 2);   // "%R,%G,%B" by its start
+  EXPECT_EQ(Count(page, kZoomHintFormat, CB_GETCURSEL), 0);
+  CloseSheet(IDOK);
+  Exit();
+  EXPECT_EQ(IniValue("ZoomHintColorFormat"), "#%HR%HG%HB");
+  EXPECT_EQ(IniValue("PasteColorFormat"), "JustDigital");
+  EXPECT_EQ(IniValue("TooltipColorFormat"), "%R,%G,%B");
+}
+
+TEST_F(SettingsSheetTest, MissingFilesAreToldAndEmptied) {
+  Start(std::string(kQuietIni) + "CursorStyleOfGettingColor=0\nUserCursorFile=C:\\无此文件.cur\n");
+  OpenSheet();
+  ASSERT_TRUE(PostMessageW(sheet_, PSM_SETCURSEL, kGetColorPage, 0));
+  ExpectBox(kErrorCaption,
+            "对不起，下列自定义鼠标样式文件不存在，使用默认样式代替。\nC:\\无此文件.cur",
+            "cursor-file-missing");
+  HWND page = WaitForPage(kGetColorPage);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(Count(page, kPickCursor, CB_GETCURSEL), 1);  // "十字"
+  EXPECT_FALSE(IsWindowEnabled(Control(page, kBrowseCursor)));
+  Screenshot(sheet_, "cursor-replaced");
+
+  page = ShowPage(kGeneralPage);
+  ASSERT_TRUE(SetWindowTextGbk(Control(page, kBackgroundPath), "C:\\没有的图片.jpg"));
+  ASSERT_TRUE(PressButton(sheet_, IDOK));
+  ExpectBox(kErrorCaption, "对不起，下列文件不存在！\nC:\\没有的图片.jpg", "background-missing");
+  EXPECT_TRUE(IsWindowVisible(sheet_)) << "the sheet closed on a missing background";
+  EXPECT_EQ(WindowText(Control(page, kBackgroundPath)), "");
+  CloseSheet(IDOK);  // the second OK goes through
+  ExpectNoBox();
+  Exit();
+  EXPECT_EQ(IniValue("BackgroundPath"), "");
+  EXPECT_EQ(IniValue("CursorStyleOfGettingColor"), "131");
+  EXPECT_EQ(IniValue("UserCursorFile"), "");
 }
 
 // Broken schemes and format lists: each page still opens on what could be read.

@@ -19,7 +19,7 @@ class CSetdlgPageColorFormat : public CSettingsPage {
 
  private:
   void OnInit() override {}
-  void OnActivate() override { Fill(); }
+  void OnActivated() override { Fill(); }
   void OnCommandFrom(int id, UINT code) override;
   bool OnApply() override;
 

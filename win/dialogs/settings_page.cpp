@@ -29,6 +29,7 @@ INT_PTR CSettingsPage::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_COMMAND: OnCommandFrom(LOWORD(wp), HIWORD(wp)); return TRUE;
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lp));
     case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
+    case kActivatedMessage: OnActivated(); return TRUE;
   }
   return FALSE;
 }
@@ -38,7 +39,7 @@ INT_PTR CSettingsPage::OnNotify(const NMHDR& header) {
   switch (header.code) {
     case PSN_SETACTIVE:
       *active_page_ = index_;
-      OnActivate();
+      PostMessageW(Handle(), kActivatedMessage, 0, 0);
       return SetMessageResult(0);
     case PSN_APPLY: return SetMessageResult(OnApply() ? PSNRET_NOERROR : PSNRET_INVALID);
   }

@@ -18,6 +18,9 @@ namespace tintara {
 
 class CSettingsPage : public CDialogBase {
  public:
+  // Posted to the page when it has become the active one.
+  static constexpr UINT kActivatedMessage = WM_APP + 1;
+
   explicit CSettingsPage(UINT template_id) : CDialogBase(template_id), template_id_(template_id) {}
 
   // The page as the sheet creates it; `active_page` is set to `index` each time this page
@@ -31,7 +34,9 @@ class CSettingsPage : public CDialogBase {
   virtual void OnCommandFrom(int id, UINT code) = 0;
   // Copies the page into the settings; false keeps the sheet open on this page.
   virtual bool OnApply() = 0;
-  virtual void OnActivate() {}
+  // Runs once the sheet has finished making this page the active one (posted: a box shown
+  // while the sheet is still switching pages would run inside its switch).
+  virtual void OnActivated() {}
   // True when the set-up had to replace a setting, so that the page starts changed.
   virtual bool StartsChanged() const { return false; }
   // Notifications from the page's own controls; the result for the dialog procedure.
