@@ -38,6 +38,8 @@ constexpr int kPickHotKey = 1127;
 constexpr int kZoomSize = 1129;
 constexpr int kZoomWidth = 1130;
 constexpr int kUndoSteps = 1128;
+constexpr int kBackupTimes = 1110;
+constexpr int kBackupTimesSpin = 1111;
 constexpr int kBackgroundPath = 1115;
 constexpr int kPickCursor = 1131;
 constexpr int kBrowseCursor = 1134;
@@ -332,6 +334,39 @@ TEST_F(SettingsSheetTest, MissingFilesAreToldAndEmptied) {
   EXPECT_EQ(IniValue("BackgroundPath"), "");
   EXPECT_EQ(IniValue("CursorStyleOfGettingColor"), "131");
   EXPECT_EQ(IniValue("UserCursorFile"), "");
+}
+
+// A press on one half of the spin button beside the backup count.
+bool PressSpin(HWND spin, bool up) {
+  RECT rect{};
+  GetClientRect(spin, &rect);
+  const LPARAM at = MAKELPARAM(rect.right / 2, up ? rect.bottom / 4 : rect.bottom * 3 / 4);
+  return PostMessageW(spin, WM_LBUTTONDOWN, MK_LBUTTON, at) &&
+         PostMessageW(spin, WM_LBUTTONUP, 0, at);
+}
+
+TEST_F(SettingsSheetTest, TheBackupSpinStopsAtItsBoundsWithItsBox) {
+  Start(std::string(kQuietIni) + "AutoBackupDataTimes=9\n");
+  OpenSheet();
+  HWND page = ShowPage(kGeneralPage);
+  ASSERT_NE(page, nullptr);
+  HWND count = Control(page, kBackupTimes);
+  HWND spin = Control(page, kBackupTimesSpin);
+  EXPECT_EQ(WindowText(count), "9");
+  ASSERT_TRUE(PressSpin(spin, true));
+  EXPECT_TRUE(WaitFor([&] { return WindowText(count) == "10"; }, kDialogTimeout));
+  ExpectNoBox();
+  ASSERT_TRUE(PressSpin(spin, true));
+  ExpectBox(kErrorCaption, "对不起，最多支持的自动备份次数为10。", "backup-above-10");
+  EXPECT_EQ(WindowText(count), "10");
+  ASSERT_TRUE(SetWindowTextGbk(count, "0"));
+  ASSERT_TRUE(PressSpin(spin, false));
+  ExpectBox(kErrorCaption, "对不起，最少支持的自动备份次数为0。", "backup-below-0");
+  EXPECT_EQ(WindowText(count), "0");
+  ExpectNoBox();
+  CloseSheet(IDOK);
+  Exit();
+  EXPECT_EQ(IniValue("AutoBackupDataTimes"), "0");
 }
 
 // Broken schemes and format lists: each page still opens on what could be read.

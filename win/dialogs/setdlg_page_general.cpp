@@ -108,7 +108,7 @@ INT_PTR CSetdlgPageGeneral::OnSpin(const NMUPDOWN& spin) {
   const NumberCorrection corrected =
       SpinBackupCount(ReadFieldNumber(GetText(Item(IDC_BACKUP_TIMES))), spin.iDelta);
   SetText(Item(IDC_BACKUP_TIMES), std::to_string(corrected.value));
-  if (corrected.message) Show(*corrected.message);
+  if (corrected.message) ShowLater(*corrected.message);
   // The spin keeps no position of its own: the field is the value.
   return SetMessageResult(TRUE);
 }

@@ -30,6 +30,7 @@ INT_PTR CSettingsPage::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lp));
     case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
     case kActivatedMessage: OnActivated(); return TRUE;
+    case kShowLaterMessage: ShowWaitingBox(); return TRUE;
   }
   return FALSE;
 }
@@ -58,6 +59,19 @@ void CSettingsPage::SetCheck(int id, bool on) const {
 bool CSettingsPage::Checked(int id) const { return IsDlgButtonChecked(Handle(), id) == BST_CHECKED; }
 
 void CSettingsPage::Show(const UserMessage& message) const { ShowUserMessage(Sheet(), message); }
+
+void CSettingsPage::ShowLater(const UserMessage& message) {
+  if (waiting_box_) return;
+  waiting_box_ = message;
+  PostMessageW(Handle(), kShowLaterMessage, 0, 0);
+}
+
+void CSettingsPage::ShowWaitingBox() {
+  if (!waiting_box_) return;
+  Show(*waiting_box_);
+  // Only now: steps made while the box was open would only repeat it.
+  waiting_box_.reset();
+}
 
 bool CSettingsPage::FileExistsAt(std::string_view gbk_path) {
   return !gbk_path.empty() && fs::Exists(fs::Path(ToWide(gbk_path)));

@@ -8,6 +8,7 @@
 #include <prsht.h>
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/collection/user_message.h"
@@ -20,6 +21,8 @@ class CSettingsPage : public CDialogBase {
  public:
   // Posted to the page when it has become the active one.
   static constexpr UINT kActivatedMessage = WM_APP + 1;
+  // Posted by ShowLater.
+  static constexpr UINT kShowLaterMessage = WM_APP + 2;
 
   explicit CSettingsPage(UINT template_id) : CDialogBase(template_id), template_id_(template_id) {}
 
@@ -67,16 +70,21 @@ class CSettingsPage : public CDialogBase {
 
   // A box over the sheet.
   void Show(const UserMessage& message) const;
+  // The same once the control that is notifying has finished: a spin button shows its next
+  // step while its box is open, and one box at a time is enough (the others are dropped).
+  void ShowLater(const UserMessage& message);
   // Whether a file exists at a path the settings hold (GBK).
   static bool FileExistsAt(std::string_view gbk_path);
 
  private:
   INT_PTR OnNotify(const NMHDR& header);
+  void ShowWaitingBox();
 
   UINT template_id_;
   bool ready_ = false;  // the set-up's own changes to the controls mark nothing
   int index_ = 0;
   int* active_page_ = nullptr;
+  std::optional<UserMessage> waiting_box_;  // for ShowLater
 };
 
 }  // namespace tintara
