@@ -38,6 +38,7 @@ constexpr int kPickHotKey = 1127;
 constexpr int kZoomSize = 1129;
 constexpr int kZoomWidth = 1130;
 constexpr int kUndoSteps = 1128;
+constexpr int kDontSaveColor = 1106;
 constexpr int kBackupTimes = 1110;
 constexpr int kBackupTimesSpin = 1111;
 constexpr int kBackgroundPath = 1115;
@@ -51,6 +52,8 @@ constexpr int kFormatList = 1150;
 constexpr int kFormatEdit = 1151;
 constexpr int kAddFormat = 1152;
 constexpr int kValueList = 1179;  // the main window's
+constexpr int kRedEdit = 1006;     // the main window's
+constexpr int kInvertCommand = 32807;
 
 constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 constexpr std::string_view kDefaultFormats =
@@ -152,6 +155,14 @@ TEST_F(SettingsSheetTest, EveryPageShowsAndTheSheetReopensOnTheLastOne) {
   Start();
   OpenSheet();
   EXPECT_EQ(WindowText(sheet_), kSheetTitle);
+  // A second request while it is open opens no second sheet; the command posted after it shows
+  // when it has been handled.
+  ASSERT_TRUE(PostCommand(main_, kTraySettingsCommand));
+  ASSERT_TRUE(PostCommand(main_, kInvertCommand));
+  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(main_, kRedEdit)) == "204"; }, kDialogTimeout));
+  int sheets = 0;
+  for (HWND window : TopLevelWindows(process_->Id())) sheets += WindowText(window) == kSheetTitle;
+  EXPECT_EQ(sheets, 1);
   for (int index : {kGeneralPage, kGetColorPage, kColorFormatPage, kMaintainPage}) {
     HWND page = ShowPage(index);
     ASSERT_NE(page, nullptr);
@@ -334,6 +345,33 @@ TEST_F(SettingsSheetTest, MissingFilesAreToldAndEmptied) {
   EXPECT_EQ(IniValue("BackgroundPath"), "");
   EXPECT_EQ(IniValue("CursorStyleOfGettingColor"), "131");
   EXPECT_EQ(IniValue("UserCursorFile"), "");
+}
+
+TEST_F(SettingsSheetTest, GeneralChoicesReachTheFileAndEnterDoesNotCloseThePage) {
+  Start();
+  OpenSheet();
+  HWND page = ShowPage(kGeneralPage);
+  ASSERT_NE(page, nullptr);
+  HWND dont_save = Control(page, kDontSaveColor);
+  ASSERT_TRUE(SendWithTimeout(dont_save, BM_CLICK));
+  ASSERT_TRUE(SendWithTimeout(Control(page, kSchemeList), CB_SETCURSEL, 1, 0));  // "红色"
+  // Enter on the general page is swallowed; the sheet stays open.
+  ASSERT_TRUE(PostKey(dont_save, VK_RETURN));
+  // Posted after the key, so handled after it: once the box is unchecked the key is done.
+  ASSERT_TRUE(PostMessageW(dont_save, BM_CLICK, 0, 0));
+  EXPECT_TRUE(WaitFor(
+      [&] { return !IsWindow(sheet_) || SendWithTimeout(dont_save, BM_GETCHECK) == BST_UNCHECKED; },
+      kDialogTimeout));
+  ASSERT_TRUE(IsWindow(sheet_) && IsWindowVisible(sheet_)) << "Enter closed the general page";
+  ASSERT_TRUE(SendWithTimeout(dont_save, BM_CLICK));
+  // On another page Enter is the sheet's OK.
+  page = ShowPage(kGetColorPage);
+  ASSERT_TRUE(PostKey(Control(page, kUndoSteps), VK_RETURN));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(sheet_); }, kDialogTimeout)) << "Enter did not close";
+  sheet_ = nullptr;
+  Exit();
+  EXPECT_EQ(IniValue("DontSaveColor"), "1");
+  EXPECT_EQ(IniValue("ColorStyleSetting"), "1");
 }
 
 // A press on one half of the spin button beside the backup count.

@@ -99,6 +99,7 @@ class CTintaraDlg : public CDialogBase {
 
   // The settings sheet's page last active, for its next opening in this run.
   int settings_page_ = 0;
+  bool settings_open_ = false;  // one sheet at a time (the tray menu stays usable meanwhile)
 
   bool set_up_ = false;          // the set-up has run to its end
   bool asking_to_exit_ = false;  // the exit question is open

@@ -8,12 +8,15 @@
 namespace tintara {
 
 void CTintaraDlg::RunSettingsSheet() {
+  if (settings_open_) return;
+  settings_open_ = true;
   {
     CPropertySheetWithLogoDlg sheet(settings_, app_.ColorSchemes(),
                                     [this] { return app_.RegisterPickHotKey(Handle()); },
                                     settings_page_);
     sheet.DoModal(Handle());
   }
+  settings_open_ = false;
   // Whichever button closed it: an apply may have gone through before a Cancel.
   ReapplySettings();
 }
