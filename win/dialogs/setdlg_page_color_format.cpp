@@ -51,7 +51,9 @@ bool CSetdlgPageColorFormat::OnApply() {
     const bool chosen = index >= 0 && static_cast<std::size_t>(index) < entries_[i].size();
     settings_.*kFormatChoices[i].setting = chosen ? entries_[i][static_cast<std::size_t>(index)] : "";
   }
-  Fill();
+  // Filled again as on activation, once the sheet has finished applying every page (the
+  // maintenance page's list among them).
+  PostMessageW(Handle(), kActivatedMessage, 0, 0);
   return true;
 }
 

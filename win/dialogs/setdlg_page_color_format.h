@@ -1,7 +1,8 @@
 #pragma once
 // "颜色格式": the format each use of colour text takes, chosen from the format list (paste and
 // input only from the two formats that read back). Filled each time the page becomes active
-// and after each apply, so that the maintenance page's edits show up.
+// and after each apply, so that the maintenance page's edits show up (which an Apply that
+// keeps the sheet open makes visible at once).
 
 #include <array>
 #include <string>
