@@ -175,7 +175,8 @@ std::optional<UserMessage> ApplyGeneralPage(const GeneralPageValues& values, Set
                                             std::vector<ColorScheme>& schemes,
                                             const FileExists& exists) {
   settings.AutoBackupData = values.auto_backup;
-  settings.AutoBackupDataTimes = CorrectNumber(NumberField::kBackupCount, values.backup_times).value;
+  settings.AutoBackupDataTimes =
+      CorrectNumber(NumberField::kBackupCount, values.backup_times).value;
   settings.BackgroundPath = values.background_path;
   settings.ColorStyleSetting = InitialSchemeIndex(schemes, values.scheme);
   if (IsOwnScheme(schemes, values.scheme)) {

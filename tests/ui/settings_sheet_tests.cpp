@@ -6,6 +6,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,9 @@ constexpr int kZoomHintFormat = 1144;
 constexpr int kFormatList = 1150;
 constexpr int kFormatEdit = 1151;
 constexpr int kAddFormat = 1152;
+constexpr int kDeleteFormat = 1154;
+constexpr int kDefaultFormatsButton = 1157;
+constexpr std::string_view kQuestionCaption = "询问 - Huemira";  // string 32829
 constexpr int kValueList = 1179;  // the main window's
 constexpr int kRedEdit = 1006;     // the main window's
 constexpr int kInvertCommand = 32807;
@@ -72,6 +76,13 @@ class SettingsSheetTest : public TintaraTest {
     ASSERT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
     main_ = WaitForMainWindow(*process_);
     ASSERT_NE(main_, nullptr);
+  }
+
+  // Starts the program, opens the sheet and shows page `index`; nullptr when any step failed.
+  HWND StartOnPage(int index, std::string_view ini = kQuietIni) {
+    Start(ini);
+    if (!main_ || !OpenSheet()) return nullptr;
+    return ShowPage(index);
   }
 
   // Opens the sheet by `command` and waits for it and its page.
@@ -159,7 +170,8 @@ TEST_F(SettingsSheetTest, EveryPageShowsAndTheSheetReopensOnTheLastOne) {
   // when it has been handled.
   ASSERT_TRUE(PostCommand(main_, kTraySettingsCommand));
   ASSERT_TRUE(PostCommand(main_, kInvertCommand));
-  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(main_, kRedEdit)) == "204"; }, kDialogTimeout));
+  EXPECT_TRUE(
+      WaitFor([&] { return WindowText(Control(main_, kRedEdit)) == "204"; }, kDialogTimeout));
   int sheets = 0;
   for (HWND window : TopLevelWindows(process_->Id())) sheets += WindowText(window) == kSheetTitle;
   EXPECT_EQ(sheets, 1);
@@ -223,7 +235,8 @@ bool CanRegister(UINT modifiers, UINT key) {
 }
 
 void SetHotKeyField(HWND page, WORD key, BYTE field_flags) {
-  ASSERT_TRUE(SendWithTimeout(Control(page, kPickHotKey), HKM_SETHOTKEY, MAKEWORD(key, field_flags)));
+  ASSERT_TRUE(
+      SendWithTimeout(Control(page, kPickHotKey), HKM_SETHOTKEY, MAKEWORD(key, field_flags)));
 }
 
 TEST_F(SettingsSheetTest, TheHotKeyChangedOnThePageIsTakenAtOnce) {
@@ -263,9 +276,7 @@ TEST_F(SettingsSheetTest, AHotKeyTakenElsewhereIsRefusedAndTheOldOneKept) {
 }
 
 TEST_F(SettingsSheetTest, ATemplateWithAnAtSurvivesTheApplyAndTheNextStart) {
-  Start();
-  OpenSheet();
-  HWND page = ShowPage(kMaintainPage);
+  HWND page = StartOnPage(kMaintainPage);
   ASSERT_NE(page, nullptr);
   ASSERT_TRUE(SetWindowTextGbk(Control(page, kFormatEdit), "%R@%G"));
   ASSERT_TRUE(PressButton(page, kAddFormat));
@@ -348,9 +359,7 @@ TEST_F(SettingsSheetTest, MissingFilesAreToldAndEmptied) {
 }
 
 TEST_F(SettingsSheetTest, GeneralChoicesReachTheFileAndEnterDoesNotCloseThePage) {
-  Start();
-  OpenSheet();
-  HWND page = ShowPage(kGeneralPage);
+  HWND page = StartOnPage(kGeneralPage);
   ASSERT_NE(page, nullptr);
   HWND dont_save = Control(page, kDontSaveColor);
   ASSERT_TRUE(SendWithTimeout(dont_save, BM_CLICK));
@@ -374,6 +383,52 @@ TEST_F(SettingsSheetTest, GeneralChoicesReachTheFileAndEnterDoesNotCloseThePage)
   EXPECT_EQ(IniValue("ColorStyleSetting"), "1");
 }
 
+// The system colour chooser once its set-up has filled its red, green and blue edits.
+constexpr int kChooserRedId = 706;
+constexpr int kChooserGreenId = 707;
+constexpr int kChooserBlueId = 708;
+HWND WaitForChooser(DWORD process_id) {
+  return WaitForValue(
+      [&]() -> HWND {
+        for (HWND window : TopLevelWindows(process_id)) {
+          if (IsWindowVisible(window) && !WindowText(Control(window, kChooserRedId)).empty()) {
+            return window;
+          }
+        }
+        return nullptr;
+      },
+      kDialogTimeout);
+}
+
+TEST_F(SettingsSheetTest, TheOwnSchemeTakesTheChosenColours) {
+  HWND page = StartOnPage(kGeneralPage);
+  ASSERT_NE(page, nullptr);
+  HWND schemes = Control(page, kSchemeList);
+  ASSERT_TRUE(SendWithTimeout(schemes, CB_SETCURSEL, 8, 0));  // "自定义", the last
+  ASSERT_TRUE(SendWithTimeout(page, WM_COMMAND, MAKEWPARAM(kSchemeList, CBN_SELCHANGE),
+                              reinterpret_cast<LPARAM>(schemes)));
+  ASSERT_TRUE(IsWindowEnabled(Control(page, kSchemeFirstColor)));
+  ASSERT_TRUE(PressButton(page, kSchemeFirstColor));
+  HWND chooser = WaitForChooser(process_->Id());
+  ASSERT_NE(chooser, nullptr) << "no colour chooser";
+  // It starts at the scheme's first colour, RGB(102, 156, 102).
+  EXPECT_EQ(WindowText(Control(chooser, kChooserRedId)), "102");
+  EXPECT_EQ(WindowText(Control(chooser, kChooserGreenId)), "156");
+  ASSERT_TRUE(SetWindowTextGbk(Control(chooser, kChooserRedId), "1"));
+  ASSERT_TRUE(SetWindowTextGbk(Control(chooser, kChooserGreenId), "2"));
+  ASSERT_TRUE(SetWindowTextGbk(Control(chooser, kChooserBlueId), "3"));
+  ASSERT_TRUE(PressButton(chooser, IDOK));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindow(chooser); }, kDialogTimeout));
+  Screenshot(sheet_, "own-scheme");
+  CloseSheet(IDOK);
+  Exit();
+  EXPECT_EQ(IniValue("ColorStyleSetting"), "8");
+  const std::string stored = IniValue("OptionColorStyleSetting");
+  const std::string own = "|自定义:197121:15990779";  // RGB(1, 2, 3) and the second kept
+  EXPECT_EQ(stored.substr(stored.size() - std::min(stored.size(), own.size())), own)
+      << GbkToUtf8(stored);
+}
+
 // A press on one half of the spin button beside the backup count.
 bool PressSpin(HWND spin, bool up) {
   RECT rect{};
@@ -384,9 +439,7 @@ bool PressSpin(HWND spin, bool up) {
 }
 
 TEST_F(SettingsSheetTest, TheBackupSpinStopsAtItsBoundsWithItsBox) {
-  Start(std::string(kQuietIni) + "AutoBackupDataTimes=9\n");
-  OpenSheet();
-  HWND page = ShowPage(kGeneralPage);
+  HWND page = StartOnPage(kGeneralPage, std::string(kQuietIni) + "AutoBackupDataTimes=9\n");
   ASSERT_NE(page, nullptr);
   HWND count = Control(page, kBackupTimes);
   HWND spin = Control(page, kBackupTimesSpin);
@@ -405,6 +458,29 @@ TEST_F(SettingsSheetTest, TheBackupSpinStopsAtItsBoundsWithItsBox) {
   CloseSheet(IDOK);
   Exit();
   EXPECT_EQ(IniValue("AutoBackupDataTimes"), "0");
+}
+
+TEST_F(SettingsSheetTest, AFormatInUseStaysAndTheDefaultsComeBackOnYes) {
+  HWND page =
+      StartOnPage(kMaintainPage, std::string(kQuietIni) +
+                                     "ClipboardColorFormat=%R,%G,%B\nColorFormats=%R,%G,%B@mine\n");
+  ASSERT_NE(page, nullptr);
+  HWND list = Control(page, kFormatList);
+  ASSERT_TRUE(SendWithTimeout(list, LB_SETCURSEL, 0, 0));
+  ASSERT_TRUE(PressButton(page, kDeleteFormat));
+  ExpectBox(kErrorCaption, "对不起，当前颜色格式正在被使用，不能删除！", "delete-in-use");
+  EXPECT_EQ(ListBoxLines(list), (std::vector<std::string>{"%R,%G,%B", "mine"}));
+  ASSERT_TRUE(PressButton(page, kDefaultFormatsButton));
+  HWND question = WaitForMessageBox(*process_, kQuestionCaption);
+  ASSERT_NE(question, nullptr);
+  AnswerMessageBox(question,
+                   "删除所有的自定义颜色格式并恢复默认的颜色格式吗？\n（所有的颜色显示都将恢复为使用默认的颜色格式）",
+                   IDYES, "restore-question");
+  EXPECT_TRUE(WaitFor([&] { return ListBoxLines(list) == kDefaultFormatRows; }, kDialogTimeout));
+  CloseSheet(IDOK);
+  Exit();
+  EXPECT_EQ(IniValue("ColorFormats"), kDefaultFormats);
+  EXPECT_EQ(IniValue("ClipboardColorFormat"), "");
 }
 
 // Broken schemes and format lists: each page still opens on what could be read.

@@ -21,7 +21,8 @@ void CDlgsetMaintainInterface::ShowRows() const {
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(row).c_str()));
   }
   const std::optional<std::size_t> selected = page_.Selected();
-  SendMessageW(list, LB_SETCURSEL, selected ? static_cast<WPARAM>(*selected) : static_cast<WPARAM>(-1), 0);
+  SendMessageW(list, LB_SETCURSEL,
+               selected ? static_cast<WPARAM>(*selected) : static_cast<WPARAM>(-1), 0);
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }

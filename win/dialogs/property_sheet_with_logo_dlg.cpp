@@ -102,7 +102,8 @@ bool CPropertySheetWithLogoDlg::SwallowsKey(const MSG& message) const {
 LRESULT CALLBACK CPropertySheetWithLogoDlg::LogoProc(HWND window, UINT message, WPARAM wp,
                                                      LPARAM lp, UINT_PTR, DWORD_PTR reference) {
   const LRESULT result = DefSubclassProc(window, message, wp, lp);
-  if (message == WM_PAINT) reinterpret_cast<const CPropertySheetWithLogoDlg*>(reference)->PaintLogo();
+  if (message == WM_PAINT)
+    reinterpret_cast<const CPropertySheetWithLogoDlg*>(reference)->PaintLogo();
   return result;
 }
 

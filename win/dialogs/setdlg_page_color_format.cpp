@@ -49,7 +49,8 @@ bool CSetdlgPageColorFormat::OnApply() {
   for (std::size_t i = 0; i < kFormatChoices.size(); ++i) {
     const auto index = SendMessageW(Item(kFormatChoices[i].control_id), CB_GETCURSEL, 0, 0);
     const bool chosen = index >= 0 && static_cast<std::size_t>(index) < entries_[i].size();
-    settings_.*kFormatChoices[i].setting = chosen ? entries_[i][static_cast<std::size_t>(index)] : "";
+    settings_.*kFormatChoices[i].setting =
+        chosen ? entries_[i][static_cast<std::size_t>(index)] : "";
   }
   // Filled again as on activation, once the sheet has finished applying every page (the
   // maintenance page's list among them).

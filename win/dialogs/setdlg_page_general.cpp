@@ -36,7 +36,8 @@ void CSetdlgPageGeneral::OnInit() {
   SendMessageW(Item(IDC_BACKUP_TIMES), EM_LIMITTEXT, 2, 0);
   // A hand-edited count outside 0..10 shows as the bound the apply would store.
   SetText(Item(IDC_BACKUP_TIMES),
-          std::to_string(CorrectNumber(NumberField::kBackupCount, settings_.AutoBackupDataTimes).value));
+          std::to_string(
+              CorrectNumber(NumberField::kBackupCount, settings_.AutoBackupDataTimes).value));
   SetText(Item(IDC_BACKGROUND_PATH), settings_.BackgroundPath);
   EnableDefaultBackground();
   EnableBackupCount();

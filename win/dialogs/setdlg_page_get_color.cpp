@@ -134,8 +134,8 @@ void CSetdlgPageGetColor::ShowCursorPreview() {
     if (style == kCustomCursorStyle) {
       const std::wstring path = ToWide(GetText(Item(IDC_PICK_CURSOR_FILE)));
       if (!path.empty()) {
-        from_file = static_cast<HCURSOR>(
-            LoadImageW(nullptr, path.c_str(), IMAGE_CURSOR, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+        from_file = static_cast<HCURSOR>(LoadImageW(nullptr, path.c_str(), IMAGE_CURSOR, 0, 0,
+                                                    LR_LOADFROMFILE | LR_DEFAULTSIZE));
       }
       shown = from_file;
     } else {

@@ -56,7 +56,9 @@ void CSettingsPage::SetCheck(int id, bool on) const {
   CheckDlgButton(Handle(), id, on ? BST_CHECKED : BST_UNCHECKED);
 }
 
-bool CSettingsPage::Checked(int id) const { return IsDlgButtonChecked(Handle(), id) == BST_CHECKED; }
+bool CSettingsPage::Checked(int id) const {
+  return IsDlgButtonChecked(Handle(), id) == BST_CHECKED;
+}
 
 void CSettingsPage::Show(const UserMessage& message) const { ShowUserMessage(Sheet(), message); }
 

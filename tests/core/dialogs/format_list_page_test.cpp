@@ -29,7 +29,8 @@ struct Step {
   std::optional<UserMessage> box;
 };
 
-std::optional<UserMessage> RunStep(FormatListPage& page, const Step& step, const Settings& settings) {
+std::optional<UserMessage> RunStep(FormatListPage& page, const Step& step,
+                                   const Settings& settings) {
   page.Select(step.selected);
   switch (step.op) {
     case Op::kAdd: return page.Add(step.text);
@@ -88,8 +89,9 @@ TEST(FormatListPageTest, OnlyAChangeMarksThePage) {
 }
 
 TEST(FormatListPageTest, InUseMeansTheFourFormatsThatReadOrShowColours) {
-  for (std::string Settings::*in_use : {&Settings::ClipboardColorFormat, &Settings::InputColorFormat,
-                                        &Settings::PasteColorFormat, &Settings::TooltipColorFormat}) {
+  for (std::string Settings::*in_use :
+       {&Settings::ClipboardColorFormat, &Settings::InputColorFormat, &Settings::PasteColorFormat,
+        &Settings::TooltipColorFormat}) {
     Settings settings;
     settings.*in_use = "%R";
     FormatListPage page("%R@%G");
@@ -113,8 +115,8 @@ TEST(FormatListPageTest, RestoreGivesTheBuiltInListAndEmptiesTheFormatsInUse) {
   EXPECT_EQ(page.Rows(), SplitFormatList(kDefaultColorFormats));
   EXPECT_EQ(page.Rows().size(), 8u);
   EXPECT_TRUE(page.Changed());
-  EXPECT_EQ(settings.ClipboardColorFormat + settings.TooltipColorFormat + settings.PasteColorFormat +
-                settings.InputColorFormat,
+  EXPECT_EQ(settings.ClipboardColorFormat + settings.TooltipColorFormat +
+                settings.PasteColorFormat + settings.InputColorFormat,
             "");
   EXPECT_EQ(settings.ZoomHintColorFormat, "%R");
   EXPECT_EQ(page.StoredList(), kDefaultColorFormats);

@@ -89,7 +89,8 @@ TEST(CheckTablesTest, EveryBoxHasItsOwnControlAndSetting) {
   EXPECT_EQ(std::find(members.begin(), members.end(), &Settings::AutoBackupData), members.end());
 }
 
-const std::vector<ColorScheme> kDefaultSchemes = ParseColorSchemes(Settings{}.OptionColorStyleSetting);
+const std::vector<ColorScheme> kDefaultSchemes =
+    ParseColorSchemes(Settings{}.OptionColorStyleSetting);
 
 TEST(GeneralPageTest, OnlyTheLastSchemeIsTheUsersOwn) {
   EXPECT_TRUE(IsOwnScheme(kDefaultSchemes, 8));
@@ -130,8 +131,9 @@ TEST(GeneralPageTest, AMissingBackgroundFailsTheApplyAndIsEmptied) {
     Settings settings;
     std::vector<ColorScheme> schemes = kDefaultSchemes;
     const GeneralPageValues values{true, 5, path, 2, 0, 0};
-    const auto box = ApplyGeneralPage(values, settings, schemes,
-                                      Existing(exists ? std::set<std::string>{path} : std::set<std::string>{}));
+    const auto box =
+        ApplyGeneralPage(values, settings, schemes,
+                         Existing(exists ? std::set<std::string>{path} : std::set<std::string>{}));
     EXPECT_EQ(box, exists ? std::nullopt : Error("对不起，下列文件不存在！\n" + path));
     EXPECT_EQ(settings.BackgroundPath, exists ? path : "");
     // The other values are applied either way.
@@ -166,7 +168,8 @@ TEST(GetColorPageTest, TheStartCursorResolvesOrBecomesTheCross) {
     settings.CursorStyleOfGettingColor = c.style;
     settings.UserCursorFile = c.file;
     const CursorChoice choice = ChooseStartCursor(
-        settings, Existing(c.file_exists ? std::set<std::string>{c.file} : std::set<std::string>{}));
+        settings,
+        Existing(c.file_exists ? std::set<std::string>{c.file} : std::set<std::string>{}));
     EXPECT_EQ(choice.index, c.index) << c.style << c.file;
     EXPECT_EQ(choice.browse_enabled, c.browse) << c.style << c.file;
     EXPECT_EQ(choice.changed, c.changed) << c.style << c.file;
