@@ -40,6 +40,7 @@ constexpr int kZoomSize = 1129;
 constexpr int kZoomWidth = 1130;
 constexpr int kUndoSteps = 1128;
 constexpr int kDontSaveColor = 1106;
+constexpr int kIsTopMost = 1109;
 constexpr int kBackupTimes = 1110;
 constexpr int kBackupTimesSpin = 1111;
 constexpr int kBackgroundPath = 1115;
@@ -361,8 +362,11 @@ TEST_F(SettingsSheetTest, MissingFilesAreToldAndEmptied) {
 TEST_F(SettingsSheetTest, GeneralChoicesReachTheFileAndEnterDoesNotCloseThePage) {
   HWND page = StartOnPage(kGeneralPage);
   ASSERT_NE(page, nullptr);
+  const auto top_most = [&] { return (GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  ASSERT_TRUE(top_most());
   HWND dont_save = Control(page, kDontSaveColor);
   ASSERT_TRUE(SendWithTimeout(dont_save, BM_CLICK));
+  ASSERT_TRUE(SendWithTimeout(Control(page, kIsTopMost), BM_CLICK));
   ASSERT_TRUE(SendWithTimeout(Control(page, kSchemeList), CB_SETCURSEL, 1, 0));  // "红色"
   // Enter on the general page is swallowed; the sheet stays open.
   ASSERT_TRUE(PostKey(dont_save, VK_RETURN));
@@ -378,8 +382,11 @@ TEST_F(SettingsSheetTest, GeneralChoicesReachTheFileAndEnterDoesNotCloseThePage)
   ASSERT_TRUE(PostKey(Control(page, kUndoSteps), VK_RETURN));
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(sheet_); }, kDialogTimeout)) << "Enter did not close";
   sheet_ = nullptr;
+  // The main window follows at once.
+  EXPECT_TRUE(WaitFor([&] { return !top_most(); }, kDialogTimeout)) << "still top-most";
   Exit();
   EXPECT_EQ(IniValue("DontSaveColor"), "1");
+  EXPECT_EQ(IniValue("IsTopMost"), "0");
   EXPECT_EQ(IniValue("ColorStyleSetting"), "1");
 }
 
