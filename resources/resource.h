@@ -17,6 +17,11 @@
 #define IDD_SELECT_GROUP 239
 #define IDD_PALETTE 231
 #define IDD_COMMON_COLORS 242
+// The settings sheet's pages, in the sheet's order.
+#define IDD_SETTINGS_GENERAL 300
+#define IDD_SETTINGS_GET_COLOR 301
+#define IDD_SETTINGS_COLOR_FORMAT 302
+#define IDD_SETTINGS_MAINTAIN_FORMATS 303
 
 // Icons, bitmaps and cursors.
 #define IDI_TINTARA 130
@@ -156,6 +161,57 @@
 #define IDC_COMMON_CODE 1134
 #define IDC_COMMON_CHOOSE 1135
 #define IDC_COMMON_TEST_AREA 1136
+// Settings sheet, general page (the check boxes' ids are also in core/dialogs/settings_sheet_ids.h).
+#define IDC_LET_MULTIPLE_RUN 1100
+#define IDC_AUTO_BACKUP 1101
+#define IDC_CLOSE_TOOLTIP 1102
+#define IDC_SHOW_ADVANCED_OPTION 1103
+#define IDC_AUTO_SIMPLIFY_WINDOW 1104
+#define IDC_CONFIRM_BEFORE_EXIT 1105
+#define IDC_DONT_SAVE_COLOR 1106
+#define IDC_BEEP_WHEN_ERROR 1107
+#define IDC_SHOW_TRAY_WHEN_MINIMIZED 1108
+#define IDC_IS_TOP_MOST 1109
+#define IDC_BACKUP_TIMES 1110
+#define IDC_BACKUP_TIMES_SPIN 1111
+#define IDC_COLOR_SCHEME 1112
+#define IDC_SCHEME_FIRST_COLOR 1113
+#define IDC_SCHEME_SECOND_COLOR 1114
+#define IDC_BACKGROUND_PATH 1115
+#define IDC_BROWSE_BACKGROUND 1116
+#define IDC_DEFAULT_BACKGROUND 1117
+// Settings sheet, get-colour page.
+#define IDC_BUTTON_DOWN_WHEN_GET_COLOR 1120
+#define IDC_HIDE_WINDOW_WHEN_GET_COLOR 1121
+#define IDC_EXCHANGE_ENTER_AND_ESC 1122
+#define IDC_AUTO_MOVE_CURSOR 1123
+#define IDC_AUTO_COPY_WHILE_HIDDEN 1124
+#define IDC_AUTO_COPY_ON_DOUBLE_CLICK 1125
+#define IDC_AROUND_COLOR_MODE 1126
+#define IDC_PICK_HOT_KEY 1127
+#define IDC_UNDO_STEPS 1128
+#define IDC_ZOOM_SIZE 1129
+#define IDC_ZOOM_WIDTH 1130
+#define IDC_PICK_CURSOR 1131
+#define IDC_PICK_CURSOR_PREVIEW 1132
+#define IDC_PICK_CURSOR_FILE 1133
+#define IDC_BROWSE_PICK_CURSOR 1134
+// Settings sheet, colour-format page, in the order of its drop-downs.
+#define IDC_CLIPBOARD_FORMAT 1140
+#define IDC_PASTE_FORMAT 1141
+#define IDC_TOOLTIP_FORMAT 1142
+#define IDC_INPUT_FORMAT 1143
+#define IDC_ZOOM_HINT_FORMAT 1144
+#define IDC_AROUND_TITLE_FORMAT 1145
+// Settings sheet, format maintenance page.
+#define IDC_FORMAT_LIST 1150
+#define IDC_FORMAT_EDIT 1151
+#define IDC_ADD_FORMAT 1152
+#define IDC_MODIFY_FORMAT 1153
+#define IDC_DELETE_FORMAT 1154
+#define IDC_FORMAT_UP 1155
+#define IDC_FORMAT_DOWN 1156
+#define IDC_DEFAULT_FORMATS 1157
 
 // System menu items added by the main window (below 0xF000, apart from the SC_ range).
 #define IDM_ABOUTBOX 16

@@ -123,6 +123,10 @@ void MainWindowModel::SetUndoCapacity(int capacity) {
   for (ColorHistory& history : histories_) history.SetCapacity(capacity);
 }
 
+void MainWindowModel::ReloadColorFormats() {
+  colorFormats_ = SplitFormatList(settings_.ColorFormats);
+}
+
 int MainWindowModel::ShownValue(int index) const {
   return index == kComponentRate ? transparency_ : ShownComponentValue(current_, index);
 }

@@ -127,6 +127,9 @@ class MainWindowModel {
   void Redo();
   // After the settings sheet: every history takes the new capacity if it changed.
   void SetUndoCapacity(int capacity);
+  // After the settings sheet: the value list takes its templates from ColorFormats again (the
+  // next refresh shows them).
+  void ReloadColorFormats();
 
   // --- Component edits and slider ---
 

@@ -83,10 +83,7 @@ class MainWindowTest : public TintaraTest {
   }
 
   // Ends the program the way the system menu's Close does (no question in kQuietIni).
-  void Exit() {
-    ASSERT_TRUE(PostSystemClose(main_));
-    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
-  }
+  void Exit() { ExitQuietly(*process_, main_); }
 
   HWND Item(int id) const { return Control(main_, id); }
   std::string Text(int id) const { return WindowText(Item(id)); }
@@ -120,14 +117,10 @@ class MainWindowTest : public TintaraTest {
 
   // The box of the process with this caption: expects its text, presses OK.
   void ExpectBox(std::string_view caption, std::string_view text, std::string_view label) {
-    HWND box = WaitForMessageBox(*process_, caption);
-    ASSERT_NE(box, nullptr);
-    AnswerMessageBox(box, text, IDOK, label);
+    ExpectMessageBox(*process_, caption, text, label);
   }
 
-  void ExpectNoBox() const {
-    EXPECT_TRUE(MessageBoxes(process_->Id()).empty()) << "a message box is open";
-  }
+  void ExpectNoBox() { ExpectNoMessageBox(*process_); }
 
   AppUnderTest* app_ = nullptr;
   AppProcess* process_ = nullptr;

@@ -208,6 +208,22 @@ void TintaraTest::AnswerMessageBox(HWND box, std::wstring_view text, int button,
       << "the message box did not close";
 }
 
+void TintaraTest::ExpectMessageBox(const AppProcess& process, std::string_view caption,
+                                   std::string_view text, std::string_view label) {
+  HWND box = WaitForMessageBox(process, caption);
+  ASSERT_NE(box, nullptr);
+  AnswerMessageBox(box, text, IDOK, label);
+}
+
+void TintaraTest::ExpectNoMessageBox(const AppProcess& process) {
+  EXPECT_TRUE(MessageBoxes(process.Id()).empty()) << "a message box is open";
+}
+
+void TintaraTest::ExitQuietly(const AppProcess& process, HWND main_window) {
+  ASSERT_TRUE(PostSystemClose(main_window));
+  EXPECT_TRUE(process.WaitForExit(kExitTimeout)) << "the program did not end";
+}
+
 bool TintaraTest::ExitWithYes(const AppProcess& process, HWND main_window) {
   if (!PostSystemClose(main_window)) {
     ADD_FAILURE() << "cannot post the close command";

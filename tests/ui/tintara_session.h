@@ -59,6 +59,14 @@ class TintaraTest : public ::testing::Test {
   void AnswerMessageBox(HWND box, std::string_view text, int button, std::string_view label);
   void AnswerMessageBox(HWND box, std::wstring_view text, int button, std::string_view label);
 
+  // The box of the process with this caption: expects its text, presses OK.
+  void ExpectMessageBox(const AppProcess& process, std::string_view caption,
+                        std::string_view text, std::string_view label);
+  void ExpectNoMessageBox(const AppProcess& process);
+  // Closes the main window as the system menu does and waits for the process to end, for
+  // settings that close without asking.
+  void ExitQuietly(const AppProcess& process, HWND main_window);
+
   // Closes the main window as the system menu does, answers "确认退出程序吗？" with Yes and waits
   // for the process to end (the settings are written then).
   bool ExitWithYes(const AppProcess& process, HWND main_window);

@@ -35,6 +35,8 @@ class CTintaraApp {
   ColorCollection& GetCollection() { return collection_; }
   // The interface colour schemes, "无" first; ColorStyleSetting numbers the one in use.
   const std::vector<ColorScheme>& ColorSchemes() const { return color_schemes_; }
+  // The settings sheet edits the user's own scheme; written back when the program ends.
+  std::vector<ColorScheme>& ColorSchemes() { return color_schemes_; }
 
   // The main window's set-up is done: the splash may close.
   void MarkMainWindowReady() { splash_.MarkReady(); }

@@ -1,5 +1,7 @@
 #include "win/controls/dialog_base.h"
 
+#include <prsht.h>
+
 #include "win/controls/control_base.h"
 #include "win/controls/scheme_menu.h"
 
@@ -136,6 +138,11 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wp, L
     self->ended_ = true;
   }
   return result;
+}
+
+INT_PTR CALLBACK CDialogBase::PageDialogProc(HWND window, UINT message, WPARAM wp, LPARAM lp) {
+  if (message == WM_INITDIALOG) lp = reinterpret_cast<const PROPSHEETPAGEW*>(lp)->lParam;
+  return DialogProc(window, message, wp, lp);
 }
 
 }  // namespace tintara

@@ -41,6 +41,11 @@ class CDialogBase {
   HWND Handle() const { return window_; }
   HWND Item(int id) const { return GetDlgItem(window_, id); }
 
+  // The dialog procedure of a property page made from this object: its WM_INITDIALOG carries
+  // the page's PROPSHEETPAGE, whose lParam is the object. The sheet creates and destroys the
+  // window; DoModal is not used.
+  static INT_PTR CALLBACK PageDialogProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
+
  protected:
   virtual INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) = 0;
   // True when the message was dealt with and must not be dispatched.

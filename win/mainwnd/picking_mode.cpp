@@ -64,8 +64,10 @@ void CPickingMode::ReleaseCursor() {
 void CPickingMode::CreateMagnifier(HWND main) {
   main_ = main;
   zoom_.Create(main, this);
-  zoom_.Configure(settings_.ZoomWidth, settings_.ZoomSize);
+  ConfigureMagnifier();
 }
+
+void CPickingMode::ConfigureMagnifier() { zoom_.Configure(settings_.ZoomWidth, settings_.ZoomSize); }
 
 void CPickingMode::Destroy() {
   machine_.Abandon();

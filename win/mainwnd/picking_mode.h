@@ -35,6 +35,8 @@ class CPickingMode : public CZoomWnd::InputListener {
   void LoadPickCursor(HWND main);
   // Creates the magnifier hidden, sized from ZoomWidth and ZoomSize.
   void CreateMagnifier(HWND main);
+  // Gives the magnifier ZoomWidth and ZoomSize again (after the settings sheet).
+  void ConfigureMagnifier();
   // The exit sequence (also the end of the Windows session): a pick still running leaves the
   // mode settings as they were before it, the magnifier goes, and the cursor with it.
   void Destroy();

@@ -24,7 +24,7 @@
 #include "win/picking/color_around_wnd.h"
 #include "win/picking/compact_color_dlg.h"
 #include "win/picking/region_pick_dlg.h"
-#include "win/platform/choose_color.h"
+#include "win/platform/common_dialogs.h"
 #include "win/dialogs/dlg_colors.h"
 #include "win/dialogs/dlg_common_colors.h"
 
@@ -119,6 +119,10 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // A colour handed back by one of the two: the current colour, with a history entry.
   void ApplyColorFromDialog(ColorValue color);
 
+  // The settings sheet and what it changed, applied to the windows (tintara_dlg_settings.cpp).
+  void RunSettingsSheet();
+  void ReapplySettings();
+
   CTintaraApp& app_;
   Settings& settings_;
   SavedColorList saved_colors_;
@@ -145,6 +149,10 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   CDlgCommonColors common_colors_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   CustomColors custom_colors_{};
+
+  // The settings sheet's page last active, for its next opening in this run.
+  int settings_page_ = 0;
+  bool settings_open_ = false;  // one sheet at a time (the tray menu stays usable meanwhile)
 
   bool set_up_ = false;          // the set-up has run to its end
   bool asking_to_exit_ = false;  // the exit question is open

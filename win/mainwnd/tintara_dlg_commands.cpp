@@ -6,7 +6,7 @@
 #include "resources/resource.h"
 #include "win/app/tintara_app.h"
 #include "win/mainwnd/user_message_box.h"
-#include "win/platform/choose_color.h"
+#include "win/platform/common_dialogs.h"
 
 namespace tintara {
 
@@ -30,6 +30,8 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_COLLECTION_WINDOW: collection_window_.Show(Handle()); return TRUE;
     case ID_PALETTE: TogglePalette(); return TRUE;
     case ID_COMMON_COLORS: ToggleCommonColors(); return TRUE;
+    case ID_SETTINGS:
+    case ID_TRAY_SETTINGS: RunSettingsSheet(); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;

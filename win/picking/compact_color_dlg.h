@@ -12,7 +12,7 @@
 #include "win/picking/color_around_wnd.h"
 #include "win/picking/screen_capture.h"
 #include "win/picking/zoom_wnd.h"
-#include "win/platform/choose_color.h"
+#include "win/platform/common_dialogs.h"
 
 namespace tintara {
 

@@ -63,6 +63,18 @@ const std::vector<std::string> kButton1Texts = {"51",  "157", "102", "149", "68%
                                                 "62%", "58",  "-41", "20",  "61%",
                                                 "19%", "41%", "38%", "52%"};
 
+TEST_F(MainWindowModelTest, TheValueListFollowsAChangedFormatListOnlyOnceReloaded) {
+  MainWindowModel& model = Start();
+  settings_.ColorFormats = "%R@@%G@JustDigital";
+  model.Refresh();
+  EXPECT_EQ(model.ValueList().size(), 8u);  // read once, as every refresh renders them all
+  model.ReloadColorFormats();
+  model.Refresh();
+  const std::vector<ValueListLine> lines = {{"[%R@%G]51@157", "51@157"},
+                                            {"[JustDigital]6724915", "6724915"}};
+  EXPECT_EQ(model.ValueList(), lines);
+}
+
 TEST_F(MainWindowModelTest, StartShowsTheActiveButtonInEveryModel) {
   MainWindowModel& model = Start();
   EXPECT_EQ(model.CurrentValue(), kButton1);
