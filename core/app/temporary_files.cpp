@@ -25,6 +25,19 @@ bool HasAsciiAt(const NativeString& text, std::size_t pos, std::string_view asci
 
 bool IsDigit(NativeString::value_type c) { return c >= '0' && c <= '9'; }
 
+// The process id written in text[begin, end): digits only, no leading zero, 32 bits.
+std::optional<std::uint32_t> ProcessIdIn(const NativeString& text, std::size_t begin,
+                                         std::size_t end) {
+  if (begin >= end || end - begin > kMaxIdDigits || text[begin] == '0') return std::nullopt;
+  std::uint64_t id = 0;
+  for (std::size_t i = begin; i < end; ++i) {
+    if (!IsDigit(text[i])) return std::nullopt;
+    id = id * 10 + static_cast<std::uint64_t>(text[i] - '0');
+  }
+  if (id > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
+  return static_cast<std::uint32_t>(id);
+}
+
 }  // namespace
 
 fs::Path TemporaryPathFor(const fs::Path& target, std::uint32_t processId) {
@@ -49,15 +62,27 @@ std::optional<std::uint32_t> TemporaryFileWriter(const fs::Path& fileName) {
   if (!idFits || idBegin <= kMark.size() || !HasAsciiAt(name, idBegin - kMark.size(), kMark)) {
     return std::nullopt;
   }
-  std::uint64_t id = 0;
-  for (std::size_t i = idBegin; i < idEnd; ++i) id = id * 10 + static_cast<std::uint64_t>(name[i] - '0');
-  if (id > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
-  return static_cast<std::uint32_t>(id);
+  return ProcessIdIn(name, idBegin, idEnd);
 }
 
-void RemoveStaleTemporaryFiles(const fs::Path& directory) {
+std::optional<std::uint32_t> EarlierTemporaryFileWriter(const fs::Path& fileName,
+                                                        std::span<const fs::Path> ownFiles) {
+  constexpr std::string_view kEarlierMark = ".tmp";
+  const NativeString name = fileName.filename().native();
+  for (const fs::Path& own : ownFiles) {
+    const NativeString& target = own.native();
+    if (name.size() > target.size() && name.compare(0, target.size(), target) == 0 &&
+        HasAsciiAt(name, target.size(), kEarlierMark)) {
+      return ProcessIdIn(name, target.size() + kEarlierMark.size(), name.size());
+    }
+  }
+  return std::nullopt;
+}
+
+void RemoveStaleTemporaryFiles(const fs::Path& directory, std::span<const fs::Path> ownFiles) {
   for (const fs::Path& name : fs::FileNamesIn(directory)) {
-    const std::optional<std::uint32_t> writer = TemporaryFileWriter(name);
+    std::optional<std::uint32_t> writer = TemporaryFileWriter(name);
+    if (!writer) writer = EarlierTemporaryFileWriter(name, ownFiles);
     if (writer && !fs::IsProcessRunning(*writer)) fs::RemoveFile(directory / name);
   }
 }

@@ -101,8 +101,11 @@ class AroundTest : public TintaraTest {
     const LONG screen_width = GetSystemMetrics(SM_CXSCREEN);
     for (HWND window : TopLevelWindows(process_->Id())) {
       if (GetWindow(window, GW_OWNER) != main_ || ClassName(window) != L"#32770") continue;
-      const bool framed = (GetWindowLongPtrW(window, GWL_STYLE) & WS_BORDER) != 0;
-      if (!covering_screen && !framed) continue;
+      // A thin frame and no caption: the magnifier has no frame, the palette, the common
+      // colours dialog and the compact window have captions or sizing frames.
+      const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+      const bool thin_frame = (style & (WS_CAPTION | WS_THICKFRAME)) == WS_BORDER;
+      if (!covering_screen && !thin_frame) continue;
       if ((SizeOf(window).cx >= screen_width) == covering_screen) return window;
     }
     return nullptr;

@@ -332,20 +332,14 @@ TEST_F(SettingsSheetTest, MissingFormatsAreToldAndReplacedByTheFirst) {
   EXPECT_EQ(IniValue("TooltipColorFormat"), "%R,%G,%B");
 }
 
-TEST_F(SettingsSheetTest, MissingFilesAreToldAndEmptied) {
-  Start(std::string(kQuietIni) + "CursorStyleOfGettingColor=0\nUserCursorFile=C:\\无此文件.cur\n");
+// A missing cursor file in the settings is told and forgotten by the main window's set-up
+// already (the picking tests show it), so the page meets it only as the background file typed
+// into it.
+TEST_F(SettingsSheetTest, AMissingBackgroundIsToldAndEmptied) {
+  Start(std::string(kQuietIni));
   OpenSheet();
-  ASSERT_TRUE(PostMessageW(sheet_, PSM_SETCURSEL, kGetColorPage, 0));
-  ExpectBox(kErrorCaption,
-            "对不起，下列自定义鼠标样式文件不存在，使用默认样式代替。\nC:\\无此文件.cur",
-            "cursor-file-missing");
-  HWND page = WaitForPage(kGetColorPage);
+  HWND page = ShowPage(kGeneralPage);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(Count(page, kPickCursor, CB_GETCURSEL), 1);  // "十字"
-  EXPECT_FALSE(IsWindowEnabled(Control(page, kBrowseCursor)));
-  Screenshot(sheet_, "cursor-replaced");
-
-  page = ShowPage(kGeneralPage);
   ASSERT_TRUE(SetWindowTextGbk(Control(page, kBackgroundPath), "C:\\没有的图片.jpg"));
   ASSERT_TRUE(PressButton(sheet_, IDOK));
   ExpectBox(kErrorCaption, "对不起，下列文件不存在！\nC:\\没有的图片.jpg", "background-missing");
@@ -355,8 +349,6 @@ TEST_F(SettingsSheetTest, MissingFilesAreToldAndEmptied) {
   ExpectNoBox();
   Exit();
   EXPECT_EQ(IniValue("BackgroundPath"), "");
-  EXPECT_EQ(IniValue("CursorStyleOfGettingColor"), "131");
-  EXPECT_EQ(IniValue("UserCursorFile"), "");
 }
 
 TEST_F(SettingsSheetTest, GeneralChoicesReachTheFileAndEnterDoesNotCloseThePage) {

@@ -269,10 +269,14 @@ TEST_F(ShellTest, StaleTemporaryFilesOfASaveGoAtStartAndNothingElse) {
       "Tintara.ini.tintara-" + ended + ".tmp",
       "SavedColors.dat.tintara-" + ended + ".tmp",
       "Tintara_bak0.tcf.tintara-" + ended + ".tmp",
+      // An earlier version's naming, after the program's own files.
+      "Tintara.tcf.tmp" + ended,
+      "Tintara_bak9.ini.tmp" + ended,
   };
   const std::vector<std::string> kept = {
       "Tintara.tcf.tintara-" + running + ".tmp",
-      "Tintara.tcf.tmp" + ended,
+      "notes.txt.tmp" + ended,
+      "Tintara.tcf.tmp0" + ended,
       "Tintara.tcf.tintara-" + ended + ".tmp.txt",
       "Tintara.tcf.tintara-0" + ended + ".tmp",
       "notes.tintara-" + ended + "x.tmp",

@@ -2,16 +2,36 @@
 
 #include <commctrl.h>
 
+#include <string_view>
+#include <vector>
+
 #include "core/app/backup.h"
 #include "core/app/file_system.h"
 #include "core/app/messages.h"
 #include "core/app/temporary_files.h"
+#include "core/collection/saved_color_list.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/mainwnd/tintara_dlg.h"
 
 namespace tintara {
 namespace {
+
+// The program's own files in the working directory, after which the start-up also removes the
+// temporary files an earlier version's interrupted saves left.
+std::vector<fs::Path> OwnFileNames(const fs::Path& application_name) {
+  std::vector<fs::Path> names;
+  for (const std::string_view extension : {kSettingsExtension, kCollectionExtension}) {
+    fs::Path live = application_name;
+    live += extension;
+    names.push_back(live);
+    for (unsigned slot = 0; slot < kMaxBackupSlots; ++slot) {
+      names.push_back(BackupSlotName(application_name, slot, extension));
+    }
+  }
+  names.emplace_back(kSavedColorsFileName);
+  return names;
+}
 
 // The core names string-table entries by id; the ids are the resources' own.
 static_assert(messages::kMainWindowTitle == IDS_MAIN_TITLE && messages::kErrorTitle == IDS_ERROR_TITLE &&
@@ -57,7 +77,7 @@ int CTintaraApp::Run() {
   if (EndsAsSecondCopy()) return 0;
 
   // Only the copy that goes on touches the working directory.
-  RemoveStaleTemporaryFiles(directory_);
+  RemoveStaleTemporaryFiles(directory_, OwnFileNames(application_name_));
   const PathMessage backup_error = RunAutomaticBackup(directory_, application_name_, settings_);
   if (!backup_error.empty()) ShowPlainMessage(ToWide(backup_error), MB_ICONSTOP);
   color_schemes_ = ParseColorSchemes(settings_.OptionColorStyleSetting);

@@ -87,11 +87,17 @@ TEST(TemporaryFilesTest, StaleOnesGoAndEverythingElseStays) {
   const std::map<std::string, std::string> stale = {
       {"Tintara.tcf.tintara-" + ended + ".tmp", "half a collection"},
       {"SavedColors.dat.tintara-" + ended + ".tmp", "1 2 "},
+      // The earlier naming, after the program's own files only.
+      {"Tintara.tcf.tmp" + ended, "half a collection of an earlier version"},
+      {"Tintara_bak3.ini.tmp" + ended, "half a backup of an earlier version"},
   };
   const std::map<std::string, std::string> kept = {
       {"Tintara.tcf", "[a]\r\n"},
       {"Tintara.ini.tintara-" + running + ".tmp", "a save in progress"},
-      {"Tintara.tcf.tmp" + ended, "the user's"},
+      {"Tintara.ini.tmp" + running, "an earlier version's save in progress"},
+      {"notes.txt.tmp" + ended, "the user's"},
+      {"Tintara.tcf.tmp0" + ended, "the user's"},
+      {"Tintara.tcf.tmp" + ended + "x", "the user's"},
       {"Tintara.tcf.tintara-" + ended + ".tmp.txt", "the user's"},
       {"Tintara.tcf.tintara-0" + ended + ".tmp", "the user's"},
   };
@@ -103,7 +109,8 @@ TEST(TemporaryFilesTest, StaleOnesGoAndEverythingElseStays) {
   std::filesystem::create_directories(dir / folder);
   dir.Write(folder + "/inner.tintara-" + ended + ".tmp", "elsewhere");
 
-  RemoveStaleTemporaryFiles(dir.Path());
+  const fs::Path own[] = {"Tintara.ini", "Tintara.tcf", "SavedColors.dat", "Tintara_bak3.ini"};
+  RemoveStaleTemporaryFiles(dir.Path(), own);
   EXPECT_EQ(dir.Files(), kept);
   EXPECT_TRUE(std::filesystem::is_directory(dir / folder));
   EXPECT_EQ(dir.Read(folder + "/inner.tintara-" + ended + ".tmp"), "elsewhere");
