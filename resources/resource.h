@@ -4,6 +4,7 @@
 // the UI tests find controls by them.
 
 // Dialog templates.
+#define IDD_ABOUTBOX 100
 #define IDD_SPLASH 141
 #define IDD_TINTARA_DIALOG 191
 // Picking: the surrounding colours and the region picking dialog.
@@ -13,12 +14,20 @@
 // Icons, bitmaps and cursors.
 #define IDI_TINTARA 130
 #define IDI_TRAY 265
+#define IDI_ABOUT 177
+// Pictures the picture loader decodes: the about box's ("BMP") and the built-in background
+// ("jpg").
+#define IDR_ABOUT_PICTURE 135
+#define IDR_BACKGROUND_PICTURE 269
 #define IDB_SPLASH 143
 #define IDC_CURSOR_CROSS 131
 #define IDC_CURSOR_HAND 140
 
 // Accelerator tables.
 #define IDR_MAIN_ACCELERATORS 144
+
+// Menus. The notification-area icon's menu has the icon's number.
+#define IDR_TRAY_MENU 219
 
 // String table.
 #define IDS_ABOUTBOX 101
@@ -35,10 +44,23 @@
 #define IDS_BAD_OVERLAY_COLOR 32817
 #define IDS_BAD_GET_COLOR 32818
 #define IDS_TIMER_FAILED 32821
+#define IDS_BACKGROUND_MISSING 32824
 #define IDS_FIRST_RUN_HINT 32826
 #define IDS_QUESTION_TITLE 32829
 #define IDS_SHOW_MAIN_MENU 32833
 #define IDS_WARNING_TITLE 32839
+#define IDS_ABOUT_LINK_TIP 33001
+#define IDS_LINK_OPEN_FAILED 33002
+
+// About dialog.
+#define IDC_ABOUT_PICTURE 1301
+#define IDC_ABOUT_SLOGAN 1302
+#define IDC_ABOUT_NAME 1303
+#define IDC_ABOUT_VERSION 1304
+#define IDC_ABOUT_LINE 1305
+#define IDC_ABOUT_LINK 1306
+#define IDC_ABOUT_THANKS 1307
+#define IDC_ABOUT_FREE 1308
 
 // Splash dialog.
 #define IDC_SPLASH_PICTURE 1002

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's icons, cursors and splash bitmap into resources/images/.
+"""Draws the program's icons, cursors and pictures into resources/images/, and the sample
+pictures of the UI tests into tests/ui/data/.
 
 Only the standard library is used, so the pictures can be rebuilt on any machine
 with a plain Python 3. Shapes are described by signed distance functions in pixel
@@ -14,7 +15,9 @@ import math
 import os
 import struct
 
-OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "resources", "images")
+ROOT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir)
+OUT_DIR = os.path.join(ROOT_DIR, "resources", "images")
+TEST_DATA_DIR = os.path.join(ROOT_DIR, "tests", "ui", "data")
 
 # Colours as (r, g, b) with components 0..255.
 INK = (38, 44, 56)            # outlines
@@ -440,6 +443,71 @@ def splash():
     return canvas
 
 
+def about_icon(size):
+    """Icon 177: the pipette over a colour wheel."""
+    canvas = Canvas(size, size)
+    if size <= 16:
+        centre, radius, outline = 6.0, 5.0, 1.0
+    else:
+        outline = 1.0 if size <= 32 else 1.5
+        centre, radius = size * 0.36, size * 0.31
+    wheel = sd_circle(centre, size - centre, radius)
+
+    def colour(x, y):
+        angle = math.atan2(y - (size - centre), x - centre) / (2 * math.pi)
+        distance = math.hypot(x - centre, y - (size - centre)) / radius
+        return hue_colour(angle, saturation=0.25 + 0.65 * clamp(distance, 0.0, 1.0))
+    canvas.paint(grown(wheel, outline), INK)
+    canvas.paint(wheel, colour)
+    if size <= 16:
+        lattice_pipette(canvas, 14, -5)
+    else:
+        _, _, (tip, end, tube) = APP_ICON_LAYOUT[size]
+        draw_pipette(canvas, tip, end, tube, outline)
+    return canvas
+
+
+def about_picture():
+    """Picture 135 (left of the about box, 30 x 75 dialog units): a hue column, the
+    pipette above it and the program's swatches below."""
+    width, height = 60, 150
+    canvas = Canvas(width, height)
+    canvas.paint(lambda x, y: -1.0, lambda x, y: lerp_colour((252, 253, 255), (214, 224, 238), y / height))
+    canvas.paint(sd_box(10.5, height / 2.0, 4.5, height / 2.0 - 8, 2.0),
+                 lambda x, y: hue_colour((y - 8) / (height - 16)))
+    swatches = ((204, 51, 51), (255, 153, 0), (51, 153, 102), (51, 102, 204))
+    for i, colour in enumerate(swatches):
+        box = sd_box(38.5, 88.5 + i * 14, 8.0, 5.5, 1.5)
+        canvas.paint(grown(box, 1.0), INK, 0.7)
+        canvas.paint(box, colour)
+    draw_pipette(canvas, (26, 66), (54, 12), 3.0, 1.2)
+    canvas.paint(grown(drop(25.5, 76.5, 2.4), 1.0), INK, 0.8)
+    canvas.paint(drop(25.5, 76.5, 2.4), LIQUID)
+    return canvas
+
+
+def background_picture():
+    """Picture 269: a quiet band of soft stripes in the program's colours."""
+    width, height = 192, 48
+    canvas = Canvas(width, height)
+
+    def colour(x, y):
+        wave = 0.5 + 0.5 * math.sin(x / 11.0 + math.sin(y / 9.0) * 1.7)
+        return lerp_colour((232, 238, 246), (205, 226, 214), wave * (1.0 - y / (height * 1.6)))
+    canvas.paint(lambda x, y: -1.0, colour)
+    return canvas
+
+
+def solid(width, height, colour):
+    canvas = Canvas(width, height)
+    canvas.paint(lambda x, y: -1.0, colour)
+    return canvas
+
+
+# The UI tests' sample pictures, one colour each so a test can tell which one was drawn.
+SAMPLE_COLOURS = {"jpg": (200, 40, 120), "gif": (30, 160, 90), "bmp": (40, 90, 210)}
+
+
 # --------------------------------------------------------------------------- file formats
 
 def dib_32(canvas):
@@ -496,9 +564,179 @@ def bmp_24(canvas):
     return head + info + bytes(pixels)
 
 
-def write(name, data):
+# --------------------------------------------------------------------------- JPEG
+
+# The example tables of the JPEG standard (Annex K): quantisation at quality 50 and the
+# Huffman code lengths and values for DC and AC coefficients, luminance then chrominance.
+JPEG_LUMA_Q = [16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55,
+               14, 13, 16, 24, 40, 57, 69, 56, 14, 17, 22, 29, 51, 87, 80, 62,
+               18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
+               49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99]
+JPEG_CHROMA_Q = [17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99,
+                 24, 26, 56, 99, 99, 99, 99, 99, 47, 66, 99, 99, 99, 99, 99, 99] + [99] * 32
+DC_LUMA = ([0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0], list(range(12)))
+DC_CHROMA = ([0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0], list(range(12)))
+AC_LUMA = ([0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 0x7d], bytes.fromhex(
+    "01020300041105122131410613516107227114328191a1082342b1c11552d1f02433627282090a161718191a"
+    "25262728292a3435363738393a434445464748494a535455565758595a636465666768696a737475767778797a"
+    "838485868788898a92939495969798999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6c7c8c9ca"
+    "d2d3d4d5d6d7d8d9dae1e2e3e4e5e6e7e8e9eaf1f2f3f4f5f6f7f8f9fa"))
+AC_CHROMA = ([0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 0x77], bytes.fromhex(
+    "000102031104052131061241510761711322328108144291a1b1c109233352f0156272d10a162434e125f1"
+    "1718191a262728292a35363738393a434445464748494a535455565758595a636465666768696a7374757677"
+    "78797a82838485868788898a92939495969798999aa2a3a4a5a6a7a8a9aab2b3b4b5b6b7b8b9bac2c3c4c5c6"
+    "c7c8c9cad2d3d4d5d6d7d8d9dae2e3e4e5e6e7e8e9eaf2f3f4f5f6f7f8f9fa"))
+# Coefficient order: along the anti-diagonals, alternating direction.
+ZIGZAG = sorted(range(64), key=lambda i: (i // 8 + i % 8, (i // 8) if (i // 8 + i % 8) % 2 else (i % 8)))
+DCT_COS = [[math.cos((2 * x + 1) * u * math.pi / 16) * (math.sqrt(0.5) if u == 0 else 1.0)
+            for x in range(8)] for u in range(8)]
+
+
+def huffman_codes(table):
+    """(code, length) per symbol from the code lengths, as the standard builds them."""
+    counts, symbols = table
+    codes, code, k = {}, 0, 0
+    for length in range(1, 17):
+        for _ in range(counts[length - 1]):
+            codes[symbols[k]] = (code, length)
+            code += 1
+            k += 1
+        code <<= 1
+    return codes
+
+
+class BitWriter:
+    def __init__(self):
+        self.out, self.acc, self.bits = bytearray(), 0, 0
+
+    def put(self, value, length):
+        self.acc = (self.acc << length) | (value & ((1 << length) - 1))
+        self.bits += length
+        while self.bits >= 8:
+            byte = (self.acc >> (self.bits - 8)) & 0xFF
+            self.out.append(byte)
+            if byte == 0xFF:
+                self.out.append(0)              # a data 0xFF is followed by a stuffed zero
+            self.bits -= 8
+
+    def flush(self):
+        if self.bits:
+            pad = 8 - self.bits
+            self.put((1 << pad) - 1, pad)       # the last byte is filled with one bits
+
+
+def scaled_quant(table, quality):
+    scale = 5000 // quality if quality < 50 else 200 - 2 * quality
+    return [clamp((q * scale + 50) // 100, 1, 255) for q in table]
+
+
+def fdct(block):
+    """The 8 x 8 forward DCT as two passes of the 1-D transform (rows, then columns)."""
+    rows = [[sum(block[y * 8 + x] * DCT_COS[u][x] for x in range(8)) for u in range(8)] for y in range(8)]
+    return [0.25 * sum(rows[y][u] * DCT_COS[v][y] for y in range(8)) for v in range(8) for u in range(8)]
+
+
+def magnitude(value):
+    """Bit count and bits of a coefficient as JPEG codes it."""
+    size = abs(value).bit_length()
+    return size, (value if value >= 0 else value + (1 << size) - 1)
+
+
+def jpeg(canvas, quality=90):
+    """A baseline JPEG, YCbCr without subsampling."""
+    w, h = canvas.width, canvas.height
+    quants = [scaled_quant(JPEG_LUMA_Q, quality), scaled_quant(JPEG_CHROMA_Q, quality)]
+    dc_codes = [huffman_codes(DC_LUMA), huffman_codes(DC_CHROMA)]
+    ac_codes = [huffman_codes(AC_LUMA), huffman_codes(AC_CHROMA)]
+    planes = [[0.0] * (w * h) for _ in range(3)]
+    for i in range(w * h):
+        r, g, b, _ = canvas.rgba_bytes(i)
+        planes[0][i] = 0.299 * r + 0.587 * g + 0.114 * b - 128
+        planes[1][i] = -0.168736 * r - 0.331264 * g + 0.5 * b
+        planes[2][i] = 0.5 * r - 0.418688 * g - 0.081312 * b
+    bits = BitWriter()
+    previous_dc = [0, 0, 0]
+    for by in range(0, h, 8):
+        for bx in range(0, w, 8):
+            for c in range(3):
+                table = 0 if c == 0 else 1
+                block = [planes[c][min(by + y, h - 1) * w + min(bx + x, w - 1)]
+                         for y in range(8) for x in range(8)]
+                coeffs = fdct(block)
+                q = [int(round(coeffs[ZIGZAG[k]] / quants[table][ZIGZAG[k]])) for k in range(64)]
+                diff = q[0] - previous_dc[c]
+                previous_dc[c] = q[0]
+                size, value = magnitude(diff)
+                bits.put(*dc_codes[table][size])
+                bits.put(value, size)
+                run = 0
+                for k in range(1, 64):
+                    if q[k] == 0:
+                        run += 1
+                        continue
+                    while run > 15:
+                        bits.put(*ac_codes[table][0xF0])
+                        run -= 16
+                    size, value = magnitude(q[k])
+                    bits.put(*ac_codes[table][(run << 4) | size])
+                    bits.put(value, size)
+                    run = 0
+                if run:
+                    bits.put(*ac_codes[table][0x00])
+    bits.flush()
+
+    def segment(marker, payload):
+        return struct.pack(">HH", marker, len(payload) + 2) + payload
+
+    out = bytearray(b"\xFF\xD8")
+    out += segment(0xFFE0, b"JFIF\x00\x01\x01\x01\x00\x60\x00\x60\x00\x00")   # 96 dpi
+    for t in range(2):
+        out += segment(0xFFDB, bytes([t]) + bytes(quants[t][ZIGZAG[k]] for k in range(64)))
+    out += segment(0xFFC0, struct.pack(">BHHB", 8, h, w, 3) + bytes([1, 0x11, 0, 2, 0x11, 1, 3, 0x11, 1]))
+    for cls, t, table in ((0, 0, DC_LUMA), (1, 0, AC_LUMA), (0, 1, DC_CHROMA), (1, 1, AC_CHROMA)):
+        out += segment(0xFFC4, bytes([(cls << 4) | t]) + bytes(table[0]) + bytes(table[1]))
+    out += segment(0xFFDA, bytes([3, 1, 0x00, 2, 0x11, 3, 0x11, 0, 63, 0]))
+    out += bits.out + b"\xFF\xD9"
+    return bytes(out)
+
+
+# --------------------------------------------------------------------------- GIF
+
+def gif(canvas):
+    """A GIF of at most 128 colours: LZW with a clear code before the table would grow, so
+    every code stays 8 bits wide and no dictionary is needed."""
+    w, h = canvas.width, canvas.height
+    palette, indices = [], []
+    for i in range(w * h):
+        rgb = canvas.rgba_bytes(i)[:3]
+        if rgb not in palette:
+            palette.append(rgb)
+        indices.append(palette.index(rgb))
+    if len(palette) > 128:
+        raise ValueError("too many colours for this GIF writer")
+    palette += [(0, 0, 0)] * (128 - len(palette))
+    min_code = 7
+    clear, end = 1 << min_code, (1 << min_code) + 1
+    codes = []
+    for n, index in enumerate(indices):
+        if n % 120 == 0:
+            codes.append(clear)         # 120 codes after a clear stay below 256: width 8
+        codes.append(index)
+    codes.append(end)
+    data = bytes(codes)                 # 8-bit codes are whole bytes, least significant first
+    blocks = bytearray()
+    for i in range(0, len(data), 255):
+        chunk = data[i:i + 255]
+        blocks += bytes([len(chunk)]) + chunk
+    head = b"GIF89a" + struct.pack("<HHBBB", w, h, 0xF6, 0, 0)
+    colours = b"".join(bytes(c) for c in palette)
+    image = b"\x2C" + struct.pack("<HHHHB", 0, 0, w, h, 0) + bytes([min_code]) + bytes(blocks) + b"\x00"
+    return head + colours + image + b"\x3B"
+
+
+def write(name, data, directory=OUT_DIR):
     """Writes beside the target and moves into place, so a broken run leaves the old picture."""
-    path = os.path.join(OUT_DIR, name)
+    path = os.path.join(directory, name)
     temporary = path + ".tmp"
     with open(temporary, "wb") as out:
         out.write(data)
@@ -515,6 +753,13 @@ def main():
     hand, hand_hot = hand_cursor()
     write("hand.cur", icon_file([hand], kind=2, hotspots=[hand_hot]))
     write("splash.bmp", bmp_24(splash()))
+    write("about.ico", icon_file([about_icon(16), about_icon(32), about_icon(48)]))
+    write("about.bmp", bmp_24(about_picture()))
+    write("background.jpg", jpeg(background_picture()))
+    os.makedirs(TEST_DATA_DIR, exist_ok=True)
+    writers = {"jpg": jpeg, "gif": gif, "bmp": bmp_24}
+    for extension, colour in SAMPLE_COLOURS.items():
+        write("sample." + extension, writers[extension](solid(48, 32, colour)), TEST_DATA_DIR)
 
 
 if __name__ == "__main__":

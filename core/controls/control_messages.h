@@ -11,5 +11,8 @@ inline constexpr unsigned kPercentEditChanged = 1125;  // window message base + 
 inline constexpr unsigned kSliderMoved = 2025;
 // A drag started or ended, or the slider took a page step.
 inline constexpr unsigned kSliderChanged = 2026;
+// The notification-area icon's mouse events, to the window that owns the icon (first parameter
+// the icon's number, second the mouse message).
+inline constexpr unsigned kTrayIconNotify = 2124;
 
 }  // namespace tintara::control_messages

@@ -13,6 +13,9 @@ class HoverTracker {
   // The timer of the colour and icon buttons.
   static constexpr unsigned kButtonTimerId = 1000;
   static constexpr unsigned kButtonTimerPeriodMs = 100;
+  // The timer of the links and the flat edits, which follow the pointer more closely.
+  static constexpr unsigned kTextTimerId = 100;
+  static constexpr unsigned kTextTimerPeriodMs = 1;
 
   bool Hot() const { return hot_; }
   bool Tracking() const { return tracking_; }

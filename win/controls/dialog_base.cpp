@@ -1,6 +1,7 @@
 #include "win/controls/dialog_base.h"
 
 #include "win/controls/control_base.h"
+#include "win/controls/scheme_menu.h"
 
 namespace tintara {
 
@@ -67,13 +68,14 @@ void CDialogBase::Destroy() {
 bool CDialogBase::PreTranslateMessage(MSG&) { return false; }
 
 INT_PTR CDialogBase::ReflectDrawItem(const DRAWITEMSTRUCT* item) const {
-  if (item->CtlType == ODT_MENU) return FALSE;
+  // A menu item's object is the drawn menu that took it over.
+  if (item->CtlType == ODT_MENU) return CSchemeMenu::DrawItem(*item);
   CControlBase* control = CControlBase::FromHandle(item->hwndItem);
   return control && control->OnDrawItem(*item);
 }
 
 INT_PTR CDialogBase::ReflectMeasureItem(MEASUREITEMSTRUCT* item) const {
-  if (item->CtlType == ODT_MENU) return FALSE;
+  if (item->CtlType == ODT_MENU) return CSchemeMenu::MeasureItem(*item);
   CControlBase* control = CControlBase::FromHandle(Item(static_cast<int>(item->CtlID)));
   return control && control->OnMeasureItem(*item);
 }

@@ -4,6 +4,8 @@
 #include "core/mainwnd/component_table.h"
 #include "core/mainwnd/favourite_arrows.h"
 #include "core/mainwnd/main_window_ids.h"
+#include "core/shell/picture_file.h"
+#include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/controls/offscreen_buffer.h"
 #include "win/controls/paint_tools.h"
@@ -45,7 +47,25 @@ void CMainBackground::Attach(HWND dialog) {
   }
 }
 
-void CMainBackground::Paint(const ColorScheme& scheme, const Marks& marks) const {
+void CMainBackground::LoadPicture(std::string& path) {
+  picture_.Release();
+  const fs::Path file = ToWide(path);
+  const PictureFile read = ReadPictureFile(file);
+  switch (read.status) {
+    case PictureFileStatus::kRead: picture_.LoadFromBytes(read.bytes); break;
+    case PictureFileStatus::kMissing:
+      ShowMessage(dialog_, ToWide(MissingPictureMessage(LoadGbkString(IDS_BACKGROUND_MISSING), file)),
+                  LoadWideString(IDS_ERROR_TITLE), MB_OK | MB_ICONERROR);
+      path.clear();
+      break;
+    // Beyond the cap, empty or unreadable: the plain background, the setting kept as it is.
+    case PictureFileStatus::kNoPath:
+    case PictureFileStatus::kTooLarge:
+    case PictureFileStatus::kUnreadable: break;
+  }
+}
+
+void CMainBackground::Paint(const ColorScheme& scheme, const Marks& marks) {
   PAINTSTRUCT paint;
   const HDC window_dc = BeginPaint(dialog_, &paint);
   if (!window_dc) return;
@@ -59,10 +79,11 @@ void CMainBackground::Paint(const ColorScheme& scheme, const Marks& marks) const
 }
 
 void CMainBackground::Draw(HDC dc, const RECT& client, const ColorScheme& scheme,
-                           const Marks& marks) const {
+                           const Marks& marks) {
   for (const GradientFill& fill : BackgroundGradient(client.right, scheme)) {
     FillSolid(dc, {fill.x0, 0, fill.x1, client.bottom}, ToColorRef(fill.color));
   }
+  picture_.Draw(dc, client);
   {
     const CWindowFontSelection font(dc, dialog_);
     for (const Label& label : labels_) {

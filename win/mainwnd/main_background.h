@@ -6,10 +6,12 @@
 #include <windows.h>
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/controls/pixel_geometry.h"
 #include "core/mainwnd/color_scheme_list.h"
+#include "win/shell/picture.h"
 
 namespace tintara {
 
@@ -24,8 +26,12 @@ class CMainBackground {
   // Places the labels beside the first edit of each model row; the controls must exist.
   void Attach(HWND dialog);
 
+  // The user's picture over the gradient, from `path` (GBK). A missing file is reported and
+  // `path` emptied; a file that is no picture leaves the plain background.
+  void LoadPicture(std::string& path);
+
   // The paint handler's work for WM_PAINT.
-  void Paint(const ColorScheme& scheme, const Marks& marks) const;
+  void Paint(const ColorScheme& scheme, const Marks& marks);
 
  private:
   struct Label {
@@ -34,10 +40,11 @@ class CMainBackground {
   };
   static constexpr size_t kLabelCount = 4;
 
-  void Draw(HDC dc, const RECT& client, const ColorScheme& scheme, const Marks& marks) const;
+  void Draw(HDC dc, const RECT& client, const ColorScheme& scheme, const Marks& marks);
 
   HWND dialog_ = nullptr;
   std::array<Label, kLabelCount> labels_{};
+  CPicture picture_;
 };
 
 }  // namespace tintara

@@ -77,6 +77,7 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case control_messages::kPercentEditChanged: return OnPercentEdit(reinterpret_cast<HWND>(wp));
     case control_messages::kSliderMoved:
     case control_messages::kSliderChanged: return OnSlider();
+    case control_messages::kTrayIconNotify: return OnTrayNotify(wp, lp);
     case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<DRAWITEMSTRUCT*>(lp));
     case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
     case WM_CTLCOLOREDIT:
@@ -97,6 +98,7 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   around_.Create(Handle());
   tooltips_.Create(Handle());
   AttachControls();
+  background_.LoadPicture(settings_.BackgroundPath);
   model_.SetUp();
   UpdateControls();
   ApplyStoredModes();
@@ -192,6 +194,7 @@ void CTintaraDlg::RunExitSequence() {
     if (answer != IDYES) return;
   }
   SaveState();
+  tray_.Remove();
   around_.Destroy();
   EndDialog(IDOK);
 }

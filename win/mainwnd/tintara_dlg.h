@@ -15,6 +15,7 @@
 #include "win/mainwnd/get_color_buttons.h"
 #include "win/mainwnd/main_background.h"
 #include "win/mainwnd/main_tooltips.h"
+#include "win/mainwnd/main_tray.h"
 #include "win/mainwnd/overlay_buttons.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
@@ -86,6 +87,12 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   void EndAroundPreview() override;
   void TakeAroundColor(ColorValue color) override;
 
+  // The notification area and the about box (tintara_dlg_shell.cpp).
+  INT_PTR OnMinimize();
+  INT_PTR OnTrayNotify(WPARAM id, LPARAM mouse);
+  void ShowFromTray();
+  void ShowAbout();
+
   CTintaraApp& app_;
   Settings& settings_;
   SavedColorList saved_colors_;
@@ -102,6 +109,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   CMainBackground background_;
   CColorAroundWnd around_;
   CRegionPickDlg region_pick_;
+  CMainTray tray_;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   std::array<COLORREF, 16> custom_colors_{};
 

@@ -39,6 +39,9 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_ALWAYS_ON_TOP: ToggleAlwaysOnTop(); return TRUE;
     case ID_SHOW_AROUND_WINDOW: around_.ShowNoActivate(); return TRUE;
     case ID_REGION_PICK: RunRegionPick(); return TRUE;
+    case ID_MINIMIZE: SendMessageW(Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); return TRUE;
+    case ID_TRAY_SHOW_MAIN_WINDOW: ShowFromTray(); return TRUE;
+    case ID_ABOUT: ShowAbout(); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;
@@ -64,6 +67,8 @@ INT_PTR CTintaraDlg::OnSysCommand(WPARAM command) {
   // The low four bits of a system command are the system's own.
   switch (command & 0xFFF0) {
     case SC_CLOSE: RunExitSequence(); return TRUE;
+    case SC_MINIMIZE: return OnMinimize();
+    case IDM_ABOUTBOX: ShowAbout(); return TRUE;
   }
   return FALSE;
 }

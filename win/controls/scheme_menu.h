@@ -1,0 +1,55 @@
+#pragma once
+// A menu drawn by the program in the interface colour scheme: every item of a loaded menu (and
+// of its sub-menus) becomes owner-drawn and points at a record of this object, which the
+// owner window's WM_MEASUREITEM and WM_DRAWITEM reach through MeasureItem and DrawItem. The
+// object must outlive every showing of the menu; the menu itself stays the caller's.
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "core/color/color_value.h"
+#include "core/controls/scheme_menu_layout.h"
+
+namespace tintara {
+
+class CSchemeMenu {
+ public:
+  // Icons for the items that have one: command, icon resource, icon resource when selected
+  // (0 for none).
+  struct ItemIcon {
+    UINT command;
+    UINT icon;
+    UINT selected_icon;
+  };
+
+  // `bar`: the menu is a menu bar, its top items drawn as bar items.
+  CSchemeMenu(HMENU menu, ColorValue highlight, bool bar, const std::vector<ItemIcon>& icons = {});
+  ~CSchemeMenu() = default;
+  CSchemeMenu(const CSchemeMenu&) = delete;
+  CSchemeMenu& operator=(const CSchemeMenu&) = delete;
+
+  // The owner window's messages for menu items; false for an item that is not drawn here.
+  static bool MeasureItem(MEASUREITEMSTRUCT& item);
+  static bool DrawItem(const DRAWITEMSTRUCT& item);
+
+ private:
+  struct Record {
+    const CSchemeMenu* menu;
+    scheme_menu::ItemKind kind;
+    std::wstring text;
+    UINT command;
+    UINT icon;
+    UINT selected_icon;
+  };
+
+  void TakeOver(HMENU menu, bool top_of_bar, const std::vector<ItemIcon>& icons);
+  void Draw(const Record& record, const DRAWITEMSTRUCT& item) const;
+
+  ColorValue highlight_;
+  // Reserved once: the menu items hold pointers into it.
+  std::vector<Record> records_;
+};
+
+}  // namespace tintara
