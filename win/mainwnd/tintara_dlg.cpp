@@ -65,6 +65,8 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_INITDIALOG: return OnInitDialog();
     case WM_COMMAND: return OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
     case WM_SYSCOMMAND: return OnSysCommand(wp);
+    case WM_CONTEXTMENU: return OnContextMenu(lp);
+    case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
     case WM_CLOSE: return OnClose();
     case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
@@ -95,12 +97,15 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   AddSystemMenuItems();
   SetIcons(IDI_TINTARA);
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
+  RecordFullSize();
   around_.Create(Handle());
   tooltips_.Create(Handle());
+  BuildMenuBar();
   AttachControls();
   background_.LoadPicture(settings_.BackgroundPath);
   model_.SetUp();
   UpdateControls();
+  FollowAutoSimplifySetting();
   ApplyStoredModes();
   app_.RegisterPickHotKey(Handle());
   MoveToStoredPosition();
@@ -113,12 +118,10 @@ INT_PTR CTintaraDlg::OnInitDialog() {
 void CTintaraDlg::ApplyStoredModes() {
   settings_.IsTopMost = !settings_.IsTopMost;
   ToggleAlwaysOnTop();
-}
-
-void CTintaraDlg::ToggleAlwaysOnTop() {
-  settings_.IsTopMost = !settings_.IsTopMost;
-  SetWindowPos(Handle(), settings_.IsTopMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  settings_.ShowAdvancedOption = !settings_.ShowAdvancedOption;
+  ToggleAdvancedInterface();
+  settings_.ShowMainMenu = !settings_.ShowMainMenu;
+  ToggleMainMenu();
 }
 
 void CTintaraDlg::AttachControls() {
@@ -195,7 +198,11 @@ void CTintaraDlg::RunExitSequence() {
   }
   SaveState();
   tray_.Remove();
+  SetMenu(Handle(), nullptr);
+  menus_.DestroyMenuBar();
   around_.Destroy();
+  if (compact_timer_running_) KillTimer(Handle(), AutoCompactMode::kTimerId);
+  compact_timer_running_ = false;
   EndDialog(IDOK);
 }
 
@@ -207,8 +214,11 @@ void CTintaraDlg::SaveState() {
 // ---- Paint ----
 
 INT_PTR CTintaraDlg::OnPaint() {
+  const bool compact = compact_.Compact();
   background_.Paint(SchemeAt(app_.ColorSchemes(), settings_.ColorStyleSetting),
-                    {favourites_.BackArrow(), favourites_.ForwardArrow()});
+                    compact ? CMainBackground::Marks{}
+                            : CMainBackground::Marks{favourites_.BackArrow(), favourites_.ForwardArrow()},
+                    compact);
   return TRUE;
 }
 

@@ -2,9 +2,6 @@
 
 #include "win/mainwnd/tintara_dlg.h"
 
-#include "core/controls/scheme_menu_layout.h"
-#include "core/mainwnd/color_scheme_list.h"
-#include "win/app/tintara_app.h"
 #include "win/dialogs/about_dlg.h"
 
 namespace tintara {
@@ -12,13 +9,13 @@ namespace tintara {
 INT_PTR CTintaraDlg::OnMinimize() {
   // Without the setting the window minimises as any other.
   if (!settings_.ShowTrayWhenMinimized) return FALSE;
+  around_.Hide();
   tray_.GoToTray(Handle());
   return TRUE;
 }
 
 INT_PTR CTintaraDlg::OnTrayNotify(WPARAM id, LPARAM mouse) {
-  const ColorScheme& scheme = SchemeAt(app_.ColorSchemes(), settings_.ColorStyleSetting);
-  tray_.OnNotification(id, mouse, scheme_menu::HighlightColor(scheme.first, scheme.second));
+  tray_.OnNotification(id, mouse, MenuHighlight());
   return TRUE;
 }
 

@@ -1,0 +1,136 @@
+// The main window's menus (the context menu, the menu bar and its group menu) and the commands
+// of theirs that work on files and links: export, import, the dated backup, mail and web.
+
+#include "win/mainwnd/tintara_dlg.h"
+
+#include "core/app/backup.h"
+#include "core/collection/collection_transfer.h"
+#include "core/controls/scheme_menu_layout.h"
+#include "core/mainwnd/color_scheme_list.h"
+#include "core/mainwnd/main_commands.h"
+#include "resources/resource.h"
+#include "win/app/common_dialogs.h"
+#include "win/app/open_link.h"
+#include "win/app/text.h"
+#include "win/app/tintara_app.h"
+#include "win/mainwnd/window_geometry.h"
+
+namespace tintara {
+namespace {
+
+// The ids the core's command table names are the resources' own.
+static_assert(main_commands::kDefaultGroup == ID_DEFAULT_GROUP &&
+              main_commands::kAdvancedInterface == ID_ADVANCED_INTERFACE &&
+              main_commands::kAlwaysOnTop == ID_ALWAYS_ON_TOP &&
+              main_commands::kShowMainMenu == ID_SHOW_MAIN_MENU &&
+              main_commands::kMailAuthor == ID_MAIL_AUTHOR &&
+              main_commands::kRecommend == ID_RECOMMEND && main_commands::kUpgrade == ID_UPGRADE &&
+              main_commands::kFirstGroupCommand == ID_GROUP_FIRST &&
+              main_commands::kSystemAbout == IDM_ABOUTBOX);
+
+constexpr wchar_t kCollectionFilter[] = L"Huemira颜色收藏夹文件(*.tcf)\0*.tcf\0所有文件(*.*)\0*.*\0";
+constexpr wchar_t kExportTitle[] = L"导出颜色收藏夹的颜色信息";
+constexpr wchar_t kImportTitle[] = L"导入颜色信息到颜色收藏夹";
+
+UINT IconStyle(MessageIcon icon) {
+  return icon == MessageIcon::kError ? MB_ICONERROR : MB_ICONINFORMATION;
+}
+
+LocalDate Today() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wYear, now.wMonth, now.wDay};
+}
+
+// The file dialog's choice: the path as the system names it, nullopt on Cancel. The dialog
+// proposes `proposed` and may change the current directory: the program keeps full paths.
+std::optional<fs::Path> ChooseCollectionFile(HWND owner, bool save, const fs::Path& proposed) {
+  std::wstring name(32768, L'\0');
+  proposed.native().copy(name.data(), std::min(proposed.native().size(), name.size() - 1));
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = owner;
+  dialog.lpstrFilter = kCollectionFilter;
+  dialog.lpstrFile = name.data();
+  dialog.nMaxFile = static_cast<DWORD>(name.size());
+  dialog.lpstrTitle = save ? kExportTitle : kImportTitle;
+  dialog.lpstrDefExt = L"tcf";
+  dialog.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER |
+                 (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+  const FileDialogFunction run = save ? LoadGetSaveFileName() : LoadGetOpenFileName();
+  if (!run || !run(&dialog)) return std::nullopt;
+  return fs::Path(name.c_str());
+}
+
+void ShowReport(HWND owner, const TransferReport& report) {
+  ShowMessage(owner, ToWide(report.text), LoadWideString(static_cast<UINT>(report.title)),
+              MB_OK | IconStyle(report.icon));
+}
+
+}  // namespace
+
+ColorValue CTintaraDlg::MenuHighlight() const {
+  const ColorScheme& scheme = SchemeAt(app_.ColorSchemes(), settings_.ColorStyleSetting);
+  return scheme_menu::HighlightColor(scheme.first, scheme.second);
+}
+
+void CTintaraDlg::BuildMenuBar() {
+  menus_.BuildMenuBar(app_.GetCollection(), settings_, MenuHighlight());
+}
+
+INT_PTR CTintaraDlg::OnContextMenu(LPARAM screen_point) {
+  POINT point{static_cast<short>(LOWORD(screen_point)), static_cast<short>(HIWORD(screen_point))};
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  POINT in_client = point;
+  // A menu key press comes as (-1, -1): the menu opens at the window's top-left corner then.
+  if (point.x == -1 && point.y == -1) {
+    point = {0, 0};
+    ClientToScreen(Handle(), &point);
+    in_client = {0, 0};
+  } else {
+    ScreenToClient(Handle(), &in_client);
+  }
+  if (!PtInRect(&client, in_client)) return FALSE;
+  const CMainMenus::Choice choice = menus_.TrackContextMenu(
+      Handle(), point, main_commands::OpensLeftOfPoint(in_client.x, client.right),
+      app_.GetCollection(), settings_, MenuHighlight());
+  if (choice.group) {
+    MakeDefaultGroup(*choice.group);
+  } else if (choice.command) {
+    OnMenuCommand(choice.command);
+  }
+  return TRUE;
+}
+
+void CTintaraDlg::MakeDefaultGroup(const std::string& name) {
+  settings_.DefaultAddToColorType = name;
+  menus_.CheckGroupInMenuBar(name);
+}
+
+void CTintaraDlg::ExportCollection() {
+  const fs::Path proposed = CollectionPath(app_.Directory(), app_.ApplicationFileName());
+  const std::optional<fs::Path> path = ChooseCollectionFile(Handle(), true, proposed);
+  if (path) ShowReport(Handle(), tintara::ExportCollection(*path, app_.GetCollection()));
+}
+
+void CTintaraDlg::ImportCollection() {
+  const fs::Path proposed = CollectionPath(app_.Directory(), app_.ApplicationFileName());
+  const std::optional<fs::Path> path = ChooseCollectionFile(Handle(), false, proposed);
+  if (path) ShowReport(Handle(), tintara::ImportCollection(*path, app_.GetCollection()));
+}
+
+void CTintaraDlg::RunBackup() {
+  const BackupReport report =
+      RunManualBackup(app_.Directory(), app_.ApplicationFileName(), Today(), [this] {
+        SaveState();
+        return app_.SaveSettingsAndCollection();
+      });
+  const bool failed = report.kind == BackupReport::Kind::kError;
+  ShowMessage(Handle(), ToWide(report.text), LoadWideString(static_cast<UINT>(report.Title())),
+              MB_OK | (failed ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
+void CTintaraDlg::OpenCommandLink(UINT id) { OpenLink(Handle(), ToWide(main_commands::LinkOf(id))); }
+
+}  // namespace tintara

@@ -1,0 +1,28 @@
+// What the settings sheet leaves behind: every setting it may have changed applied to the
+// running window, whichever button closed it.
+
+#include "win/mainwnd/tintara_dlg.h"
+
+namespace tintara {
+
+void CTintaraDlg::ReapplySettings() {
+  // Each mode as at set-up: the flag inverted, then its toggle run once.
+  settings_.ShowAdvancedOption = !settings_.ShowAdvancedOption;
+  ToggleAdvancedInterface();
+  settings_.IsTopMost = !settings_.IsTopMost;
+  ToggleAlwaysOnTop();
+  model_.SetUndoCapacity(settings_.TotalUndoNum);
+  model_.Refresh();
+  UpdateControls();
+  FollowAutoSimplifySetting();
+  if (!settings_.GetAroundColor) around_.Hide();
+  background_.LoadPicture(settings_.BackgroundPath);
+  // The bar is let go before it is built again, with the groups and scheme of now.
+  SetMenu(Handle(), nullptr);
+  BuildMenuBar();
+  settings_.ShowMainMenu = !settings_.ShowMainMenu;
+  ToggleMainMenu();
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+}  // namespace tintara
