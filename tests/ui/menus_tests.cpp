@@ -448,23 +448,15 @@ TEST_F(MenusTest, TheGroupMenuListsTheGroupsInOrderAndMovesTheCheck) {
 
 // ---- Modes ----
 
-TEST_F(MenusTest, AlwaysOnTopTogglesTheWindowsOrderAndItsSetting) {
-  struct Case {
-    std::string_view stored;
-    bool top_at_start;
-    std::string_view saved;
-  };
-  // Wine keeps a shown window out of the top-most band when it is asked to join it, so the
-  // way back in is seen in the setting only.
-  for (const Case& row : {Case{"1", true, "0"}, Case{"0", false, "1"}}) {
-    SCOPED_TRACE(row.stored);
-    ASSERT_NE(Start(std::string(kQuietIni) + "IsTopMost=" + std::string(row.stored) + "\n"), nullptr);
-    EXPECT_EQ(TopMost(), row.top_at_start);
-    ASSERT_TRUE(SendCommand(main_, kAlwaysOnTop));
-    if (row.top_at_start) EXPECT_FALSE(TopMost());
-    Exit();
-    EXPECT_EQ(ReadIni(*app_).Value("Setting", "IsTopMost"), row.saved);
-  }
+// Leaving the top-most band is the main window tests' (Ctrl+T); this is the way back in.
+// Wine keeps a shown window out of the band when it is asked to join it, so that is seen in
+// the setting only.
+TEST_F(MenusTest, AlwaysOnTopFromAWindowInTheNormalOrder) {
+  ASSERT_NE(Start(std::string(kQuietIni) + "IsTopMost=0\n"), nullptr);
+  EXPECT_FALSE(TopMost());
+  ASSERT_TRUE(SendCommand(main_, kAlwaysOnTop));
+  Exit();
+  EXPECT_EQ(ReadIni(*app_).Value("Setting", "IsTopMost"), "1");
 }
 
 TEST_F(MenusTest, TheSimplifiedInterfaceIs228PixelsWideWithoutTheOverlayAndTestArea) {
@@ -506,6 +498,25 @@ TEST_F(MenusTest, WithoutTheMenuBarTheWindowHasNoCaptionAndIsOneCaptionShorter) 
   Screenshot(main_, "no-menu-bar");
   Exit();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "ShowMainMenu"), "0");
+}
+
+TEST_F(MenusTest, ThePressedBackgroundMovesTheWindowWithoutItsCaption) {
+  ASSERT_NE(Start(std::string(kQuietIni) + "ShowMainMenu=0\n"), nullptr);
+  RECT before{};
+  GetWindowRect(main_, &before);
+  // Among the model labels, where no control lies.
+  POINT press{ClientSize().cx / 6, 12};
+  ClientToScreen(main_, &press);
+  ASSERT_TRUE(MoveMouseTo(press));
+  ASSERT_TRUE(PressLeftButton());
+  for (const LONG step : {10, 20, 30}) ASSERT_TRUE(MoveMouseTo({press.x + step, press.y + step}));
+  ASSERT_TRUE(ReleaseLeftButton());
+  EXPECT_TRUE(WaitFor([&] {
+    RECT after{};
+    GetWindowRect(main_, &after);
+    return after.left == before.left + 30 && after.top == before.top + 30;
+  }, kDialogTimeout));
+  Exit();
 }
 
 TEST_F(MenusTest, AutoSimplifyShrinksToACaptionBarWhileAnotherWindowIsActive) {
