@@ -60,6 +60,9 @@ inline constexpr unsigned kSystemAbout = 16;
 // The group menu: one item per group from this id up, at most 101 of them.
 inline constexpr unsigned kFirstGroupCommand = 10001;
 inline constexpr unsigned kLastGroupCommand = 10101;
+constexpr bool IsGroupCommand(unsigned id) {
+  return id >= kFirstGroupCommand && id <= kLastGroupCommand;
+}
 
 // A key of the accelerator table: a letter ('A'..'Z') or F1, with Ctrl or Alt held.
 struct Key {

@@ -93,6 +93,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost {
   // The highlight of the drawn menus, from the interface colour scheme.
   ColorValue MenuHighlight() const;
   void BuildMenuBar();
+  // The same while the window runs: the bar shown, if it is, is replaced.
+  void RebuildMenuBar();
   // An item of a group menu: `name` becomes the group "添加到收藏夹" adds to.
   void MakeDefaultGroup(const std::string& name);
   void ExportCollection();

@@ -78,6 +78,13 @@ void CTintaraDlg::BuildMenuBar() {
   menus_.BuildMenuBar(app_.GetCollection(), settings_, MenuHighlight());
 }
 
+void CTintaraDlg::RebuildMenuBar() {
+  // The bar is let go before it is built again.
+  SetMenu(Handle(), nullptr);
+  BuildMenuBar();
+  if (settings_.ShowMainMenu) SetMenu(Handle(), menus_.MenuBar());
+}
+
 INT_PTR CTintaraDlg::OnContextMenu(LPARAM screen_point) {
   POINT point{static_cast<short>(LOWORD(screen_point)), static_cast<short>(HIWORD(screen_point))};
   RECT client{};
@@ -97,7 +104,7 @@ INT_PTR CTintaraDlg::OnContextMenu(LPARAM screen_point) {
       app_.GetCollection(), settings_, MenuHighlight());
   if (choice.group) {
     MakeDefaultGroup(*choice.group);
-  } else if (choice.command) {
+  } else if (choice.command && !main_commands::IsGroupCommand(choice.command)) {
     OnMenuCommand(choice.command);
   }
   return TRUE;
@@ -117,7 +124,11 @@ void CTintaraDlg::ExportCollection() {
 void CTintaraDlg::ImportCollection() {
   const fs::Path proposed = CollectionPath(app_.Directory(), app_.ApplicationFileName());
   const std::optional<fs::Path> path = ChooseCollectionFile(Handle(), false, proposed);
-  if (path) ShowReport(Handle(), tintara::ImportCollection(*path, app_.GetCollection()));
+  if (!path) return;
+  const TransferReport report = tintara::ImportCollection(*path, app_.GetCollection());
+  // The file may have brought groups of its own for the group menu.
+  RebuildMenuBar();
+  ShowReport(Handle(), report);
 }
 
 void CTintaraDlg::RunBackup() {

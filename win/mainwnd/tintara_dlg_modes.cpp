@@ -10,6 +10,17 @@
 namespace tintara {
 namespace {
 
+// The bar as the window lays it out, its items drawn by the program; the system's size when
+// the window cannot say.
+int MenuBarHeight(HWND window) {
+  MENUBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  if (GetMenuBarInfo(window, OBJID_MENU, 0, &bar) && bar.rcBar.bottom > bar.rcBar.top) {
+    return bar.rcBar.bottom - bar.rcBar.top;
+  }
+  return GetSystemMetrics(SM_CYMENU);
+}
+
 LONG_PTR WithCaption(LONG_PTR style, bool caption) {
   // Without the caption a thin border stays, so the window still has an edge.
   return caption ? style | WS_CAPTION : (style & ~WS_CAPTION) | WS_BORDER;
@@ -23,7 +34,6 @@ void CTintaraDlg::RecordFullSize() {
   metrics_.fullWidth = window.right - window.left;
   metrics_.fullHeight = window.bottom - window.top;
   metrics_.captionHeight = GetSystemMetrics(SM_CYCAPTION);
-  metrics_.menuBarHeight = GetSystemMetrics(SM_CYMENU);
 }
 
 void CTintaraDlg::ToggleAlwaysOnTop() {
@@ -64,7 +74,7 @@ void CTintaraDlg::LayOut() {
   SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   MainWindowMetrics metrics = metrics_;
-  if (!menu_bar) metrics.menuBarHeight = 0;
+  metrics.menuBarHeight = menu_bar ? MenuBarHeight(Handle()) : 0;
   const WindowSize size =
       LayoutSize(metrics, settings_.ShowAdvancedOption, settings_.ShowMainMenu);
   SetWindowPos(Handle(), nullptr, 0, 0, size.width, size.height,

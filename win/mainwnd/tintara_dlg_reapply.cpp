@@ -17,9 +17,8 @@ void CTintaraDlg::ReapplySettings() {
   FollowAutoSimplifySetting();
   if (!settings_.GetAroundColor) around_.Hide();
   background_.LoadPicture(settings_.BackgroundPath);
-  // The bar is let go before it is built again, with the groups and scheme of now.
-  SetMenu(Handle(), nullptr);
-  BuildMenuBar();
+  // With the groups and the scheme of now.
+  RebuildMenuBar();
   settings_.ShowMainMenu = !settings_.ShowMainMenu;
   ToggleMainMenu();
   RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);

@@ -206,6 +206,13 @@ TEST(GroupMenu, ChoosingAnItemNamesItsGroupUnlessItIsTheDefaultAlready) {
   }
   EXPECT_FALSE(ChosenGroup(kFirstGroupCommand + 3, items));
   EXPECT_FALSE(ChosenGroup(kCopyColor, items));
+  for (const auto& [id, group] : {std::pair{kFirstGroupCommand - 1, false},
+                                  std::pair{kFirstGroupCommand, true},
+                                  std::pair{kLastGroupCommand, true},
+                                  std::pair{kLastGroupCommand + 1, false}}) {
+    EXPECT_EQ(IsGroupCommand(id), group) << id;
+  }
+  for (const Command& command : Commands()) EXPECT_FALSE(IsGroupCommand(command.id));
 }
 
 TEST(GroupMenu, HoldsAtMostTheGroupIdsThereAre) {
