@@ -477,6 +477,7 @@ TEST_F(MenusTest, TheSimplifiedInterfaceIs228PixelsWideWithoutTheOverlayAndTestA
 
 TEST_F(MenusTest, WithoutTheMenuBarTheWindowHasNoCaptionAndIsOneCaptionShorter) {
   ASSERT_NE(Start(std::string(kQuietIni) + "ShowMainMenu=0\n"), nullptr);
+  Screenshot(main_, "started-without-menu-bar");
   EXPECT_FALSE(HasCaption());
   EXPECT_EQ(GetMenu(main_), nullptr);
   const SIZE without = WindowSize();

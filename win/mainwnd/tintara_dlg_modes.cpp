@@ -82,6 +82,8 @@ void CTintaraDlg::LayOut() {
   for (const int id : kAdvancedOnlyControls) {
     ShowWindow(Item(id), settings_.ShowAdvancedOption ? SW_SHOW : SW_HIDE);
   }
+  // The frame and the client area have moved against each other: everything is drawn anew.
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void CTintaraDlg::MoveByBackground() {
