@@ -48,7 +48,9 @@
 #define IDR_COMPACT_MENU 193
 
 // Menus. The notification-area icon's menu has the icon's number.
+#define IDR_CONTEXT_MENU 138
 #define IDR_TRAY_MENU 219
+#define IDR_MENU_BAR 259
 
 // String table.
 #define IDS_ABOUTBOX 101

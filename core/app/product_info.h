@@ -6,5 +6,6 @@
 namespace tintara::product {
 
 inline constexpr std::string_view kWebSite = "https://tintara.org/";
+inline constexpr std::string_view kFeedbackMail = "feedback@tintara.org";
 
 }  // namespace tintara::product

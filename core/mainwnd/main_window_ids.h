@@ -13,6 +13,7 @@ inline constexpr int kTestArea = 1059;
 inline constexpr int kOverlayResult = 1097;
 inline constexpr int kUpperColor = 1095;
 inline constexpr int kLowerColor = 1096;
+inline constexpr int kRateEdit = 1099;
 
 inline constexpr int kButtonCount = 6;
 // Top to bottom.

@@ -38,6 +38,10 @@ class CTintaraApp {
   // The settings sheet edits the user's own scheme; written back when the program ends.
   std::vector<ColorScheme>& ColorSchemes() { return color_schemes_; }
 
+  // The working directory the live files are in, and the name they are named after.
+  const fs::Path& Directory() const { return directory_; }
+  const fs::Path& ApplicationFileName() const { return application_name_; }
+
   // The main window's set-up is done: the splash may close.
   void MarkMainWindowReady() { splash_.MarkReady(); }
   // (Re)registers the pick hot key of the settings on the main window; a failure has been

@@ -1,9 +1,8 @@
 #include "win/controls/link_label.h"
 
-#include <shellapi.h>
-
 #include "core/controls/link_label_model.h"
 #include "resources/resource.h"
+#include "win/app/open_link.h"
 #include "win/app/text.h"
 #include "win/controls/hover_polling.h"
 #include "win/controls/paint_tools.h"
@@ -89,14 +88,7 @@ LRESULT CLinkLabel::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 void CLinkLabel::Open() {
   visited_ = true;
   InvalidateRect(Handle(), nullptr, TRUE);
-  const auto opened = reinterpret_cast<INT_PTR>(
-      ShellExecuteW(nullptr, L"open", target_.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-  // 32 and below are the shell's failure codes: no handler for the address, or none started.
-  if (opened <= 32) {
-    ShowMessage(GetParent(Handle()),
-                ToWide(LoadGbkString(IDS_LINK_OPEN_FAILED)) + target_, LoadWideString(IDS_ERROR_TITLE),
-                MB_OK | MB_ICONERROR);
-  }
+  OpenLink(GetParent(Handle()), target_);
 }
 
 }  // namespace tintara

@@ -65,7 +65,7 @@ void CMainBackground::LoadPicture(std::string& path) {
   }
 }
 
-void CMainBackground::Paint(const ColorScheme& scheme, const Marks& marks) {
+void CMainBackground::Paint(const ColorScheme& scheme, const Marks& marks, bool compact) {
   PAINTSTRUCT paint;
   const HDC window_dc = BeginPaint(dialog_, &paint);
   if (!window_dc) return;
@@ -73,17 +73,18 @@ void CMainBackground::Paint(const ColorScheme& scheme, const Marks& marks) {
   GetClientRect(dialog_, &client);
   {
     const COffscreenBuffer buffer(window_dc, paint.rcPaint);
-    Draw(buffer.Dc(), client, scheme, marks);
+    Draw(buffer.Dc(), client, scheme, marks, compact);
   }
   EndPaint(dialog_, &paint);
 }
 
 void CMainBackground::Draw(HDC dc, const RECT& client, const ColorScheme& scheme,
-                           const Marks& marks) {
+                           const Marks& marks, bool compact) {
   for (const GradientFill& fill : BackgroundGradient(client.right, scheme)) {
     FillSolid(dc, {fill.x0, 0, fill.x1, client.bottom}, ToColorRef(fill.color));
   }
   picture_.Draw(dc, client);
+  if (compact) return;
   {
     const CWindowFontSelection font(dc, dialog_);
     for (const Label& label : labels_) {

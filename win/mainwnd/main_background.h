@@ -30,8 +30,9 @@ class CMainBackground {
   // `path` emptied; a file that is no picture leaves the plain background.
   void LoadPicture(std::string& path);
 
-  // The paint handler's work for WM_PAINT.
-  void Paint(const ColorScheme& scheme, const Marks& marks);
+  // The paint handler's work for WM_PAINT. The compact window (a caption bar) has neither
+  // labels nor marks.
+  void Paint(const ColorScheme& scheme, const Marks& marks, bool compact);
 
  private:
   struct Label {
@@ -40,7 +41,8 @@ class CMainBackground {
   };
   static constexpr size_t kLabelCount = 4;
 
-  void Draw(HDC dc, const RECT& client, const ColorScheme& scheme, const Marks& marks);
+  void Draw(HDC dc, const RECT& client, const ColorScheme& scheme, const Marks& marks,
+            bool compact);
 
   HWND dialog_ = nullptr;
   std::array<Label, kLabelCount> labels_{};

@@ -69,13 +69,14 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_INITDIALOG: return OnInitDialog();
     case WM_COMMAND: return OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
     case WM_SYSCOMMAND: return OnSysCommand(wp);
+    case WM_CONTEXTMENU: return OnContextMenu(lp);
+    case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
     case WM_CLOSE: return OnClose();
     case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
     case WM_PAINT: return OnPaint();
     case WM_ERASEBKGND: return OnEraseBackground();
     case WM_HOTKEY: return OnHotKey(wp);
-    case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
     case WM_DISPLAYCHANGE: return OnDisplayChange();
     case WM_CAPTURECHANGED: return OnCaptureChanged(reinterpret_cast<HWND>(lp));
     // A quick second press in a favourite mark scrolls again, though it comes as a double-click.
@@ -105,11 +106,14 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   SetIcons(IDI_TINTARA);
   picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
+  RecordFullSize();
   CreateOwnedWindows();
+  BuildMenuBar();
   AttachControls();
   background_.LoadPicture(settings_.BackgroundPath);
   model_.SetUp();
   UpdateControls();
+  FollowAutoSimplifySetting();
   ApplyStoredModes();
   app_.RegisterPickHotKey(Handle());
   MoveToStoredPosition();
@@ -125,12 +129,10 @@ INT_PTR CTintaraDlg::OnInitDialog() {
 void CTintaraDlg::ApplyStoredModes() {
   settings_.IsTopMost = !settings_.IsTopMost;
   ToggleAlwaysOnTop();
-}
-
-void CTintaraDlg::ToggleAlwaysOnTop() {
-  settings_.IsTopMost = !settings_.IsTopMost;
-  SetWindowPos(Handle(), settings_.IsTopMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  settings_.ShowAdvancedOption = !settings_.ShowAdvancedOption;
+  ToggleAdvancedInterface();
+  settings_.ShowMainMenu = !settings_.ShowMainMenu;
+  ToggleMainMenu();
 }
 
 void CTintaraDlg::AttachControls() {
@@ -173,10 +175,14 @@ void CTintaraDlg::ShowFirstRunHint() {
 }
 
 INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) {
-  if (id != kTooltipSetUpTimer) return picking_.OnTimer(id);
-  KillTimer(Handle(), kTooltipSetUpTimer);
-  tooltips_.Create(Handle());
-  return TRUE;
+  switch (id) {
+    case kTooltipSetUpTimer:
+      KillTimer(Handle(), kTooltipSetUpTimer);
+      tooltips_.Create(Handle());
+      return TRUE;
+    case AutoCompactMode::kTimerId: OnAutoCompactTick(); return TRUE;
+  }
+  return picking_.OnTimer(id);
 }
 
 INT_PTR CTintaraDlg::OnClose() {
@@ -215,7 +221,11 @@ void CTintaraDlg::RunExitSequence() {
   }
   SaveState();
   tray_.Remove();
+  SetMenu(Handle(), nullptr);
+  menus_.DestroyMenuBar();
   DestroyOwnedWindows();
+  if (compact_timer_running_) KillTimer(Handle(), AutoCompactMode::kTimerId);
+  compact_timer_running_ = false;
   EndDialog(IDOK);
 }
 
@@ -228,8 +238,11 @@ void CTintaraDlg::SaveState() {
 // ---- Paint ----
 
 INT_PTR CTintaraDlg::OnPaint() {
+  const bool compact = auto_compact_.Compact();
   background_.Paint(SchemeAt(app_.ColorSchemes(), settings_.ColorStyleSetting),
-                    {favourites_.BackArrow(), favourites_.ForwardArrow()});
+                    compact ? CMainBackground::Marks{}
+                            : CMainBackground::Marks{favourites_.BackArrow(), favourites_.ForwardArrow()},
+                    compact);
   return TRUE;
 }
 

@@ -10,11 +10,13 @@
 #include "core/collection/saved_color_list.h"
 #include "core/mainwnd/main_window_model.h"
 #include "win/collection/collection_window.h"
+#include "core/mainwnd/window_modes.h"
 #include "win/controls/dialog_base.h"
 #include "win/mainwnd/component_edits.h"
 #include "win/mainwnd/favourite_buttons.h"
 #include "win/mainwnd/get_color_buttons.h"
 #include "win/mainwnd/main_background.h"
+#include "win/mainwnd/main_menus.h"
 #include "win/mainwnd/main_tooltips.h"
 #include "win/mainwnd/main_tray.h"
 #include "win/mainwnd/overlay_buttons.h"
@@ -60,8 +62,6 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   void RunExitSequence();
   // The window's state into the settings values, for the save that follows.
   void SaveState();
-  // "始终在前  Ctrl+T": top-most or back in the normal order, position and size unchanged.
-  void ToggleAlwaysOnTop();
   INT_PTR OnPaint();
   INT_PTR OnEraseBackground();
 
@@ -102,6 +102,43 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // "返回首选颜色" in the collection window.
   void TakeCollectionColor(ColorValue color) override;
 
+  // The menus and the commands they bring that work on files and links
+  // (tintara_dlg_menus.cpp).
+  INT_PTR OnContextMenu(LPARAM screen_point);
+  // The highlight of the drawn menus, from the interface colour scheme.
+  ColorValue MenuHighlight() const;
+  void BuildMenuBar();
+  // The same while the window runs: the bar shown, if it is, is replaced.
+  void RebuildMenuBar();
+  // An item of a group menu: `name` becomes the group "添加到收藏夹" adds to.
+  void MakeDefaultGroup(const std::string& name);
+  void ExportCollection();
+  void ImportCollection();
+  void RunBackup();
+  void OpenCommandLink(UINT id);
+
+  // The window modes (tintara_dlg_modes.cpp).
+  // The template's size, before any mode changes it.
+  void RecordFullSize();
+  // "始终在前  Ctrl+T": top-most or back in the normal order, position and size unchanged.
+  void ToggleAlwaysOnTop();
+  // "高级界面  Ctrl+W": the full window or the simplified one.
+  void ToggleAdvancedInterface();
+  // "显示菜单" and the system menu's "显示主菜单(&S)": caption and menu bar, or neither.
+  void ToggleMainMenu();
+  // Size and shown controls for the interface and the menu bar, without moving the window.
+  void LayOut();
+  // A press on the window's own background moves the window as its caption would.
+  void MoveByBackground();
+  // Timer 200: into or out of the automatic compact mode.
+  void OnAutoCompactTick();
+  // Starts or stops timer 200 as AutoSimplifyWindow says; a timer refused is told once.
+  void FollowAutoSimplifySetting();
+  void ApplyCompactAction(AutoCompactMode::Action action);
+  // The foreground window is this window or one of its children.
+  bool OwnsForegroundWindow() const;
+
+
   // The notification area and the about box (tintara_dlg_shell.cpp).
   INT_PTR OnMinimize();
   INT_PTR OnTrayNotify(WPARAM id, LPARAM mouse);
@@ -119,7 +156,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // A colour handed back by one of the two: the current colour, with a history entry.
   void ApplyColorFromDialog(ColorValue color);
 
-  // The settings sheet and what it changed, applied to the windows (tintara_dlg_settings.cpp).
+  // The settings sheet (tintara_dlg_settings.cpp); after it, every setting it may have changed
+  // applied to the running window (tintara_dlg_reapply.cpp).
   void RunSettingsSheet();
   void ReapplySettings();
 
@@ -147,6 +185,10 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   CCollectionWindow collection_window_;  // its window is created on the first 32809
   CDlgColors palette_;
   CDlgCommonColors common_colors_;
+  CMainMenus menus_;
+  MainWindowMetrics metrics_;
+  AutoCompactMode auto_compact_;
+  bool compact_timer_running_ = false;
   // The system colour chooser's sixteen custom colours, kept while the program runs.
   CustomColors custom_colors_{};
 

@@ -22,6 +22,8 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case IDCANCEL: return TRUE;
     case ID_USER_GUIDE: app_.OpenHelp(); return TRUE;
     case ID_ALWAYS_ON_TOP: ToggleAlwaysOnTop(); return TRUE;
+    case ID_ADVANCED_INTERFACE: ToggleAdvancedInterface(); return TRUE;
+    case ID_SHOW_MAIN_MENU: ToggleMainMenu(); return TRUE;
     case ID_SHOW_AROUND_WINDOW: around_.ShowNoActivate(); return TRUE;
     case ID_REGION_PICK: RunRegionPick(); return TRUE;
     case ID_MINIMIZE: SendMessageW(Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); return TRUE;
@@ -32,6 +34,12 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_COMMON_COLORS: ToggleCommonColors(); return TRUE;
     case ID_SETTINGS:
     case ID_TRAY_SETTINGS: RunSettingsSheet(); return TRUE;
+    case ID_EXPORT_COLLECTION: ExportCollection(); return TRUE;
+    case ID_IMPORT_COLLECTION: ImportCollection(); return TRUE;
+    case ID_BACKUP: RunBackup(); return TRUE;
+    case ID_MAIL_AUTHOR:
+    case ID_RECOMMEND:
+    case ID_UPGRADE: OpenCommandLink(id); return TRUE;
     case ID_EXIT:
     case ID_TRAY_EXIT: RunExitSequence(); return TRUE;
     case ID_CHOOSE_COLOR: ChooseColorFromSystem(); break;
@@ -47,18 +55,25 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_SET_UPPER_COLOR: model_.SetUpperFromCurrent(); break;
     case ID_SET_LOWER_COLOR: model_.SetLowerFromCurrent(); break;
     case ID_INVERSE_OVERLAY: InverseOverlay(); break;
-    default: return FALSE;
+    default:
+      // The menu bar's group menu.
+      if (const std::optional<std::string> group = menus_.MenuBarGroup(id)) {
+        MakeDefaultGroup(*group);
+        return TRUE;
+      }
+      return FALSE;
   }
   UpdateControls();
   return TRUE;
 }
 
 INT_PTR CTintaraDlg::OnSysCommand(WPARAM command) {
-  // The low four bits of a system command are the system's own.
-  switch (command & 0xFFF0) {
+  // The system's own commands keep their low four bits to themselves; ours are below them.
+  switch (command < 0xF000 ? command : command & 0xFFF0) {
     case SC_CLOSE: RunExitSequence(); return TRUE;
     case SC_MINIMIZE: return OnMinimize();
     case IDM_ABOUTBOX: ShowAbout(); return TRUE;
+    case ID_SHOW_MAIN_MENU: ToggleMainMenu(); return TRUE;
   }
   return FALSE;
 }

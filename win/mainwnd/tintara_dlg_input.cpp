@@ -122,7 +122,10 @@ INT_PTR CTintaraDlg::OnSlider() {
 }
 
 INT_PTR CTintaraDlg::OnLeftButtonDown(LPARAM point) {
-  if (!favourites_.OnPress(PointFromLParam(point))) return FALSE;
+  if (!favourites_.OnPress(PointFromLParam(point))) {
+    MoveByBackground();
+    return TRUE;
+  }
   UpdateControls();
   return TRUE;
 }

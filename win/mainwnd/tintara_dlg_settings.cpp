@@ -1,4 +1,5 @@
-// The settings sheet, and bringing the running windows in line with what it changed.
+// The settings sheet; ReapplySettings (tintara_dlg_reapply.cpp) brings the running window in
+// line with what it changed.
 
 #include "win/mainwnd/tintara_dlg.h"
 
@@ -19,23 +20,6 @@ void CTintaraDlg::RunSettingsSheet() {
   settings_open_ = false;
   // Whichever button closed it: an apply may have gone through before a Cancel.
   ReapplySettings();
-}
-
-void CTintaraDlg::ReapplySettings() {
-  settings_.IsTopMost = !settings_.IsTopMost;
-  ToggleAlwaysOnTop();
-  model_.SetUndoCapacity(settings_.TotalUndoNum);
-  picking_.ConfigureMagnifier();
-  model_.ReloadColorFormats();
-  model_.Refresh();
-  // The saved-colour list writes its file as it goes.
-  saved_colors_.SetDontSaveColor(settings_.DontSaveColor);
-  UpdateControls();
-  if (settings_.GetAroundColor == 0) around_.Hide();
-  background_.LoadPicture(settings_.BackgroundPath);
-  picking_.LoadPickCursor(Handle());
-  // The colour scheme may have changed.
-  InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 }  // namespace tintara

@@ -2,9 +2,6 @@
 
 #include "win/mainwnd/tintara_dlg.h"
 
-#include "core/controls/scheme_menu_layout.h"
-#include "core/mainwnd/color_scheme_list.h"
-#include "win/app/tintara_app.h"
 #include "win/dialogs/about_dlg.h"
 
 namespace tintara {
@@ -18,8 +15,7 @@ INT_PTR CTintaraDlg::OnMinimize() {
 }
 
 INT_PTR CTintaraDlg::OnTrayNotify(WPARAM id, LPARAM mouse) {
-  const ColorScheme& scheme = SchemeAt(app_.ColorSchemes(), settings_.ColorStyleSetting);
-  tray_.OnNotification(id, mouse, scheme_menu::HighlightColor(scheme.first, scheme.second));
+  tray_.OnNotification(id, mouse, MenuHighlight());
   return TRUE;
 }
 

@@ -2,6 +2,7 @@
 
 #include <commdlg.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "win/app/text.h"
@@ -45,16 +46,19 @@ std::optional<ColorValue> RunColorChooser(HWND owner, ColorValue initial, Custom
   return choice.rgbResult & kMaxColorValue;
 }
 
-std::optional<std::wstring> ChooseExistingFile(HWND owner, std::string_view title,
-                                               std::string_view filter,
-                                               std::wstring_view default_extension) {
-  using OpenFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
-  const auto open_file = LoadCommonDialog<OpenFunction>("GetOpenFileNameW");
-  if (!open_file) return std::nullopt;
+std::optional<std::wstring> ChooseFile(HWND owner, FileDialogKind kind, std::string_view title,
+                                       std::string_view filter,
+                                       std::wstring_view default_extension,
+                                       std::wstring_view proposed) {
+  using FileFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
+  const bool save = kind == FileDialogKind::kSave;
+  const auto run = LoadCommonDialog<FileFunction>(save ? "GetSaveFileNameW" : "GetOpenFileNameW");
+  if (!run) return std::nullopt;
   const std::wstring wide_title = ToWide(title);
   const std::wstring pairs = FilterPairs(filter);
   const std::wstring extension(default_extension);
   std::vector<wchar_t> path(kPathCapacity, L'\0');
+  proposed.copy(path.data(), std::min(proposed.size(), path.size() - 1));
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
@@ -64,9 +68,9 @@ std::optional<std::wstring> ChooseExistingFile(HWND owner, std::string_view titl
   dialog.lpstrTitle = wide_title.c_str();
   dialog.lpstrDefExt = extension.c_str();
   // The working directory holds the settings; a file dialog must not move it.
-  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR |
-                 OFN_EXPLORER;
-  if (!open_file(&dialog)) return std::nullopt;
+  dialog.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER |
+                 (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
+  if (!run(&dialog)) return std::nullopt;
   return std::wstring(path.data());
 }
 

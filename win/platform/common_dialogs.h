@@ -21,10 +21,19 @@ using CustomColors = std::array<COLORREF, 16>;
 // when the chooser is not available. `custom` keeps the user's changes to the custom colours.
 std::optional<ColorValue> RunColorChooser(HWND owner, ColorValue initial, CustomColors& custom);
 
-// An existing file chosen by the user; nullopt on Cancel. `filter` is GBK in the form
-// "名称|*.ext|名称|*.ext|", `default_extension` without its dot.
-std::optional<std::wstring> ChooseExistingFile(HWND owner, std::string_view title,
-                                               std::string_view filter,
-                                               std::wstring_view default_extension);
+// A file chosen by the user, the path as the system names it; nullopt on Cancel. `filter` is
+// GBK in the form "名称|*.ext|名称|*.ext|", `default_extension` without its dot. kOpen wants
+// an existing file; kSave asks before a file is replaced. `proposed` is the name offered.
+enum class FileDialogKind { kOpen, kSave };
+std::optional<std::wstring> ChooseFile(HWND owner, FileDialogKind kind, std::string_view title,
+                                       std::string_view filter,
+                                       std::wstring_view default_extension,
+                                       std::wstring_view proposed = {});
+
+inline std::optional<std::wstring> ChooseExistingFile(HWND owner, std::string_view title,
+                                                      std::string_view filter,
+                                                      std::wstring_view default_extension) {
+  return ChooseFile(owner, FileDialogKind::kOpen, title, filter, default_extension);
+}
 
 }  // namespace tintara
