@@ -132,7 +132,7 @@ bool SavedColorList::KeepUnreadBytes() const {
     return false;
   }
   if (!bytes) return !fs::Exists(fileName_);
-  for (unsigned attempt = 1;; ++attempt) {
+  for (unsigned attempt = 1; attempt <= kKeptCopyNames; ++attempt) {
     const fs::Path copy = KeptCopyName(fileName_, attempt);
     if (fs::Exists(copy)) continue;
     const fs::WriteResult written = fs::WriteFileReplacing(copy, *bytes);
@@ -140,6 +140,9 @@ bool SavedColorList::KeepUnreadBytes() const {
     // failure (a full disk) would fail for every name.
     if (written.failed != fs::WriteStage::kMove) return static_cast<bool>(written);
   }
+  // A folder that lets files be made but not renamed fails the move for every name: the save,
+  // which runs as the main window closes, must not wait on it for ever.
+  return false;
 }
 
 SavedColorList::Parsed SavedColorList::Parse(std::string_view text) {

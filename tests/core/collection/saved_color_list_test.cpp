@@ -249,6 +249,22 @@ TEST(SavedColorListSave, AKeptCopyIsNeverReplaced) {
   EXPECT_EQ(dir.Read("s.dat.unread4"), "<missing>");
 }
 
+// Every name for the copy taken by something that is no file: the names run out, and without
+// the copy the file stays as it is.
+TEST(SavedColorListSave, NamesForTheCopyRunOut) {
+  const ScratchDir dir;
+  const std::string text = "1 bad 2 ";
+  SavedColorList list(dir.Write("s.dat", text), /*dontSaveColor=*/true);
+  std::filesystem::create_directory(dir.File("s.dat.unread"));
+  for (unsigned attempt = 2; attempt <= SavedColorList::kKeptCopyNames; ++attempt) {
+    std::filesystem::create_directory(dir.File("s.dat.unread" + std::to_string(attempt)));
+  }
+  EXPECT_FALSE(list.Save());
+  EXPECT_EQ(dir.Read("s.dat"), text);
+  const std::string next = "s.dat.unread" + std::to_string(SavedColorList::kKeptCopyNames + 1);
+  EXPECT_EQ(dir.Read(next), "<missing>");
+}
+
 TEST(SavedColorListSave, WithoutTheCopyTheFileIsNotReplaced) {
   const ScratchDir dir;
   const std::string text = "1 2 x " + std::string(4096, '9');
