@@ -97,9 +97,11 @@ PathMessage CopyFileWithMessage(const fs::Path& source, const fs::Path& destinat
   // to allocate it.
   try {
     fs::ErrorCode cause = 0;
-    // The file layer gives one cause for a source that does not open and one that fails while
-    // it is read; either way nothing of it could be had, so both name the source.
-    const std::optional<std::string> bytes = fs::ReadFile(source, &cause);
+    bool opened = false;
+    const std::optional<std::string> bytes = fs::ReadFile(source, &cause, &opened);
+    // A source that opened but failed while it was read fails the copy itself, which names the
+    // destination, as a failed write does.
+    if (!bytes && opened) return FailureText(kCopyFailedHead, destination, cause);
     if (!bytes) return FailureText(kOpenFailedHead, source, cause);
     const fs::WriteResult written = fs::WriteFileReplacing(destination, *bytes);
     switch (written.failed) {

@@ -28,7 +28,10 @@ struct WriteResult {
 };
 
 // Reads the whole file; nullopt (with the cause in *error) when it cannot be opened or read.
-std::optional<std::string> ReadFile(const Path& path, ErrorCode* error = nullptr);
+// *opened tells the two failures apart: false when the file did not open, true when it opened
+// and a read failed.
+std::optional<std::string> ReadFile(const Path& path, ErrorCode* error = nullptr,
+                                    bool* opened = nullptr);
 
 // Hands the file to `piece` in order, a block of at most kReadPieceSize bytes at a time, so a
 // large file is read while it is still in the cache instead of being held whole first. False

@@ -29,8 +29,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const Path& path, ErrorCode* error) {
+std::optional<std::string> ReadFile(const Path& path, ErrorCode* error, bool* opened) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (opened) *opened = fd >= 0;
   if (fd < 0) {
     if (error) *error = static_cast<ErrorCode>(errno);
     return std::nullopt;

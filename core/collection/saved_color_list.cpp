@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <new>
 
 #include "core/app/file_system.h"
 #include "core/collection/group_name.h"
@@ -38,13 +39,17 @@ fs::Path KeptCopyName(const fs::Path& fileName, unsigned attempt) {
 
 SavedColorList::SavedColorList(const fs::Path& fileName, bool dontSaveColor)
     : fileName_(TrimmedFileName(fileName)), dontSaveColor_(dontSaveColor) {
-  if (const std::optional<std::string> text = fs::ReadFile(fileName_)) {
-    Parsed parsed = Parse(*text);
-    colors_ = std::move(parsed.colors);
-    keepUnreadBytes_ = !parsed.toTheEnd;
-  } else {
-    keepFile_ = fs::Exists(fileName_);
+  try {
+    if (const std::optional<std::string> text = fs::ReadFile(fileName_)) {
+      Parsed parsed = Parse(*text);
+      colors_ = std::move(parsed.colors);
+      keepUnreadBytes_ = !parsed.toTheEnd;
+      return;
+    }
+  } catch (const std::bad_alloc&) {
+    // Too big to hold: treated like any other file that cannot be read.
   }
+  keepFile_ = fs::Exists(fileName_);
 }
 
 SavedColorList::~SavedColorList() {
@@ -118,10 +123,16 @@ bool SavedColorList::Save() {
 }
 
 bool SavedColorList::KeepUnreadBytes() const {
-  // The file as it is now is what the save would replace.
-  const std::optional<std::string> bytes = fs::ReadFile(fileName_);
+  // The file as it is now is what the save would replace; one too big to hold now is not
+  // replaced either.
+  std::optional<std::string> bytes;
+  try {
+    bytes = fs::ReadFile(fileName_);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   if (!bytes) return !fs::Exists(fileName_);
-  for (unsigned attempt = 1;; ++attempt) {
+  for (unsigned attempt = 1; attempt <= kKeptCopyNames; ++attempt) {
     const fs::Path copy = KeptCopyName(fileName_, attempt);
     if (fs::Exists(copy)) continue;
     const fs::WriteResult written = fs::WriteFileReplacing(copy, *bytes);
@@ -129,6 +140,9 @@ bool SavedColorList::KeepUnreadBytes() const {
     // failure (a full disk) would fail for every name.
     if (written.failed != fs::WriteStage::kMove) return static_cast<bool>(written);
   }
+  // A folder that lets files be made but not renamed fails the move for every name: the save,
+  // which runs as the main window closes, must not wait on it for ever.
+  return false;
 }
 
 SavedColorList::Parsed SavedColorList::Parse(std::string_view text) {

@@ -51,10 +51,11 @@ class SavedColorList {
   // read at construction: replacing it would lose the colours it holds. A file that was read
   // only up to an item that is no number (another encoding, binary bytes, a hand-edited word)
   // holds more than the list: before the first save replaces it, its bytes are kept in a file
-  // of their own beside it: "<file>.unread", or "<file>.unread2", "<file>.unread3", ... when
-  // that name is taken, so an earlier copy is never replaced. Without that copy nothing is
-  // written.
+  // of their own beside it: "<file>.unread", or "<file>.unread2", "<file>.unread3", ... up to
+  // kKeptCopyNames names, when that name is taken, so an earlier copy is never replaced. Without
+  // that copy nothing is written.
   bool Save();
+  static constexpr unsigned kKeptCopyNames = 20;
 
   struct Parsed {
     std::deque<ColorValue> colors;

@@ -64,8 +64,9 @@ FileHandle OpenForReading(const Path& path) {
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const Path& path, ErrorCode* error) {
+std::optional<std::string> ReadFile(const Path& path, ErrorCode* error, bool* opened) {
   FileHandle file = OpenForReading(path);
+  if (opened) *opened = file.IsValid();
   if (!file.IsValid()) {
     if (error) *error = GetLastError();
     return std::nullopt;

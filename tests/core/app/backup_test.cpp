@@ -70,6 +70,8 @@ TEST(CopyFileTest, EachFailureHasItsText) {
        "no-dir/destination", "2"},
       {"a folder stands in the destination's place", "source", "taken", Fault::kNone, open,
        "taken", "21"},
+      {"reading fails after the source opened (a folder opens, but does not read)", "taken",
+       "destination", Fault::kNone, copy, "destination", "21"},
       {"writing fails part-way", "source", "destination", Fault::kFileSizeLimit, copy,
        "destination", "27"},
       {"the copy buffer cannot be allocated", "source", "destination", Fault::kNoMemory, "", "",

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/core/app/allocation_failure.h"
 #include "tests/core/collection/scratch_dir.h"
 #include "tests/core/file_size_limit.h"
 
@@ -140,7 +142,7 @@ TEST(SavedColorList, PageCases) {
   const ScratchDir dir;
   const SavedColorList list(dir.Write("s.dat", "10 11 12 13 14 "), /*dontSaveColor=*/true);
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "page(" << c.start << ", " << c.n << ")");
+    SCOPED_TRACE(::testing::Message() << "page(" << c.start << ", " << c.n << ")");
     std::vector<int> positions;
     for (const SavedColorEntry& entry : list.Page(c.start, c.n)) {
       positions.push_back(entry.position);
@@ -247,6 +249,22 @@ TEST(SavedColorListSave, AKeptCopyIsNeverReplaced) {
   EXPECT_EQ(dir.Read("s.dat.unread4"), "<missing>");
 }
 
+// Every name for the copy taken by something that is no file: the names run out, and without
+// the copy the file stays as it is.
+TEST(SavedColorListSave, NamesForTheCopyRunOut) {
+  const ScratchDir dir;
+  const std::string text = "1 bad 2 ";
+  SavedColorList list(dir.Write("s.dat", text), /*dontSaveColor=*/true);
+  std::filesystem::create_directory(dir.File("s.dat.unread"));
+  for (unsigned attempt = 2; attempt <= SavedColorList::kKeptCopyNames; ++attempt) {
+    std::filesystem::create_directory(dir.File("s.dat.unread" + std::to_string(attempt)));
+  }
+  EXPECT_FALSE(list.Save());
+  EXPECT_EQ(dir.Read("s.dat"), text);
+  const std::string next = "s.dat.unread" + std::to_string(SavedColorList::kKeptCopyNames + 1);
+  EXPECT_EQ(dir.Read(next), "<missing>");
+}
+
 TEST(SavedColorListSave, WithoutTheCopyTheFileIsNotReplaced) {
   const ScratchDir dir;
   const std::string text = "1 2 x " + std::string(4096, '9');
@@ -260,6 +278,33 @@ TEST(SavedColorListSave, WithoutTheCopyTheFileIsNotReplaced) {
   EXPECT_TRUE(list.Save()) << "the copy is tried again at the next save";
   EXPECT_EQ(dir.Read("s.dat.unread"), text);
   EXPECT_EQ(dir.Read("s.dat"), "1 2 ");
+}
+
+// A file too big for the memory left is one that cannot be read: an empty list, and the file
+// is never replaced; read once, its unread bytes still need a copy the next read must hold.
+TEST(SavedColorListSave, AFileTooBigToHoldIsNotReplaced) {
+  const std::string text = "1 2 x " + std::string(1 << 20, '9');
+  for (const bool atConstruction : {true, false}) {
+    SCOPED_TRACE(atConstruction ? "at construction" : "at the first save");
+    const ScratchDir dir;
+    const std::string path = dir.Write("s.dat", text);
+    std::optional<SavedColorList> list;
+    {
+      std::optional<testing::LargeAllocationsFail> noMemory;
+      if (atConstruction) noMemory.emplace(text.size() / 2);
+      ASSERT_NO_THROW(list.emplace(path, /*dontSaveColor=*/true));
+      const std::vector<ColorValue> read = atConstruction ? std::vector<ColorValue>()
+                                                          : std::vector<ColorValue>{1, 2};
+      EXPECT_EQ(ColorsOf(*list), read);
+      if (!atConstruction) noMemory.emplace(text.size() / 2);
+      list->Add(7);
+      bool saved = true;
+      ASSERT_NO_THROW(saved = list->Save());
+      EXPECT_FALSE(saved);
+    }
+    EXPECT_EQ(dir.Read("s.dat"), text);
+    EXPECT_EQ(dir.Read("s.dat.unread"), "<missing>");
+  }
 }
 
 TEST(SavedColorList, ConcurrentUseKeepsTheRules) {
