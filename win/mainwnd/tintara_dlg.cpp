@@ -215,6 +215,9 @@ void CTintaraDlg::RunExitSequence() {
   compact_.Destroy();
   around_.Destroy();
   picking_.Destroy();
+  // A region pick still open ends as cancelled; its modal loop runs this one, which could not
+  // end before it.
+  region_pick_.EndDialog(IDCANCEL);
   EndDialog(IDOK);
 }
 
