@@ -133,6 +133,16 @@ PickResult PickStateMachine::OnPickTimer() {
   return result;
 }
 
+PickResult PickStateMachine::CompactPickEnded() {
+  picking_ = false;
+  PickResult result;
+  result.handled = true;
+  if (!pickTimerSet_ && settings_.HideWindowWhenGetColor) {
+    result.actions = {PickAction::kShowMainWindow, PickAction::kTakeCompactColor};
+  }
+  return result;
+}
+
 PickResult PickStateMachine::OnHotKeyTimer() const {
   PickResult result;
   result.handled = true;

@@ -117,8 +117,9 @@ class PickStateMachine {
   PickResult OnHotKey(bool mainShown);
   PickResult OnPickTimer();
   PickResult OnHotKeyTimer() const;
-  // The compact colour window has ended its pick (it was hidden).
-  void CompactPickEnded() { picking_ = false; }
+  // The compact colour window has ended its pick (it was hidden). Timer 100 brings the main
+  // window back; without it (it could not be started) that is done here at once.
+  PickResult CompactPickEnded();
   // The window could not start the timer it was told to; the pick goes on without it.
   void TimerFailed(unsigned timerId);
   // The program ends during a main-window pick: the mode settings get their own values back,

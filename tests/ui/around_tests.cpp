@@ -138,6 +138,13 @@ class AroundTest : public TintaraTest {
     EXPECT_TRUE(ReleaseLeftButton());
   }
 
+  // A new region dialog with `selection` dragged in it; null when it did not open.
+  HWND RegionWithSelection(const RECT& selection) {
+    const HWND region = OpenRegionDialog();
+    if (region != nullptr) Drag(region, selection);
+    return region;
+  }
+
   // Presses the keys in the dialog and waits for it to close. Through the system input queue,
   // as the mouse: a posted key could overtake the drag.
   void PressUntilClosed(HWND region, std::initializer_list<WORD> keys) {
@@ -317,13 +324,24 @@ TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
   Exit();
 }
 
+TEST_F(AroundTest, ClosingTheProgramDuringARegionPickEndsBoth) {
+  PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(patch.WaitUntilOnScreen());
+  const HWND region = RegionWithSelection({610, 510, 690, 550});
+  ASSERT_NE(region, nullptr);
+  // The frozen screen must not outlive the program, nor hold up its end.
+  ASSERT_TRUE(PostSystemClose(main_));
+  EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
+  EXPECT_FALSE(IsWindow(region));
+}
+
 TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
   PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
   ASSERT_NE(Start(), nullptr);
   ASSERT_TRUE(patch.WaitUntilOnScreen());
-  const HWND region = OpenRegionDialog();
+  const HWND region = RegionWithSelection({610, 510, 690, 550});
   ASSERT_NE(region, nullptr);
-  Drag(region, {610, 510, 690, 550});
   ASSERT_TRUE(MoveMouseTo({650, 530}));
   for (int i = 0; i < 2; ++i) {
     ASSERT_TRUE(PressLeftButton());

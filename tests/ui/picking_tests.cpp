@@ -266,6 +266,46 @@ TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "6724915");
 }
 
+TEST_F(PickingTest, ClosingDuringAnyPickEndsTheProgramWithItsSettingsAsBefore) {
+  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  ASSERT_TRUE(board.Ready());
+  enum class Kind { kButtonHeld, kHotKeyOverTheWindow, kHotKeyOverTheHiddenWindow };
+  const struct {
+    std::string_view label;
+    Kind kind;
+  } cases[] = {{"button-held", Kind::kButtonHeld},
+               {"hot-key-visible", Kind::kHotKeyOverTheWindow},
+               {"hot-key-hidden", Kind::kHotKeyOverTheHiddenWindow}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    ASSERT_NE(Start(), nullptr);
+    const std::vector<std::string> blue = TextsOf(kBlue);
+    if (c.kind == Kind::kButtonHeld) {
+      ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
+    } else {
+      if (c.kind == Kind::kHotKeyOverTheHiddenWindow) {
+        ShowWindow(main_, SW_MINIMIZE);
+        ASSERT_TRUE(WaitFor([&] { return IsIconic(main_) != FALSE; }, kDialogTimeout));
+      } else {
+        SetForegroundWindow(main_);
+        ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
+      }
+      ASSERT_TRUE(MovePointer(board.CellCentre(kBlueCell)));
+      ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+      ASSERT_NE(WaitForMagnifier(), nullptr);
+      EXPECT_TRUE(WaitForTexts(blue)) << "shown: " << Rgb();
+    }
+    Exit();
+    if (c.kind == Kind::kButtonHeld) {
+      ASSERT_TRUE(ReleaseLeftButton());
+    }
+    // A hot-key start over the window switches both modes off for the pick only.
+    const IniDocument ini = ReadIni(*app_);
+    EXPECT_EQ(ini.Value("Setting", "ButtonDownWhenGetColor"), "1");
+    EXPECT_EQ(ini.Value("Setting", "HideWindowWhenGetColor"), "0");
+  }
+}
+
 TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'W'));
   const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);

@@ -56,7 +56,7 @@ class CPickingMode : public CZoomWnd::InputListener {
   bool Picking() const { return machine_.Picking() || machine_.HotKeyPicking(); }
   // The compact colour window has closed: timer 100 brings the main window back with its
   // colour.
-  void CompactPickEnded() { machine_.CompactPickEnded(); }
+  void CompactPickEnded() { Carry(machine_.CompactPickEnded()); }
 
  private:
   void OnMagnifierInput(PickInput input) override;

@@ -226,6 +226,9 @@ void CTintaraDlg::RunExitSequence() {
   DestroyOwnedWindows();
   if (compact_timer_running_) KillTimer(Handle(), AutoCompactMode::kTimerId);
   compact_timer_running_ = false;
+  // A region pick still open ends as cancelled; its modal loop runs this one, which could not
+  // end before it.
+  region_pick_.EndDialog(IDCANCEL);
   EndDialog(IDOK);
 }
 

@@ -291,7 +291,7 @@ TEST_F(PickStateMachineTest, ACompactPickHidesTheMainWindowAndTimer100BringsItBa
   EXPECT_TRUE(Input(I::kMouseMove).actions.empty());
   EXPECT_TRUE(machine_.OnHotKey(false).actions.empty());
 
-  machine_.CompactPickEnded();
+  EXPECT_TRUE(machine_.CompactPickEnded().actions.empty());  // the watch's next tick does it
   EXPECT_EQ(machine_.OnPickTimer().actions,
             (Actions{A::kShowMainWindow, A::kKillPickTimer, A::kTakeCompactColor}));
   EXPECT_FALSE(machine_.PickTimerSet());
@@ -314,6 +314,15 @@ TEST_F(PickStateMachineTest, AFailedTimerLeavesThePickRunningAndIsStartedAgainNe
   machine_.TimerFailed(pick_ids::kHotKeyTimer);
   EXPECT_TRUE(machine_.HotKeyPicking());
   EXPECT_FALSE(machine_.HotKeyTimerSet());
+}
+
+TEST_F(PickStateMachineTest, ACompactPickWithoutItsWatchBringsTheMainWindowBackAsItEnds) {
+  settings_.HideWindowWhenGetColor = true;
+  StartButtonPick();
+  machine_.TimerFailed(pick_ids::kPickTimer);
+  EXPECT_EQ(machine_.CompactPickEnded().actions,
+            (Actions{A::kShowMainWindow, A::kTakeCompactColor}));
+  EXPECT_FALSE(machine_.Picking());
 }
 
 TEST_F(PickStateMachineTest, TheWatchTimerOfAFinishedCompactPickIsNeverStartedTwice) {
