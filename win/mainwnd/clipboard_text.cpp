@@ -7,10 +7,20 @@
 namespace tintara {
 namespace {
 
+// Another program may hold the clipboard for a moment (a clipboard manager reading what was
+// just put there): a copy tries again for about a tenth of a second before it gives up.
+constexpr int kCopyOpenAttempts = 10;
+constexpr DWORD kCopyRetryMs = 10;
+
 // Closes the clipboard on every way out.
 class OpenedClipboard {
  public:
-  explicit OpenedClipboard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
+  explicit OpenedClipboard(HWND owner, int attempts = 1) {
+    for (int i = 0; i < attempts && !open_; ++i) {
+      if (i > 0) Sleep(kCopyRetryMs);
+      open_ = OpenClipboard(owner) != FALSE;
+    }
+  }
   ~OpenedClipboard() {
     if (open_) CloseClipboard();
   }
@@ -19,7 +29,7 @@ class OpenedClipboard {
   bool IsOpen() const { return open_; }
 
  private:
-  bool open_;
+  bool open_ = false;
 };
 
 // The clipboard takes ownership of the memory only when SetClipboardData succeeds.
@@ -58,7 +68,7 @@ std::optional<std::basic_string<Char>> ReadZeroTerminated(UINT format) {
 }  // namespace
 
 void PutTextOnClipboard(HWND owner, std::string_view gbk) {
-  const OpenedClipboard clipboard(owner);
+  const OpenedClipboard clipboard(owner, kCopyOpenAttempts);
   if (!clipboard.IsOpen() || !EmptyClipboard()) return;
   StoreZeroTerminated(CF_TEXT, gbk.data(), gbk.size());
   const std::wstring wide = ToWide(gbk);
