@@ -11,10 +11,11 @@ namespace tintara {
 namespace {
 
 // Columns copied into column order at a time. Each step down the picture lands on another
-// memory page; 64 columns (four cache lines of a row) take four times fewer page look-ups
-// than one line would, and the copy (553 KiB for 2160 rows) still stays in the second-level
-// cache.
-constexpr std::size_t kStripWidth = 64;
+// memory page; 128 columns (eight cache lines of a row) take eight times fewer page look-ups
+// than one line would. That outweighs the copy (1.1 MiB for 2160 rows) no longer fitting a
+// second-level cache of 1 MiB whole: measured, 64 columns were slower for flat and noisy
+// screens alike.
+constexpr std::size_t kStripWidth = 128;
 // Rows ahead whose part of the strip is fetched while one row is copied: the processor does
 // not fetch ahead across pages by itself.
 constexpr std::size_t kFetchAhead = 16;

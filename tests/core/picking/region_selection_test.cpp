@@ -124,8 +124,8 @@ TEST(RegionSelectionTest, InteriorColoursComeInTheOrderOfAColumnByColumnSearch) 
   const PixelBlock runs = RunsBlock(rect, 40, 9, 4);
   const PixelBlock stretches = RunsBlock(rect, 8, 400, 5);
   const ScreenRect selections[] = {
-      {-300, -40, -100, 120},  {-250, 0, -120, 100}, {-200, -10, -197, 50},
-      {-250, 0, -184, 100},    {-250, 0, -183, 37},  // 64 and 65 columns inside
+      {-300, -40, -100, 120},  {-200, -10, -197, 50}, {-250, 0, -184, 100},
+      {-250, 0, -120, 100},    {-250, 0, -119, 37},  // 128 and 129 columns inside
       {-400, -100, -250, 0},   // partly off the block: only what it holds
       {-140, 100, -50, 200},   // the block's own last columns and rows
   };
