@@ -11,10 +11,11 @@ namespace tintara {
 namespace {
 
 // Columns copied into column order at a time. Each step down the picture lands on another
-// memory page; 64 columns (four cache lines of a row) take four times fewer page look-ups
-// than one line would, and the copy (553 KiB for 2160 rows) still stays in the second-level
-// cache.
-constexpr std::size_t kStripWidth = 64;
+// memory page; 128 columns (eight cache lines of a row) take eight times fewer page look-ups
+// than one line would. That outweighs the copy (1.1 MiB for 2160 rows) no longer fitting a
+// second-level cache of 1 MiB whole: measured, 64 columns were slower for flat and noisy
+// screens alike.
+constexpr std::size_t kStripWidth = 128;
 // Rows ahead whose part of the strip is fetched while one row is copied: the processor does
 // not fetch ahead across pages by itself.
 constexpr std::size_t kFetchAhead = 16;
@@ -63,6 +64,20 @@ void CopyStrip(const ColorValue* pixels, std::size_t stride, std::size_t left, s
   }
 }
 
+// The first index from `from` on whose colour is not `color`, or the block's end.
+std::size_t SkipRun(std::span<const ColorValue> walk, std::size_t from, ColorValue color) {
+  std::size_t i = from;
+#if defined(__SSE2__)
+  const __m128i run = _mm_set1_epi32(static_cast<int>(color));
+  for (; i + 4 <= walk.size(); i += 4) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(walk.data() + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(here, run)) != 0xFFFF) break;
+  }
+#endif
+  while (i < walk.size() && walk[i] == color) ++i;
+  return i;
+}
+
 }  // namespace
 
 std::vector<ColorValue> DistinctColorsByColumn(const ColorValue* pixels, std::size_t stride,
@@ -77,11 +92,17 @@ std::vector<ColorValue> DistinctColorsByColumn(const ColorValue* pixels, std::si
   for (std::size_t left = 0; left < columns; left += kStripWidth) {
     const std::size_t count = std::min(kStripWidth, columns - left);
     CopyStrip(pixels, stride, left, count, rows, strip.data());
-    for (const ColorValue color : std::span(strip.data(), count * rows)) {
-      // Down a column a colour mostly repeats the one before it, which the set knows already.
-      if (color == previous) continue;
-      previous = color;
-      if (seen.Insert(color)) colors.push_back(color);
+    const std::span<const ColorValue> walk(strip.data(), count * rows);
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+      const ColorValue color = walk[i];
+      if (color != previous) {
+        previous = color;
+        if (seen.Insert(color)) colors.push_back(color);
+      } else {
+        // Down a column a colour mostly repeats the one before it, which the set knows
+        // already; once it does, the rest of the run goes by in whole blocks.
+        i = SkipRun(walk, i + 1, color) - 1;
+      }
     }
   }
   return colors;

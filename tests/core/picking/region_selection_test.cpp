@@ -93,15 +93,43 @@ PixelBlock NoiseBlock(const ScreenRect& rect, int distinct, unsigned seed) {
   return PixelBlock(rect, std::move(pixels));
 }
 
+// Runs of one colour down the columns, each from 1 to `longest` pixels, carried on from the
+// foot of one column to the head of the next.
+PixelBlock RunsBlock(const ScreenRect& rect, int distinct, int longest, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> pick(0, distinct - 1);
+  std::uniform_int_distribution<int> length(1, longest);
+  std::vector<ColorValue> palette(static_cast<std::size_t>(distinct));
+  for (ColorValue& c : palette) c = random() & 0xFFFFFF;
+  const auto width = static_cast<std::size_t>(rect.Width());
+  std::vector<ColorValue> pixels(width * static_cast<std::size_t>(rect.Height()));
+  ColorValue color = palette[0];
+  int left = 0;
+  for (std::size_t x = 0; x < width; ++x) {
+    for (std::size_t y = 0; y < pixels.size() / width; ++y, --left) {
+      if (left == 0) {
+        color = palette[static_cast<std::size_t>(pick(random))];
+        left = length(random);
+      }
+      pixels[y * width + x] = color;
+    }
+  }
+  return PixelBlock(rect, std::move(pixels));
+}
+
 TEST(RegionSelectionTest, InteriorColoursComeInTheOrderOfAColumnByColumnSearch) {
   const ScreenRect rect{-300, -40, -100, 120};
   const PixelBlock noise = NoiseBlock(rect, 3000, 1);
   const PixelBlock few = NoiseBlock(rect, 4, 2);
+  const PixelBlock runs = RunsBlock(rect, 40, 9, 4);
+  const PixelBlock stretches = RunsBlock(rect, 8, 400, 5);
   const ScreenRect selections[] = {
-      {-300, -40, -100, 120},  {-250, 0, -120, 100}, {-200, -10, -197, 50},
+      {-300, -40, -100, 120},  {-200, -10, -197, 50}, {-250, 0, -184, 100},
+      {-250, 0, -120, 100},    {-250, 0, -119, 37},  // 128 and 129 columns inside
       {-400, -100, -250, 0},   // partly off the block: only what it holds
+      {-140, 100, -50, 200},   // the block's own last columns and rows
   };
-  for (const PixelBlock* block : {&noise, &few}) {
+  for (const PixelBlock* block : {&noise, &few, &runs, &stretches}) {
     for (const ScreenRect& s : selections) {
       const std::vector<ColorValue> expected = LinearInterior(*block, s);
       ASSERT_FALSE(expected.empty());
