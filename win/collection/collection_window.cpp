@@ -8,6 +8,7 @@
 #include "core/collection/collection_window_rules.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
+#include "win/controls/control_tooltips.h"
 #include "win/collection/select_group_dialog.h"
 #include "win/mainwnd/user_message_box.h"
 
@@ -33,11 +34,7 @@ enum MenuCommand : UINT {
   kMoveColors,
 };
 
-struct Tooltip {
-  int id;
-  std::string_view text;
-};
-constexpr Tooltip kTooltips[] = {
+constexpr ControlTooltip kTooltips[] = {
     {IDC_COLLECTION_GROUPS, "颜色分组列表，选中、单击编辑颜色分组名称。"},
     {IDC_COLLECTION_ADD, "添加一个新的颜色分组。"},
     {IDC_COLLECTION_DELETE, "删除选定的颜色分组。"},
@@ -124,30 +121,11 @@ INT_PTR CCollectionWindow::OnInitDialog() {
                 FALSE);
   SetDlgItemInt(Handle(), IDC_COLLECTION_HEIGHT, static_cast<UINT>(grid_.Model().CellHeight()),
                 FALSE);
-  CreateTooltips();
+  CreateControlTooltips(Handle(), kTooltips, kTooltipDelayMs);
   // The first group in the collection's order is the one shown first.
   const std::vector<std::string> names = collection_.Names();
   current_ = names.empty() ? std::string() : names.front();
   return TRUE;
-}
-
-void CCollectionWindow::CreateTooltips() {
-  const HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
-                                       nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!tooltip) return;
-  SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_INITIAL, kTooltipDelayMs);
-  for (const Tooltip& tip : kTooltips) {
-    std::wstring text = ToWide(tip.text);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(Item(tip.id));
-    tool.lpszText = text.data();
-    SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
 }
 
 INT_PTR CCollectionWindow::OnCommand(UINT id) {

@@ -45,7 +45,6 @@ class CCollectionWindow : public CDialogBase, private GroupDialogs {
   INT_PTR OnCommand(UINT id);
   INT_PTR OnNotify(const NMHDR& header, LPARAM lp);
   INT_PTR OnContextMenu(HWND source, LPARAM point);
-  void CreateTooltips();
   void Hide();
 
   // The group list.

@@ -35,9 +35,9 @@ bool CControlBase::Attach(HWND dialog, int id) {
 
 void CControlBase::Detach() {
   if (!window_) return;
-  // Nothing in the program subclasses a control over this object; were something to, its
-  // procedure would keep calling WindowProc, which then hands every message to the class's
-  // own procedure (what this object replaced).
+  // A tooltip may have subclassed the control over this object (TTF_SUBCLASS): its procedure
+  // then keeps calling WindowProc, which hands every message to the class's own procedure
+  // (what this object replaced).
   if (GetWindowLongPtrW(window_, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&WindowProc)) {
     SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_proc_));
   }
@@ -47,12 +47,10 @@ void CControlBase::Detach() {
 }
 
 CControlBase* CControlBase::FromHandle(HWND control) {
-  // Only a window this class's procedure runs holds one of its objects in the slot.
-  if (!control ||
-      GetWindowLongPtrW(control, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&WindowProc)) {
-    return nullptr;
-  }
-  return ObjectOf(control);
+  // Only Attach fills the slot of the program's controls, and the window's end empties it. The
+  // procedure is not asked: a tooltip that subclasses the control (TTF_SUBCLASS) puts its own
+  // in front of this class's, which still runs behind it.
+  return control ? ObjectOf(control) : nullptr;
 }
 
 bool CControlBase::OnDrawItem(const DRAWITEMSTRUCT&) { return false; }

@@ -10,18 +10,15 @@
 #include "core/dialogs/named_colors.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
+#include "win/controls/control_tooltips.h"
 
 namespace tintara {
 namespace {
 
 constexpr UINT kTooltipDelayMs = 500;
 
-struct Tooltip {
-  int controlId;
-  const char* text;
-};
 
-constexpr Tooltip kTooltips[] = {
+constexpr ControlTooltip kTooltips[] = {
     {IDC_COMMON_FORMAT, "可选的显示颜色格式列表。"},
     {IDC_COMMON_COLOR_LIST, "常用的颜色及对应编码列表。"},
     {IDC_COMMON_APPLY_FILTER, "在左边的编辑框内输入颜色简称，点击过滤掉无关颜色。"},
@@ -73,29 +70,10 @@ INT_PTR CDlgCommonColors::OnInitDialog() {
     SendMessageW(format, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(f).c_str()));
   }
   SendMessageW(format, CB_SETCURSEL, 0, 0);
-  AddTooltips();
+  CreateControlTooltips(Handle(), kTooltips, kTooltipDelayMs);
   Refill();
   SelectEntry(0);
   return TRUE;
-}
-
-void CDlgCommonColors::AddTooltips() {
-  const HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(),
-                                       nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!tooltip) return;
-  SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_INITIAL, kTooltipDelayMs);
-  for (const Tooltip& tip : kTooltips) {
-    std::wstring text = ToWide(tip.text);
-    TTTOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(Item(tip.controlId));
-    tool.lpszText = text.data();
-    SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
 }
 
 INT_PTR CDlgCommonColors::OnCommand(UINT id, UINT code, HWND control) {

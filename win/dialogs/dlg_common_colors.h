@@ -36,7 +36,6 @@ class CDlgCommonColors : public CDialogBase {
   INT_PTR HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;
   INT_PTR OnInitDialog();
   INT_PTR OnCommand(UINT id, UINT code, HWND control);
-  void AddTooltips();
   // The colour drop-down again, with the entries the current filter keeps.
   void Refill();
   void SelectEntry(int position);
