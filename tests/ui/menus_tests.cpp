@@ -280,10 +280,6 @@ TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand) {
       ASSERT_TRUE(WaitForRgb(rgb));
     };
   };
-  const auto no_effect = [this] {
-    // No window yet: the key does nothing, and breaks nothing.
-    return OtherWindow() == nullptr && MessageBoxes(process_->Id()).empty();
-  };
   const auto dialog_opens = [this] {
     const HWND dialog = WaitForValue([&] { return OtherWindow(); }, kDialogTimeout);
     if (!dialog) return false;
@@ -305,9 +301,10 @@ TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand) {
   const std::vector<KeyCase> cases = {
       {"Ctrl+G", 'G', {VK_CONTROL}, nullptr, dialog_opens, nullptr},
       {"Ctrl+P", 'P', {VK_CONTROL}, nullptr, region_opens, nullptr},
-      {"Ctrl+M", 'M', {VK_CONTROL}, nullptr, no_effect, nullptr},
-      {"Ctrl+N", 'N', {VK_CONTROL}, nullptr, no_effect, nullptr},
-      {"Ctrl+F", 'F', {VK_CONTROL}, nullptr, no_effect, nullptr},
+      // The palette, the common colours and the collection window; Cancel hides each.
+      {"Ctrl+M", 'M', {VK_CONTROL}, nullptr, dialog_opens, nullptr},
+      {"Ctrl+N", 'N', {VK_CONTROL}, nullptr, dialog_opens, nullptr},
+      {"Ctrl+F", 'F', {VK_CONTROL}, nullptr, dialog_opens, nullptr},
       {"Ctrl+V", 'V', {VK_CONTROL}, [] { SetClipboardBytes("#102030"); }, rgb_is("16,32,48"),
        nullptr},
       {"Ctrl+C", 'C', {VK_CONTROL}, [] { SetClipboardBytes("before"); },
@@ -334,9 +331,11 @@ TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand) {
        [this] { return WaitFor([&] { return WindowSize().cx == kSimplifiedWidth; }, kDialogTimeout); },
        nullptr},
       {"Ctrl+O", 'O', {VK_CONTROL}, nullptr,
-       // The settings as they are applied again: the modes stay as the keys left them.
-       [this] {
-         return WaitFor([&] { return WindowSize().cx == kSimplifiedWidth && !TopMost(); },
+       // The settings sheet, cancelled; the settings are applied again and the modes stay as
+       // the keys left them.
+       [&] {
+         return dialog_opens() &&
+                WaitFor([&] { return WindowSize().cx == kSimplifiedWidth && !TopMost(); },
                         kDialogTimeout);
        },
        nullptr},
