@@ -5,7 +5,7 @@
 
 #include "win/app/text.h"
 #include "win/controls/hover_polling.h"
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 
 namespace tintara {
@@ -84,7 +84,7 @@ bool CColorButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
   const bool enabled = (item.itemState & ODS_DISABLED) == 0;
   const ColorButtonLook look = state_.Look(pressed, enabled);
   const RECT& rect = item.rcItem;
-  COffscreenBuffer buffer(item.hDC, rect);
+  COffscreenPainter buffer(item.hDC, rect);
   const HDC dc = buffer.Dc();
   FillSolid(dc, rect, ToColorRef(look.fill));
   DrawButtonEdge(dc, rect, look.edge);

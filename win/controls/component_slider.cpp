@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 
 namespace tintara {
@@ -211,7 +211,7 @@ LRESULT CComponentSlider::OnPaint() {
   SyncClientRect();
   const RECT client = ClientRectOf(Handle());
   {
-    const COffscreenBuffer buffer(target, client);
+    const COffscreenPainter buffer(target, client);
     const HDC dc = buffer.Dc();
     const AxisFrame frame(client, model_.Orientation() == SliderOrientation::kVertical);
     FillSolid(dc, client, ToColorRef(ComponentSliderModel::kBackgroundColor));

@@ -4,7 +4,7 @@
 
 #include "core/color/color_operations.h"
 #include "resources/resource.h"
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 
 namespace tintara {
@@ -101,7 +101,7 @@ LRESULT CDrawnPictureControl::OnPaint() {
   RECT client{};
   GetClientRect(Handle(), &client);
   {
-    const COffscreenBuffer buffer(target, client);
+    const COffscreenPainter buffer(target, client);
     const HDC dc = buffer.Dc();
     {
       const std::lock_guard<std::mutex> guard(lock_);

@@ -4,7 +4,7 @@
 
 #include "core/controls/flat_check_box_layout.h"
 #include "win/app/text.h"
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 
 namespace tintara {
@@ -67,7 +67,7 @@ void CFlatCheckBox::Repaint() const {
 
 bool CFlatCheckBox::OnDrawItem(const DRAWITEMSTRUCT& item) {
   const RECT& rect = item.rcItem;
-  COffscreenBuffer buffer(item.hDC, rect);
+  COffscreenPainter buffer(item.hDC, rect);
   const HDC dc = buffer.Dc();
   FillSolid(dc, rect, GetSysColor(COLOR_BTNFACE));
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;

@@ -2,7 +2,7 @@
 
 #include "win/app/text.h"
 #include "win/controls/hover_polling.h"
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 
 namespace tintara {
@@ -112,7 +112,7 @@ bool CIconButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
       state_.Look((item.itemState & ODS_SELECTED) != 0, (item.itemState & ODS_DISABLED) == 0,
                   (item.itemState & ODS_FOCUS) != 0);
   const RECT& rect = item.rcItem;
-  COffscreenBuffer buffer(item.hDC, rect);
+  COffscreenPainter buffer(item.hDC, rect);
   const HDC dc = buffer.Dc();
   FillSolid(dc, rect, ToColorRef(look.fill));
   DrawIconEdge(dc, rect, look.edge);

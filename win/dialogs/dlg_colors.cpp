@@ -5,7 +5,7 @@
 #include "core/controls/control_messages.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 
 namespace tintara {
@@ -232,7 +232,7 @@ INT_PTR CDlgColors::OnPaint() {
   const HDC target = BeginPaint(Handle(), &paint);
   const RECT preview = PreviewRect();
   {
-    const COffscreenBuffer buffer(target, preview);
+    const COffscreenPainter buffer(target, preview);
     PaintPreview(buffer.Dc(), preview);
   }
   EndPaint(Handle(), &paint);

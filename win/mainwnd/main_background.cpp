@@ -7,7 +7,7 @@
 #include "core/shell/picture_file.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/mainwnd/window_geometry.h"
 
@@ -72,7 +72,7 @@ void CMainBackground::Paint(const ColorScheme& scheme, const Marks& marks, bool 
   RECT client{};
   GetClientRect(dialog_, &client);
   {
-    const COffscreenBuffer buffer(window_dc, paint.rcPaint);
+    const COffscreenPainter buffer(window_dc, paint.rcPaint);
     Draw(buffer.Dc(), client, scheme, marks, compact);
   }
   EndPaint(dialog_, &paint);

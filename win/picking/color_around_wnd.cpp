@@ -4,7 +4,7 @@
 
 #include "resources/resource.h"
 #include "win/app/text.h"
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/mainwnd/clipboard_text.h"
 #include "win/picking/screen_capture.h"

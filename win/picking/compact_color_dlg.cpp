@@ -7,7 +7,7 @@
 #include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/picking/screen_capture.h"
 
@@ -379,7 +379,7 @@ INT_PTR CCompactColorDlg::OnPaint() {
   RECT client{};
   GetClientRect(Handle(), &client);
   {
-    COffscreenBuffer buffer(dc, client);
+    COffscreenPainter buffer(dc, client);
     const HDC target = buffer.Dc();
     FillSolid(target, client, ToColorRef(state_.BackgroundColor()));
     const HGDIOBJ old_font = font_ ? SelectObject(target, font_) : nullptr;

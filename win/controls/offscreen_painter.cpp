@@ -1,10 +1,10 @@
-#include "win/controls/offscreen_buffer.h"
+#include "win/controls/offscreen_painter.h"
 
 #include "win/controls/paint_tools.h"
 
 namespace tintara {
 
-COffscreenBuffer::COffscreenBuffer(HDC target, const RECT& area) : target_(target), area_(area) {
+COffscreenPainter::COffscreenPainter(HDC target, const RECT& area) : target_(target), area_(area) {
   const int width = area.right - area.left;
   const int height = area.bottom - area.top;
   if (width <= 0 || height <= 0) return;
@@ -21,7 +21,7 @@ COffscreenBuffer::COffscreenBuffer(HDC target, const RECT& area) : target_(targe
   SelectObject(memory_, GetCurrentObject(target, OBJ_FONT));
 }
 
-COffscreenBuffer::~COffscreenBuffer() {
+COffscreenPainter::~COffscreenPainter() {
   if (!memory_) return;
   BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top,
          memory_, area_.left, area_.top, SRCCOPY);
@@ -36,7 +36,7 @@ void PaintBuffered(HWND window, const std::function<void(HDC dc, const RECT& cli
   RECT client{};
   GetClientRect(window, &client);
   {
-    COffscreenBuffer buffer(dc, client);
+    COffscreenPainter buffer(dc, client);
     CWindowFontSelection font(buffer.Dc(), window);
     draw(buffer.Dc(), client);
   }

@@ -9,13 +9,13 @@
 
 namespace tintara {
 
-class COffscreenBuffer {
+class COffscreenPainter {
  public:
-  COffscreenBuffer(HDC target, const RECT& area);
+  COffscreenPainter(HDC target, const RECT& area);
   // Copies the picture to the target.
-  ~COffscreenBuffer();
-  COffscreenBuffer(const COffscreenBuffer&) = delete;
-  COffscreenBuffer& operator=(const COffscreenBuffer&) = delete;
+  ~COffscreenPainter();
+  COffscreenPainter(const COffscreenPainter&) = delete;
+  COffscreenPainter& operator=(const COffscreenPainter&) = delete;
 
   // The target itself when no bitmap could be made: then painting flickers but still happens.
   HDC Dc() const { return memory_ ? memory_ : target_; }
