@@ -121,7 +121,13 @@ class CollectionTest : public TintaraTest {
     return {k * kCellWidth + kCellWidth / 2, kCellTop + kCellHeight / 2};
   }
 
-  void ClickCell(int k) { EXPECT_TRUE(ClickAt(Grid(), CellCentre(k))); }
+  // A left click on cell k, once the window has the foreground: a click that only activates
+  // the window would select nothing.
+  void ClickCell(int k) {
+    SetForegroundWindow(window_);
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; }, kDialogTimeout));
+    EXPECT_TRUE(ClickAt(Grid(), CellCentre(k)));
+  }
 
   // Right-clicks cell k and picks the cell menu item with this mnemonic.
   void ChooseFromCellMenu(int k, WORD mnemonic) {
