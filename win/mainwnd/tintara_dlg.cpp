@@ -107,7 +107,6 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
   RecordFullSize();
-  CreateOwnedWindows();
   BuildMenuBar();
   AttachControls();
   background_.LoadPicture(settings_.BackgroundPath);
@@ -117,9 +116,10 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   ApplyStoredModes();
   app_.RegisterPickHotKey(Handle());
   MoveToStoredPosition();
-  // The tooltips are of no use before the pointer rests on a control, so they wait until the
-  // window has painted: a timer message comes only when no paint is pending.
-  if (!SetTimer(Handle(), kTooltipSetUpTimer, 0, nullptr)) tooltips_.Create(Handle());
+  // The owned windows start hidden and the tooltips are of no use before the pointer rests on
+  // a control, so both wait until the window has painted (a timer message comes only when no
+  // paint is pending): the window shows without waiting for them.
+  if (!SetTimer(Handle(), kDeferredSetUpTimer, 0, nullptr)) RunDeferredSetUp();
   set_up_ = true;
   app_.MarkMainWindowReady();
   ShowFirstRunHint();
@@ -174,11 +174,16 @@ void CTintaraDlg::ShowFirstRunHint() {
   settings_.IsFirstRun = false;
 }
 
+void CTintaraDlg::RunDeferredSetUp() {
+  CreateOwnedWindows();
+  tooltips_.Create(Handle());
+}
+
 INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) {
   switch (id) {
-    case kTooltipSetUpTimer:
-      KillTimer(Handle(), kTooltipSetUpTimer);
-      tooltips_.Create(Handle());
+    case kDeferredSetUpTimer:
+      KillTimer(Handle(), kDeferredSetUpTimer);
+      RunDeferredSetUp();
       return TRUE;
     case AutoCompactMode::kTimerId: OnAutoCompactTick(); return TRUE;
   }

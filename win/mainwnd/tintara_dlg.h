@@ -36,7 +36,7 @@ class CTintaraApp;
 
 class CTintaraDlg : public CDialogBase, private IColorAroundHost, private ICollectionHost {
  public:
-  static constexpr UINT_PTR kTooltipSetUpTimer = 300;
+  static constexpr UINT_PTR kDeferredSetUpTimer = 300;
 
   explicit CTintaraDlg(CTintaraApp& app);
   ~CTintaraDlg() override;
@@ -47,8 +47,10 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
 
   // Set-up and lifetime (tintara_dlg.cpp).
   INT_PTR OnInitDialog();
-  // The set-up's last step, once the window has painted: the tooltips.
+  // The timers: the deferred set-up, automatic compact mode and the picking timers.
   INT_PTR OnTimer(UINT_PTR id);
+  // The set-up's last steps, once the window has painted: the owned windows and the tooltips.
+  void RunDeferredSetUp();
   void AttachControls();
   void AddSystemMenuItems();
   void MoveToStoredPosition();
