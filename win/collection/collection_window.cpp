@@ -97,7 +97,10 @@ void CCollectionWindow::Close() {
   Destroy();
 }
 
-void CCollectionWindow::Hide() { ShowWindow(Handle(), SW_HIDE); }
+void CCollectionWindow::Hide() {
+  ShowWindow(Handle(), SW_HIDE);
+  host_.CollectionWindowHidden();
+}
 
 INT_PTR CCollectionWindow::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {

@@ -24,6 +24,8 @@ class ICollectionHost {
  public:
   // "返回首选颜色": the colour becomes the current colour.
   virtual void TakeCollectionColor(ColorValue color) = 0;
+  // The window has hidden: the groups may have changed.
+  virtual void CollectionWindowHidden() = 0;
 
  protected:
   ~ICollectionHost() = default;

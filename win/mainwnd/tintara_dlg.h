@@ -103,6 +103,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   void TakeAroundColor(ColorValue color) override;
   // "返回首选颜色" in the collection window.
   void TakeCollectionColor(ColorValue color) override;
+  // The group menu of the menu bar follows the groups as the collection window left them.
+  void CollectionWindowHidden() override;
 
   // The menus and the commands they bring that work on files and links
   // (tintara_dlg_menus.cpp).

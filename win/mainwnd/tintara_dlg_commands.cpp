@@ -118,4 +118,6 @@ void CTintaraDlg::TakeAroundColor(ColorValue color) {
 
 void CTintaraDlg::TakeCollectionColor(ColorValue color) { TakeAroundColor(color); }
 
+void CTintaraDlg::CollectionWindowHidden() { RebuildMenuBar(); }
+
 }  // namespace tintara
