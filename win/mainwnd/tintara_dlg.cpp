@@ -175,8 +175,15 @@ void CTintaraDlg::ShowFirstRunHint() {
 }
 
 void CTintaraDlg::RunDeferredSetUp() {
+  // Dialogs created while the main window shows may take the activation and the focus (the
+  // dialog manager hands a new dialog's first control the focus, hidden or not): the user goes
+  // on where they were.
+  const HWND active = GetActiveWindow();
+  const HWND focus = GetFocus();
   CreateOwnedWindows();
   tooltips_.Create(Handle());
+  if (active && GetActiveWindow() != active) SetActiveWindow(active);
+  if (focus && GetFocus() != focus) SetFocus(focus);
 }
 
 INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) {
