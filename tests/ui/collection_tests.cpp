@@ -40,6 +40,8 @@ constexpr std::string_view kQuestionCaption = "询问 - Huemira";
 constexpr int kCellWidth = 24;
 constexpr int kCellHeight = 48;
 constexpr int kCellTop = 11;
+// How long a cell's picture must stay the same to count as painted.
+constexpr std::chrono::milliseconds kOutlineSettle{100};
 
 constexpr std::string_view kQuietIni =
     "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nIsTopMost=0\nAutoBackupData=0\n";
@@ -121,12 +123,21 @@ class CollectionTest : public TintaraTest {
     return {k * kCellWidth + kCellWidth / 2, kCellTop + kCellHeight / 2};
   }
 
-  // A left click on cell k, once the window has the foreground: a click that only activates
-  // the window would select nothing.
+  // A left click on cell k, once the window has the foreground, and until the cell's outline
+  // shows the click: a second click sent before the first is handled may be taken with it.
   void ClickCell(int k) {
     SetForegroundWindow(window_);
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; }, kDialogTimeout));
+    const POINT outline{k * kCellWidth, kCellTop};
+    const std::optional<COLORREF> before =
+        SettledClientPixel(Grid(), outline, kOutlineSettle, kDialogTimeout);
     EXPECT_TRUE(ClickAt(Grid(), CellCentre(k)));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          return SettledClientPixel(Grid(), outline, kOutlineSettle, kDialogTimeout) != before;
+        },
+        kDialogTimeout))
+        << "cell " << k << " did not take the click";
   }
 
   // Right-clicks cell k and picks the cell menu item with this mnemonic.
