@@ -15,14 +15,14 @@ namespace {
 constexpr PixelRect kClient = {0, 0, 258, 258};
 
 void BM_FieldRecompute(benchmark::State& state) {
-  FieldImageSpec spec;
-  spec.client = kClient;
-  spec.mode = static_cast<int>(state.range(0));
+  FieldImageRequest request;
+  request.client = kClient;
+  request.mode = static_cast<int>(state.range(0));
   // A fixed value inside every mode's range.
-  spec.fixedValue = 77;
+  request.fixedValue = 77;
   PixelImage image;
   for (auto _ : state) {
-    RenderFieldImage(spec, image);
+    RenderFieldImage(request, image);
     benchmark::DoNotOptimize(image.pixels.data());
     benchmark::ClobberMemory();
   }

@@ -8,49 +8,49 @@
 namespace tintara {
 namespace {
 
-int StripLo(const BarImageSpec& spec) {
-  return spec.orientation == BarOrientation::kVertical ? spec.client.top + 1
-                                                       : spec.client.left + 1;
+int StripLo(const BarImageRequest& request) {
+  return request.orientation == BarOrientation::kVertical ? request.client.top + 1
+                                                       : request.client.left + 1;
 }
 
-int StripHi(const BarImageSpec& spec) {
-  return spec.orientation == BarOrientation::kVertical ? spec.client.bottom - 2
-                                                       : spec.client.right - 1;
+int StripHi(const BarImageRequest& request) {
+  return request.orientation == BarOrientation::kVertical ? request.client.bottom - 2
+                                                       : request.client.right - 1;
 }
 
-int ValueAtPosition(const BarImageSpec& spec, int position) {
-  const int lo = StripLo(spec);
-  const int hi = StripHi(spec);
-  if (hi <= lo) return spec.maximum;
-  return DisplayRound(static_cast<double>(spec.maximum - spec.minimum) * (hi - position) /
+int ValueAtPosition(const BarImageRequest& request, int position) {
+  const int lo = StripLo(request);
+  const int hi = StripHi(request);
+  if (hi <= lo) return request.maximum;
+  return DisplayRound(static_cast<double>(request.maximum - request.minimum) * (hi - position) /
                           (hi - lo) +
-                      spec.minimum);
+                      request.minimum);
 }
 
-ColorValue ColorOfBarValue(const BarImageSpec& spec, int value) {
-  const ColorModeAxes axes = AxesOf(spec.mode);
-  SpaceComponents components = spec.fixed;
+ColorValue ColorOfBarValue(const BarImageRequest& request, int value) {
+  const ColorModeAxes axes = AxesOf(request.mode);
+  SpaceComponents components = request.fixed;
   components[static_cast<std::size_t>(axes.bar)] =
       FromBarUnits(ScaleOf(axes.space, axes.bar), value);
   const ColorValue color = ComposeColor(axes.space, components);
-  return spec.webSafe ? WebSafeSnap(color) : color;
+  return request.webSafe ? WebSafeSnap(color) : color;
 }
 
 }  // namespace
 
-void RenderBarImage(const BarImageSpec& spec, PixelImage& image) {
-  const PixelRect& client = spec.client;
+void RenderBarImage(const BarImageRequest& request, PixelImage& image) {
+  const PixelRect& client = request.client;
   image.Resize(client.Width(), client.Height());
-  image.Frame(spec.border);
-  const bool vertical = spec.orientation == BarOrientation::kVertical;
+  image.Frame(request.border);
+  const bool vertical = request.orientation == BarOrientation::kVertical;
   // Across the strip: inside the frame. The image's origin is the client's top-left corner.
   const int acrossEnd = (vertical ? client.Width() : client.Height()) - 1;
   const int origin = vertical ? client.top : client.left;
   const int alongSize = vertical ? client.Height() : client.Width();
-  for (int p = StripLo(spec); p <= StripHi(spec); ++p) {
+  for (int p = StripLo(request); p <= StripHi(request); ++p) {
     const int along = p - origin;
     if (along < 0 || along >= alongSize) continue;
-    const std::uint32_t pixel = ToImagePixel(ColorOfBarValue(spec, ValueAtPosition(spec, p)));
+    const std::uint32_t pixel = ToImagePixel(ColorOfBarValue(request, ValueAtPosition(request, p)));
     if (vertical) {
       std::fill(image.Row(along) + 1, image.Row(along) + acrossEnd, pixel);
     } else {
@@ -60,25 +60,25 @@ void RenderBarImage(const BarImageSpec& spec, PixelImage& image) {
 }
 
 void ColorBarModel::SetClientRect(PixelRect client) {
-  spec_.client = client;
+  request_.client = client;
   if (!dragging_) markerCentre_ = PositionOf(value_);
 }
 
 void ColorBarModel::SetOrientation(BarOrientation orientation) {
-  spec_.orientation = orientation;
+  request_.orientation = orientation;
   if (!dragging_) markerCentre_ = PositionOf(value_);
 }
 
 void ColorBarModel::SetMode(int mode) {
   const ColorModeAxes axes = AxesOf(mode);
-  spec_.mode = std::clamp(mode, 0, kColorModeCount - 1);
+  request_.mode = std::clamp(mode, 0, kColorModeCount - 1);
   SetRange(0, ScaleOf(axes.space, axes.bar).barMaximum);
 }
 
 bool ColorBarModel::SetRange(int minimum, int maximum) {
   if (maximum < minimum) return false;
-  spec_.minimum = minimum;
-  spec_.maximum = maximum;
+  request_.minimum = minimum;
+  request_.maximum = maximum;
   value_ = std::clamp(value_, minimum, maximum);
   if (!dragging_) markerCentre_ = PositionOf(value_);
   return true;
@@ -86,7 +86,7 @@ bool ColorBarModel::SetRange(int minimum, int maximum) {
 
 bool ColorBarModel::SetValue(int value) {
   if (dragging_) return false;
-  value_ = std::clamp(value, spec_.minimum, spec_.maximum);
+  value_ = std::clamp(value, request_.minimum, request_.maximum);
   markerCentre_ = PositionOf(value_);
   return true;
 }
@@ -97,25 +97,25 @@ bool ColorBarModel::SetMarkerHalfSize(int size) {
   return true;
 }
 
-int ColorBarModel::Lo() const { return StripLo(spec_); }
+int ColorBarModel::Lo() const { return StripLo(request_); }
 
-int ColorBarModel::Hi() const { return StripHi(spec_); }
+int ColorBarModel::Hi() const { return StripHi(request_); }
 
-int ColorBarModel::ValueAt(int position) const { return ValueAtPosition(spec_, position); }
+int ColorBarModel::ValueAt(int position) const { return ValueAtPosition(request_, position); }
 
 int ColorBarModel::PositionOf(int value) const {
   // The marker sits where the strip shows its value, so a value set from outside and the
   // same value dragged to put the marker at the same place.
-  if (spec_.maximum == spec_.minimum) return Lo();
-  return DisplayRound(static_cast<double>(Hi() - Lo()) * (spec_.maximum - value) /
-                          (spec_.maximum - spec_.minimum) +
+  if (request_.maximum == request_.minimum) return Lo();
+  return DisplayRound(static_cast<double>(Hi() - Lo()) * (request_.maximum - value) /
+                          (request_.maximum - request_.minimum) +
                       Lo());
 }
 
-ColorValue ColorBarModel::ColorOfValue(int value) const { return ColorOfBarValue(spec_, value); }
+ColorValue ColorBarModel::ColorOfValue(int value) const { return ColorOfBarValue(request_, value); }
 
 PixelRect ColorBarModel::MarkerRect() const {
-  const PixelRect& c = spec_.client;
+  const PixelRect& c = request_.client;
   const int m = markerHalfSize_;
   if (Vertical()) {
     const int middle = (c.left + c.right) / 2;
@@ -127,7 +127,7 @@ PixelRect ColorBarModel::MarkerRect() const {
 
 void ColorBarModel::DragTo(PixelPoint point) {
   markerCentre_ = std::clamp(Along(point), Lo(), std::max(Lo(), Hi()));
-  value_ = std::clamp(ValueAt(markerCentre_), spec_.minimum, spec_.maximum);
+  value_ = std::clamp(ValueAt(markerCentre_), request_.minimum, request_.maximum);
 }
 
 SliderNotice ColorBarModel::Press(PixelPoint point) {

@@ -2,7 +2,7 @@
 // CColorBar without its window: a strip that shows how the colour changes along one component
 // (the bar component of a mode, the two others fixed). The maximum lies at the strip's top
 // (left) end. The window layer hands it the client rectangle and the pointer, posts the notice
-// each press, move and release returns, and paints a picture rendered from ImageSpec() (on a
+// each press, move and release returns, and paints a picture rendered from ImageRequest() (on a
 // worker thread, from a copy) with the marker circle over it.
 
 #include <optional>
@@ -17,7 +17,7 @@ namespace tintara {
 enum class BarOrientation { kVertical, kHorizontal };
 
 // Everything the picture depends on, copied for the thread that renders it.
-struct BarImageSpec {
+struct BarImageRequest {
   PixelRect client;
   BarOrientation orientation = BarOrientation::kVertical;
   int mode = kModeRed;
@@ -27,12 +27,12 @@ struct BarImageSpec {
   bool webSafe = false;
   ColorValue border = 0;
 
-  friend bool operator==(const BarImageSpec&, const BarImageSpec&) = default;
+  friend bool operator==(const BarImageRequest&, const BarImageRequest&) = default;
 };
 
 // The frame in the border colour, then one line across the strip per position from Lo to Hi
 // in the colour of the value there.
-void RenderBarImage(const BarImageSpec& spec, PixelImage& image);
+void RenderBarImage(const BarImageRequest& request, PixelImage& image);
 
 class ColorBarModel {
  public:
@@ -43,11 +43,11 @@ class ColorBarModel {
   void SetOrientation(BarOrientation orientation);
   // The bar component of the mode, with its range from the mode (0..255, 0..359 or 0..100).
   void SetMode(int mode);
-  int Mode() const { return spec_.mode; }
+  int Mode() const { return request_.mode; }
   // Refused (false) unless maximum >= minimum; the value is clamped into the new range.
   bool SetRange(int minimum, int maximum);
-  int Minimum() const { return spec_.minimum; }
-  int Maximum() const { return spec_.maximum; }
+  int Minimum() const { return request_.minimum; }
+  int Maximum() const { return request_.maximum; }
   // Ignored (false) while the user drags, so the marker stays under the pointer; clamped into
   // the range otherwise.
   bool SetValue(int value);
@@ -57,11 +57,11 @@ class ColorBarModel {
   int MarkerHalfSize() const { return markerHalfSize_; }
   // The colour in the mode's space whose bar component the strip varies (natural units; the
   // bar component itself is not used).
-  void SetFixedComponents(const SpaceComponents& components) { spec_.fixed = components; }
-  void SetWebSafe(bool on) { spec_.webSafe = on; }
-  void SetBorderColor(ColorValue color) { spec_.border = color; }
+  void SetFixedComponents(const SpaceComponents& components) { request_.fixed = components; }
+  void SetWebSafe(bool on) { request_.webSafe = on; }
+  void SetBorderColor(ColorValue color) { request_.border = color; }
 
-  const BarImageSpec& ImageSpec() const { return spec_; }
+  const BarImageRequest& ImageRequest() const { return request_; }
 
   // The strip along the axis: lo = left + 1 (top + 1), hi = right - 1 (bottom - 2).
   int Lo() const;
@@ -88,11 +88,11 @@ class ColorBarModel {
   std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, SliderKey key) const;
 
  private:
-  bool Vertical() const { return spec_.orientation == BarOrientation::kVertical; }
+  bool Vertical() const { return request_.orientation == BarOrientation::kVertical; }
   int Along(PixelPoint point) const { return Vertical() ? point.y : point.x; }
   void DragTo(PixelPoint point);
 
-  BarImageSpec spec_{.border = kDefaultBorderColor};
+  BarImageRequest request_{.border = kDefaultBorderColor};
   int value_ = 0;
   int markerHalfSize_ = kDefaultMarkerHalfSize;
   int markerCentre_ = 0;

@@ -35,9 +35,9 @@ ColorValue Snapped(ColorValue color, bool webSafe) { return webSafe ? WebSafeSna
 // One row of the field: `values` holds each column's x value, `out` gets each column's pixel.
 class RowPainter {
  public:
-  RowPainter(const FieldImageSpec& spec, const FieldAxes& axes, std::vector<double> columns)
-      : spec_(spec), axes_(axes), columns_(std::move(columns)) {
-    fixed_[static_cast<std::size_t>(axes.axes.bar)] = FromBarUnits(axes.bar, spec.fixedValue);
+  RowPainter(const FieldImageRequest& request, const FieldAxes& axes, std::vector<double> columns)
+      : request_(request), axes_(axes), columns_(std::move(columns)) {
+    fixed_[static_cast<std::size_t>(axes.axes.bar)] = FromBarUnits(axes.bar, request.fixedValue);
   }
 
   void Paint(double rowValue, std::uint32_t* out) {
@@ -47,7 +47,7 @@ class RowPainter {
     const auto x = static_cast<std::size_t>(axes_.axes.x);
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       c[x] = columns_[i];
-      out[i] = ToImagePixel(Snapped(ComposeColor(axes_.axes.space, c), spec_.webSafe));
+      out[i] = ToImagePixel(Snapped(ComposeColor(axes_.axes.space, c), request_.webSafe));
     }
   }
 
@@ -75,11 +75,11 @@ class RowPainter {
     for (std::size_t i = 0; i < columns_.size(); ++i) {
       const RgbColor rgb = aAlongRow ? ScaledXyzToRgb(columnTerms_[i], ys, rowTerm)
                                      : ScaledXyzToRgb(rowTerm, ys, columnTerms_[i]);
-      out[i] = ToImagePixel(Snapped(rgb.Value(), spec_.webSafe));
+      out[i] = ToImagePixel(Snapped(rgb.Value(), request_.webSafe));
     }
   }
 
-  const FieldImageSpec& spec_;
+  const FieldImageRequest& request_;
   const FieldAxes& axes_;
   std::vector<double> columns_;
   SpaceComponents fixed_{};
@@ -101,22 +101,22 @@ int FieldAxisOffset(const ComponentScale& scale, double value, int length) {
   return std::clamp(DisplayRound(units * length / scale.span), 0, length);
 }
 
-void RenderFieldImage(const FieldImageSpec& spec, PixelImage& image) {
-  image.Resize(spec.client.Width(), spec.client.Height());
-  image.Frame(spec.frame);
-  const FieldGeometry g(spec.client);
+void RenderFieldImage(const FieldImageRequest& request, PixelImage& image) {
+  image.Resize(request.client.Width(), request.client.Height());
+  image.Frame(request.frame);
+  const FieldGeometry g(request.client);
   if (g.Width() < 0 || g.Height() < 0) return;
-  const FieldAxes axes(spec.mode);
+  const FieldAxes axes(request.mode);
   std::vector<double> columns(static_cast<std::size_t>(g.Width()) + 1);
   for (int dx = 0; dx <= g.Width(); ++dx) {
     columns[static_cast<std::size_t>(dx)] = FieldAxisValue(axes.x, dx, g.Width());
   }
-  RowPainter painter(spec, axes, std::move(columns));
-  const int firstColumn = g.left - spec.client.left;
+  RowPainter painter(request, axes, std::move(columns));
+  const int firstColumn = g.left - request.client.left;
   double previous = std::numeric_limits<double>::quiet_NaN();
   for (int y = g.top; y <= g.bottom; ++y) {
     const double value = FieldAxisValue(axes.y, g.bottom - y, g.Height());
-    std::uint32_t* row = image.Row(y - spec.client.top) + firstColumn;
+    std::uint32_t* row = image.Row(y - request.client.top) + firstColumn;
     // Neighbouring rows of the same value (L truncated to 101 steps) are the same pixels.
     if (value == previous) {
       std::copy_n(row - image.width, g.Width() + 1, row);
@@ -128,43 +128,43 @@ void RenderFieldImage(const FieldImageSpec& spec, PixelImage& image) {
 }
 
 void ColorFieldModel::SetClientRect(PixelRect client) {
-  spec_.client = client;
+  request_.client = client;
   selected_ = Clamped(selected_);
 }
 
 PixelRect ColorFieldModel::Field() const {
-  const FieldGeometry g(spec_.client);
+  const FieldGeometry g(request_.client);
   return {g.left, g.top, g.right, g.bottom};
 }
 
 bool ColorFieldModel::Contains(PixelPoint p) const {
-  const FieldGeometry g(spec_.client);
+  const FieldGeometry g(request_.client);
   return p.x >= g.left && p.x <= g.right && p.y >= g.top && p.y <= g.bottom;
 }
 
 std::pair<double, double> ColorFieldModel::ValuesAt(PixelPoint p) const {
-  const FieldGeometry g(spec_.client);
-  const FieldAxes axes(spec_.mode);
+  const FieldGeometry g(request_.client);
+  const FieldAxes axes(request_.mode);
   return {FieldAxisValue(axes.x, p.x - g.left, g.Width()),
           FieldAxisValue(axes.y, g.bottom - p.y, g.Height())};
 }
 
 PixelPoint ColorFieldModel::PointOf(double xValue, double yValue) const {
-  const FieldGeometry g(spec_.client);
-  const FieldAxes axes(spec_.mode);
+  const FieldGeometry g(request_.client);
+  const FieldAxes axes(request_.mode);
   return {g.left + FieldAxisOffset(axes.x, xValue, g.Width()),
           g.bottom - FieldAxisOffset(axes.y, yValue, g.Height())};
 }
 
 ColorValue ColorFieldModel::ColorAt(PixelPoint p) const {
   if (!Contains(p)) return 0;
-  const FieldAxes axes(spec_.mode);
+  const FieldAxes axes(request_.mode);
   SpaceComponents c{};
   const auto [xValue, yValue] = ValuesAt(p);
-  c[static_cast<std::size_t>(axes.axes.bar)] = FromBarUnits(axes.bar, spec_.fixedValue);
+  c[static_cast<std::size_t>(axes.axes.bar)] = FromBarUnits(axes.bar, request_.fixedValue);
   c[static_cast<std::size_t>(axes.axes.x)] = xValue;
   c[static_cast<std::size_t>(axes.axes.y)] = yValue;
-  return Snapped(ComposeColor(axes.axes.space, c), spec_.webSafe);
+  return Snapped(ComposeColor(axes.axes.space, c), request_.webSafe);
 }
 
 void ColorFieldModel::Select(PixelPoint point) {
@@ -177,7 +177,7 @@ PixelRect ColorFieldModel::MarkerRect() const {
 }
 
 PixelPoint ColorFieldModel::Clamped(PixelPoint p) const {
-  const FieldGeometry g(spec_.client);
+  const FieldGeometry g(request_.client);
   return {std::clamp(p.x, g.left, std::max(g.left, g.right)),
           std::clamp(p.y, g.top, std::max(g.top, g.bottom))};
 }

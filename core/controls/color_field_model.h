@@ -2,7 +2,7 @@
 // CColorField without its window: a square that shows the colour over the two field components
 // of a mode while the bar component is held at a fixed value. The window layer hands it the
 // client rectangle and the pointer, posts 2124 whenever Press, Move or Release report that the
-// selected point changed, and paints a picture rendered from ImageSpec() (on a worker thread,
+// selected point changed, and paints a picture rendered from ImageRequest() (on a worker thread,
 // from a copy) with the marker circle over it.
 //
 // Mapping, with the field running from (left, top) to (right, bottom) inclusive, w = right -
@@ -28,14 +28,14 @@ enum class FieldNotice : unsigned {
 };
 
 // Everything the picture depends on, copied for the thread that renders it.
-struct FieldImageSpec {
+struct FieldImageRequest {
   PixelRect client;
   int mode = kModeRed;
   int fixedValue = 0;  // the bar component, in bar units
   bool webSafe = false;
   ColorValue frame = 0;
 
-  friend bool operator==(const FieldImageSpec&, const FieldImageSpec&) = default;
+  friend bool operator==(const FieldImageRequest&, const FieldImageRequest&) = default;
 };
 
 // The natural value of a field axis `offset` pixels from its low end on an axis `length`
@@ -45,7 +45,7 @@ double FieldAxisValue(const ComponentScale& scale, int offset, int length);
 int FieldAxisOffset(const ComponentScale& scale, double value, int length);
 
 // The frame in the frame colour, then every pixel of the field in its colour.
-void RenderFieldImage(const FieldImageSpec& spec, PixelImage& image);
+void RenderFieldImage(const FieldImageRequest& request, PixelImage& image);
 
 class ColorFieldModel {
  public:
@@ -56,14 +56,14 @@ class ColorFieldModel {
   void SetClientRect(PixelRect client);
   // The closed rectangle of the mapping: right and bottom belong to the field.
   PixelRect Field() const;
-  void SetMode(int mode) { spec_.mode = mode; }
-  int Mode() const { return spec_.mode; }
-  void SetFixedValue(int value) { spec_.fixedValue = value; }
-  int FixedValue() const { return spec_.fixedValue; }
-  void SetWebSafe(bool on) { spec_.webSafe = on; }
-  void SetFrameColor(ColorValue color) { spec_.frame = color; }
+  void SetMode(int mode) { request_.mode = mode; }
+  int Mode() const { return request_.mode; }
+  void SetFixedValue(int value) { request_.fixedValue = value; }
+  int FixedValue() const { return request_.fixedValue; }
+  void SetWebSafe(bool on) { request_.webSafe = on; }
+  void SetFrameColor(ColorValue color) { request_.frame = color; }
 
-  const FieldImageSpec& ImageSpec() const { return spec_; }
+  const FieldImageRequest& ImageRequest() const { return request_; }
 
   bool Contains(PixelPoint point) const;
   // The x and y components at a point (natural units), and the point of two components.
@@ -91,7 +91,7 @@ class ColorFieldModel {
   PixelPoint Clamped(PixelPoint point) const;
   FieldNotice MoveSelection(PixelPoint point);
 
-  FieldImageSpec spec_{.frame = kDefaultFrameColor};
+  FieldImageRequest request_{.frame = kDefaultFrameColor};
   PixelPoint selected_;
   bool dragging_ = false;
 };

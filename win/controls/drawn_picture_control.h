@@ -66,11 +66,11 @@ class CDrawnPictureControl : public CControlBase {
 
 // A drawn picture control kept by a model of the core (ColorBarModel, ColorFieldModel): the
 // model decides the marker and the drag, and `Render` draws the picture from the model's
-// ImageSpec(). The window's thread publishes the spec, the rendering thread renders a copy.
+// ImageRequest(). The window's thread publishes the request, the rendering thread renders a copy.
 template <typename Model, auto Render>
 class CModelPictureControl : public CDrawnPictureControl {
  public:
-  using Spec = std::decay_t<decltype(std::declval<Model>().ImageSpec())>;
+  using Request = std::decay_t<decltype(std::declval<Model>().ImageRequest())>;
 
   // Takes over the dialog's control `id` and renders its first picture at once.
   bool AttachPicture(HWND dialog, int id) {
@@ -81,14 +81,14 @@ class CModelPictureControl : public CDrawnPictureControl {
     return true;
   }
 
-  // Any thread (the palette's worker): renders the picture from the spec published last.
+  // Any thread (the palette's worker): renders the picture from the request published last.
   void RenderPicture() {
-    Spec spec;
+    Request request;
     {
       const std::lock_guard<std::mutex> guard(Lock());
-      spec = published_;
+      request = published_;
     }
-    Render(spec, spare_);
+    Render(request, spare_);
     SwapPicture(spare_);
   }
 
@@ -96,7 +96,7 @@ class CModelPictureControl : public CDrawnPictureControl {
   // After every change of the model that the picture shows.
   void Publish() {
     const std::lock_guard<std::mutex> guard(Lock());
-    published_ = model_.ImageSpec();
+    published_ = model_.ImageRequest();
   }
 
   PixelRect MarkerRect() const override { return model_.MarkerRect(); }
@@ -122,7 +122,7 @@ class CModelPictureControl : public CDrawnPictureControl {
     if (const auto message = static_cast<UINT>(notice)) NotifyParent(message);
   }
 
-  Spec published_;    // under Lock()
+  Request published_;    // under Lock()
   PixelImage spare_;  // the renderer's own picture, swapped with the shown one
 };
 

@@ -31,7 +31,7 @@ TEST(ColorBarModel, VerticalRedBarShows255AtTheTopAnd0AtTheBottom) {
   EXPECT_EQ(bar.ValueAt(bar.Lo()), 255);
   EXPECT_EQ(bar.ValueAt(bar.Hi()), 0);
   PixelImage image;
-  RenderBarImage(bar.ImageSpec(), image);
+  RenderBarImage(bar.ImageRequest(), image);
   EXPECT_EQ(FromImagePixel(image.At(10, bar.Lo())), MakeColorValue(255, 40, 90));
   EXPECT_EQ(FromImagePixel(image.At(10, bar.Hi())), MakeColorValue(0, 40, 90));
 }
@@ -140,7 +140,7 @@ TEST(ColorBarModel, PictureIsTheFrameAndOneLinePerPosition) {
     bar.SetWebSafe(webSafe);
     bar.SetBorderColor(0x123456);
     PixelImage image;
-    RenderBarImage(bar.ImageSpec(), image);
+    RenderBarImage(bar.ImageRequest(), image);
     ASSERT_EQ(image.width, 20);
     ASSERT_EQ(image.height, 200);
     EXPECT_EQ(FromImagePixel(image.At(0, 0)), 0x123456u);

@@ -117,7 +117,7 @@ TEST(ColorFieldModel, PictureShowsTheMappedColourOfEveryPixel) {
         field.SetWebSafe(webSafe);
         field.SetFrameColor(0xABCDEF);
         PixelImage image;
-        RenderFieldImage(field.ImageSpec(), image);
+        RenderFieldImage(field.ImageRequest(), image);
         ASSERT_EQ(image.width, side + 3);
         ASSERT_EQ(FromImagePixel(image.At(0, 0)), 0xABCDEFu);
         ASSERT_EQ(FromImagePixel(image.At(side + 2, side + 2)), 0xABCDEFu);
