@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "core/picking/distinct_colors.h"
 #include "core/picking/region_selection.h"
 
 namespace tintara {
@@ -62,6 +63,20 @@ void BM_CollectInterior(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(frame.Pixels().size() * 4));
 }
 
+// The same walk one pixel at a time, as on a processor without vector gathers.
+void BM_DistinctColorsPortable(benchmark::State& state) {
+  const PixelBlock frame = Frame(state);
+  std::size_t found = 0;
+  for (auto _ : state) {
+    const std::vector<ColorValue> colors = DistinctColorsByColumn(
+        frame.Pixels().data(), kWidth, kWidth, kHeight, ColorScan::kPortable);
+    found = colors.size();
+    benchmark::DoNotOptimize(colors.data());
+  }
+  state.counters["colours"] = static_cast<double>(found);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(frame.Pixels().size() * 4));
+}
+
 void BM_MemcpyFrame(benchmark::State& state) {
   const PixelBlock frame = Frame(state);
   std::vector<ColorValue> copy(frame.Pixels().size());
@@ -75,6 +90,7 @@ void BM_MemcpyFrame(benchmark::State& state) {
 
 // Argument: 1 for the noise frame, 0 for the flat one.
 BENCHMARK(BM_CollectInterior)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DistinctColorsPortable)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MemcpyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,108 +1,222 @@
 #include "core/picking/distinct_colors.h"
 
 #include <algorithm>
-#include <span>
+#include <array>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define TINTARA_VECTOR_SCAN 1
 #endif
 
 namespace tintara {
 namespace {
 
-// Columns copied into column order at a time. Each step down the picture lands on another
-// memory page; 128 columns (eight cache lines of a row) take eight times fewer page look-ups
-// than one line would. That outweighs the copy (1.1 MiB for 2160 rows) no longer fitting a
-// second-level cache of 1 MiB whole: measured, 64 columns were slower for flat and noisy
-// screens alike.
-constexpr std::size_t kStripWidth = 128;
-// Rows ahead whose part of the strip is fetched while one row is copied: the processor does
-// not fetch ahead across pages by itself.
-constexpr std::size_t kFetchAhead = 16;
-
+// The first strip's width. While the set is nearly empty almost every pixel is kept; a narrow
+// strip keeps them few, and the set is mostly full a few strips on.
+constexpr std::size_t kNarrowestStrip = 32;
+// Rows ahead whose part of the strip is fetched while one row is read: the processor does not
+// follow the jump from one row's part to the next by itself.
+constexpr std::size_t kFetchAhead = 8;
 constexpr std::size_t kLine = 16;  // colours in a 64-byte cache line
 
-// Copies `count` columns from `left` of `rows` rows into `strip`, column after column.
-void CopyStrip(const ColorValue* pixels, std::size_t stride, std::size_t left, std::size_t count,
-               std::size_t rows, ColorValue* strip) {
-  std::size_t y = 0;
-#if defined(__SSE2__)
-  // Four rows by four columns at a time, turned round in registers: each column then gets
-  // four colours in one store.
-  if (count == kStripWidth) {
-    for (; y + 4 <= rows; y += 4) {
-      const ColorValue* row = pixels + y * stride + left;
-      if (y + kFetchAhead + 4 <= rows) {
-        for (std::size_t r = 0; r < 4; ++r) {
-          for (std::size_t line = 0; line < kStripWidth; line += kLine) {
-            __builtin_prefetch(row + (kFetchAhead + r) * stride + line);
-          }
-        }
-      }
-      for (std::size_t i = 0; i < kStripWidth; i += 4) {
-        const auto load = [&](std::size_t r) {
-          return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + r * stride + i));
-        };
-        const __m128i r0 = load(0), r1 = load(1), r2 = load(2), r3 = load(3);
-        const __m128i t0 = _mm_unpacklo_epi32(r0, r1), t1 = _mm_unpacklo_epi32(r2, r3);
-        const __m128i t2 = _mm_unpackhi_epi32(r0, r1), t3 = _mm_unpackhi_epi32(r2, r3);
-        const auto store = [&](std::size_t column, __m128i value) {
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(strip + (i + column) * rows + y), value);
-        };
-        store(0, _mm_unpacklo_epi64(t0, t1));
-        store(1, _mm_unpackhi_epi64(t0, t1));
-        store(2, _mm_unpacklo_epi64(t2, t3));
-        store(3, _mm_unpackhi_epi64(t2, t3));
-      }
+// The pixels kept from one strip, in row order: colour and column within the strip.
+struct Kept {
+  std::vector<ColorValue> colors;
+  std::vector<std::uint32_t> columns;
+  std::size_t count = 0;
+
+  // Room for `more` entries past `count` (a vector scan stores whole blocks beyond it).
+  void MakeRoom(std::size_t more) {
+    if (colors.size() < count + more) {
+      colors.resize(2 * (count + more));
+      columns.resize(2 * (count + more));
     }
   }
-#endif
-  for (; y < rows; ++y) {
-    const ColorValue* row = pixels + y * stride + left;
-    if (y + kFetchAhead < rows) __builtin_prefetch(row + kFetchAhead * stride);
-    for (std::size_t i = 0; i < count; ++i) strip[i * rows + y] = row[i];
+
+  void Keep(ColorValue color, std::size_t column) {
+    colors[count] = color;
+    columns[count] = static_cast<std::uint32_t>(column);
+    ++count;
+  }
+};
+
+struct Strip {
+  const ColorValue* pixels;  // the block's top-left pixel
+  std::size_t stride;
+  std::size_t left;
+  std::size_t width;
+  std::size_t height;
+  std::size_t limit;  // the most pixels kept before the scan gives up
+};
+
+const ColorValue* RowOf(const Strip& strip, std::size_t y) {
+  return strip.pixels + y * strip.stride + strip.left;
+}
+
+void FetchAhead(const Strip& strip, std::size_t y) {
+  if (y + kFetchAhead >= strip.height) return;
+  const ColorValue* ahead = RowOf(strip, y + kFetchAhead);
+  for (std::size_t x = 0; x < strip.width; x += kLine) __builtin_prefetch(ahead + x);
+}
+
+// Keeps the pixels of row `y` from column `from` on that repeat neither neighbour and whose
+// colour the set does not hold. The left neighbour of a strip's first column lies in the strip
+// before, which the set has taken in whole, so only the block's own first column has none.
+void ScanPixels(const Strip& strip, std::size_t y, std::size_t from, const ColorSeenSet& seen,
+                Kept& kept) {
+  const ColorValue* row = RowOf(strip, y);
+  const ColorValue* above = y > 0 ? row - strip.stride : nullptr;
+  for (std::size_t x = from; x < strip.width; ++x) {
+    const ColorValue color = row[x];
+    if (strip.left + x > 0 && color == row[x - 1]) continue;
+    if (above != nullptr && color == above[x]) continue;
+    if (!seen.Contains(color)) kept.Keep(color, x);
   }
 }
 
-// The first index from `from` on whose colour is not `color`, or the block's end.
-std::size_t SkipRun(std::span<const ColorValue> walk, std::size_t from, ColorValue color) {
-  std::size_t i = from;
-#if defined(__SSE2__)
-  const __m128i run = _mm_set1_epi32(static_cast<int>(color));
-  for (; i + 4 <= walk.size(); i += 4) {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(walk.data() + i));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(here, run)) != 0xFFFF) break;
+// Scans a strip into `kept`; false when it would keep more than `strip.limit` pixels.
+using StripScan = bool (*)(const Strip&, const ColorSeenSet&, Kept&);
+
+bool ScanPortable(const Strip& strip, const ColorSeenSet& seen, Kept& kept) {
+  for (std::size_t y = 0; y < strip.height; ++y) {
+    FetchAhead(strip, y);
+    kept.MakeRoom(strip.width);
+    ScanPixels(strip, y, 0, seen, kept);
+    if (kept.count > strip.limit) return false;
   }
+  return true;
+}
+
+#if defined(TINTARA_VECTOR_SCAN)
+// For each set of eight lanes, its lanes lowest first: packs a block's kept lanes together.
+constexpr std::array<std::array<std::uint8_t, 8>, 256> MakeLaneLists() {
+  std::array<std::array<std::uint8_t, 8>, 256> lists{};
+  for (unsigned set = 0; set < 256; ++set) {
+    unsigned next = 0;
+    for (unsigned lane = 0; lane < 8; ++lane) {
+      if ((set >> lane) & 1u) lists[set][next++] = static_cast<std::uint8_t>(lane);
+    }
+  }
+  return lists;
+}
+constexpr std::array<std::array<std::uint8_t, 8>, 256> kLaneLists = MakeLaneLists();
+
+// Eight pixels at a time: the neighbour tests by comparing whole blocks, the set looked up with
+// one gather per block. A look-up in a set larger than the second-level cache waits on memory;
+// a gather has eight of them under way at once.
+__attribute__((target("avx2"))) bool ScanAvx2(const Strip& strip, const ColorSeenSet& seen,
+                                              Kept& kept) {
+  const __m256i colour_bits = _mm256_set1_epi32(0xFFFFFF);
+  const __m256i bit_bits = _mm256_set1_epi32(31);
+  const __m256i lane_before = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6);
+  const __m256i first_lane = _mm256_setr_epi32(-1, 0, 0, 0, 0, 0, 0, 0);
+  const int* words = reinterpret_cast<const int*>(seen.Words());
+  for (std::size_t y = 0; y < strip.height; ++y) {
+    FetchAhead(strip, y);
+    kept.MakeRoom(strip.width + 8);
+    const ColorValue* row = RowOf(strip, y);
+    const ColorValue* above = y > 0 ? row - strip.stride : nullptr;
+    std::size_t count = kept.count;
+    std::size_t x = 0;
+    for (; x + 8 <= strip.width; x += 8) {
+      const __m256i color = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+      __m256i repeat;
+      if (strip.left + x > 0) {
+        repeat = _mm256_cmpeq_epi32(
+            color, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x - 1)));
+      } else {
+        repeat = _mm256_andnot_si256(
+            first_lane, _mm256_cmpeq_epi32(color, _mm256_permutevar8x32_epi32(color, lane_before)));
+      }
+      if (above != nullptr) {
+        repeat = _mm256_or_si256(
+            repeat, _mm256_cmpeq_epi32(
+                        color, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + x))));
+      }
+      unsigned lanes = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(repeat))) & 0xFFu;
+      if (lanes == 0) continue;
+      const __m256i index = _mm256_and_si256(color, colour_bits);
+      const __m256i word = _mm256_i32gather_epi32(words, _mm256_srli_epi32(index, 5), 4);
+      const __m256i known =
+          _mm256_slli_epi32(_mm256_srlv_epi32(word, _mm256_and_si256(index, bit_bits)), 31);
+      lanes &= ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(known)));
+      if (lanes == 0) continue;
+      const __m256i packed = _mm256_cvtepu8_epi32(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLaneLists[lanes].data())));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(kept.colors.data() + count),
+                          _mm256_permutevar8x32_epi32(color, packed));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(kept.columns.data() + count),
+                          _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x)), packed));
+      count += static_cast<std::size_t>(__builtin_popcount(lanes));
+    }
+    kept.count = count;
+    ScanPixels(strip, y, x, seen, kept);
+    if (kept.count > strip.limit) return false;
+  }
+  return true;
+}
 #endif
-  while (i < walk.size() && walk[i] == color) ++i;
-  return i;
+
+StripScan ChooseScan(ColorScan scan) {
+#if defined(TINTARA_VECTOR_SCAN)
+  if (scan == ColorScan::kFastest && __builtin_cpu_supports("avx2")) return ScanAvx2;
+#endif
+  (void)scan;
+  return ScanPortable;
+}
+
+// Adds the kept colours to the set column by column (by row within a column, as they were
+// kept), listing each one the set did not hold yet.
+void AddInColumnOrder(const Kept& kept, std::size_t width, ColorSeenSet& seen,
+                      std::vector<ColorValue>& colors, std::vector<std::size_t>& starts,
+                      std::vector<ColorValue>& ordered) {
+  starts.assign(width + 1, 0);
+  for (std::size_t i = 0; i < kept.count; ++i) ++starts[kept.columns[i] + 1];
+  for (std::size_t x = 0; x < width; ++x) starts[x + 1] += starts[x];
+  ordered.resize(kept.count);
+  for (std::size_t i = 0; i < kept.count; ++i) ordered[starts[kept.columns[i]]++] = kept.colors[i];
+  std::size_t found = colors.size();
+  colors.resize(found + ordered.size());
+  for (const ColorValue color : ordered) {
+    colors[found] = color;
+    found += seen.Insert(color) ? 1 : 0;
+  }
+  colors.resize(found);
 }
 
 }  // namespace
 
 std::vector<ColorValue> DistinctColorsByColumn(const ColorValue* pixels, std::size_t stride,
-                                               int width, int height) {
+                                               int width, int height, ColorScan scan) {
   std::vector<ColorValue> colors;
   if (width <= 0 || height <= 0) return colors;
+  const StripScan scan_strip = ChooseScan(scan);
   const auto rows = static_cast<std::size_t>(height);
   const auto columns = static_cast<std::size_t>(width);
-  std::vector<ColorValue> strip(kStripWidth * rows);
   ColorSeenSet seen;
-  ColorValue previous = ~pixels[0];  // the first pixel always counts as a change
-  for (std::size_t left = 0; left < columns; left += kStripWidth) {
-    const std::size_t count = std::min(kStripWidth, columns - left);
-    CopyStrip(pixels, stride, left, count, rows, strip.data());
-    const std::span<const ColorValue> walk(strip.data(), count * rows);
-    for (std::size_t i = 0; i < walk.size(); ++i) {
-      const ColorValue color = walk[i];
-      if (color != previous) {
-        previous = color;
-        if (seen.Insert(color)) colors.push_back(color);
-      } else {
-        // Down a column a colour mostly repeats the one before it, which the set knows
-        // already; once it does, the rest of the run goes by in whole blocks.
-        i = SkipRun(walk, i + 1, color) - 1;
-      }
+  Kept kept;
+  std::vector<std::size_t> starts;
+  std::vector<ColorValue> ordered;
+  std::size_t strip_width = kNarrowestStrip;
+  for (std::size_t left = 0; left < columns;) {
+    const std::size_t count = std::min(strip_width, columns - left);
+    const std::size_t area = count * rows;
+    // Past a quarter of a strip kept, the strip is read again at a quarter of the width: the
+    // kept pixels never take more memory than that, and a picture that turns colourful far to
+    // the right costs one part-read strip, not a strip of almost nothing but kept pixels.
+    const Strip strip{pixels, stride, left, count, rows,
+                      count <= kNarrowestStrip ? area : area / 4};
+    kept.count = 0;
+    if (!scan_strip(strip, seen, kept)) {
+      strip_width = std::max(kNarrowestStrip, count / 4);
+      continue;
+    }
+    AddInColumnOrder(kept, count, seen, colors, starts, ordered);
+    left += count;
+    if (kept.count * 32 < area) {
+      strip_width = count * 4;
+    } else if (kept.count * 4 > area) {
+      strip_width = std::max(kNarrowestStrip, count / 2);
     }
   }
   return colors;

@@ -1,9 +1,14 @@
 #pragma once
 // The distinct colours of a block of pixels in the order a column-by-column walk first meets
 // them (x outside, y inside), with one bit per possible colour instead of a search of the
-// colours found so far: a whole screen of many colours takes milliseconds, not seconds. The
-// walk copies strips of columns into column order first, since stepping down the columns of
-// a row-major picture directly would wait on memory at every pixel.
+// colours found so far: a whole screen of many colours takes milliseconds, not seconds.
+//
+// The block is read row by row, as it lies in memory, in strips of columns. Before a strip the
+// set holds every colour of the columns left of it; in the strip only the pixels whose colour
+// is not in the set yet are kept, and of those only the ones not repeating their left or upper
+// neighbour (a repeat is never where a colour is first met). The few that are kept are put in
+// column order and added. Strips start narrow, while most colours are still new, and widen as
+// the set fills, so the kept pixels stay few and the reading stays sequential.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,30 +18,43 @@
 
 namespace tintara {
 
+// How a strip's pixels are tested against the set: with the processor's vector gathers where
+// it has them, or one pixel at a time (any processor; also what the tests compare with).
+enum class ColorScan { kFastest, kPortable };
+
 // `pixels` holds `height` rows of `stride` colours, of which the first `width` are read.
 // Colour values are 24-bit (top byte 0).
 std::vector<ColorValue> DistinctColorsByColumn(const ColorValue* pixels, std::size_t stride,
-                                               int width, int height);
+                                               int width, int height,
+                                               ColorScan scan = ColorScan::kFastest);
 
 // A set of colours as one bit per 24-bit colour (2 MiB): constant-time membership for lists of
-// any length.
+// any length. Colour c is bit c % 32 of word c / 32.
 class ColorSeenSet {
  public:
   ColorSeenSet() : words_(kWordCount, 0) {}
 
-  // True when the colour was not in the set yet (it is now).
-  bool Insert(ColorValue color) {
+  bool Contains(ColorValue color) const {
     const std::uint32_t index = color & 0xFFFFFFu;
-    std::uint64_t& word = words_[index >> 6];
-    const std::uint64_t bit = std::uint64_t{1} << (index & 63u);
-    if (word & bit) return false;
-    word |= bit;
-    return true;
+    return ((words_[index >> 5] >> (index & 31u)) & 1u) != 0;
   }
 
+  // True when the colour was not in the set yet (it is now). Written without a branch on the
+  // answer, which is a coin toss while a picture's colours are still being met.
+  bool Insert(ColorValue color) {
+    const std::uint32_t index = color & 0xFFFFFFu;
+    std::uint32_t& word = words_[index >> 5];
+    const std::uint32_t bit = std::uint32_t{1} << (index & 31u);
+    const bool fresh = (word & bit) == 0;
+    word |= bit;
+    return fresh;
+  }
+
+  const std::uint32_t* Words() const { return words_.data(); }
+
  private:
-  static constexpr std::size_t kWordCount = (std::size_t{1} << 24) / 64;
-  std::vector<std::uint64_t> words_;
+  static constexpr std::size_t kWordCount = (std::size_t{1} << 24) / 32;
+  std::vector<std::uint32_t> words_;
 };
 
 }  // namespace tintara
