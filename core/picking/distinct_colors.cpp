@@ -18,27 +18,7 @@ constexpr std::size_t kNarrowestStrip = 32;
 // follow the jump from one row's part to the next by itself.
 constexpr std::size_t kFetchAhead = 8;
 constexpr std::size_t kLine = 16;  // colours in a 64-byte cache line
-
-// The pixels kept from one strip, in row order: colour and column within the strip.
-struct Kept {
-  std::vector<ColorValue> colors;
-  std::vector<std::uint32_t> columns;
-  std::size_t count = 0;
-
-  // Room for `more` entries past `count` (a vector scan stores whole blocks beyond it).
-  void MakeRoom(std::size_t more) {
-    if (colors.size() < count + more) {
-      colors.resize(2 * (count + more));
-      columns.resize(2 * (count + more));
-    }
-  }
-
-  void Keep(ColorValue color, std::size_t column) {
-    colors[count] = color;
-    columns[count] = static_cast<std::uint32_t>(column);
-    ++count;
-  }
-};
+constexpr std::size_t kBlock = 8;  // colours in a vector of the gathering scan
 
 struct Strip {
   const ColorValue* pixels;  // the block's top-left pixel
@@ -47,6 +27,30 @@ struct Strip {
   std::size_t width;
   std::size_t height;
   std::size_t limit;  // the most pixels kept before the scan gives up
+};
+
+// The pixels kept from one strip, in row order: colour and column within the strip.
+struct Kept {
+  std::vector<ColorValue> colors;
+  std::vector<std::uint32_t> columns;
+  std::size_t count = 0;
+
+  // Room for one more row of the strip and the whole vector block stored past its end. A scan
+  // stops once a row leaves more than the strip's limit kept, so the room never needs to pass
+  // the limit and one row.
+  void MakeRoomForRow(const Strip& strip) {
+    const std::size_t needed = count + strip.width + kBlock;
+    if (colors.size() >= needed) return;
+    const std::size_t room = std::min(2 * needed, strip.limit + strip.width + kBlock);
+    colors.resize(room);
+    columns.resize(room);
+  }
+
+  void Keep(ColorValue color, std::size_t column) {
+    colors[count] = color;
+    columns[count] = static_cast<std::uint32_t>(column);
+    ++count;
+  }
 };
 
 const ColorValue* RowOf(const Strip& strip, std::size_t y) {
@@ -80,7 +84,7 @@ using StripScan = bool (*)(const Strip&, const ColorSeenSet&, Kept&);
 bool ScanPortable(const Strip& strip, const ColorSeenSet& seen, Kept& kept) {
   for (std::size_t y = 0; y < strip.height; ++y) {
     FetchAhead(strip, y);
-    kept.MakeRoom(strip.width);
+    kept.MakeRoomForRow(strip);
     ScanPixels(strip, y, 0, seen, kept);
     if (kept.count > strip.limit) return false;
   }
@@ -113,12 +117,12 @@ __attribute__((target("avx2"))) bool ScanAvx2(const Strip& strip, const ColorSee
   const int* words = reinterpret_cast<const int*>(seen.Words());
   for (std::size_t y = 0; y < strip.height; ++y) {
     FetchAhead(strip, y);
-    kept.MakeRoom(strip.width + 8);
+    kept.MakeRoomForRow(strip);
     const ColorValue* row = RowOf(strip, y);
     const ColorValue* above = y > 0 ? row - strip.stride : nullptr;
     std::size_t count = kept.count;
     std::size_t x = 0;
-    for (; x + 8 <= strip.width; x += 8) {
+    for (; x + kBlock <= strip.width; x += kBlock) {
       const __m256i color = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
       __m256i repeat;
       if (strip.left + x > 0) {
