@@ -105,16 +105,80 @@ constexpr std::array<std::array<std::uint8_t, 8>, 256> MakeLaneLists() {
 }
 constexpr std::array<std::array<std::uint8_t, 8>, 256> kLaneLists = MakeLaneLists();
 
-// Eight pixels at a time: the neighbour tests by comparing whole blocks, the set looked up with
-// one gather per block. A look-up in a set larger than the second-level cache waits on memory;
-// a gather has eight of them under way at once.
-__attribute__((target("avx2"))) bool ScanAvx2(const Strip& strip, const ColorSeenSet& seen,
-                                              Kept& kept) {
-  const __m256i colour_bits = _mm256_set1_epi32(0xFFFFFF);
-  const __m256i bit_bits = _mm256_set1_epi32(31);
-  const __m256i lane_before = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6);
-  const __m256i first_lane = _mm256_setr_epi32(-1, 0, 0, 0, 0, 0, 0, 0);
-  const int* words = reinterpret_cast<const int*>(seen.Words());
+#define TINTARA_AVX2 __attribute__((target("avx2")))
+
+// The lanes of `color` (eight pixels of the row from column `x`) that repeat their left or
+// upper neighbour.
+TINTARA_AVX2 inline unsigned RepeatLanes(const Strip& strip, const ColorValue* row,
+                                         const ColorValue* above, std::size_t x, __m256i color) {
+  __m256i repeat;
+  if (strip.left + x > 0) {
+    repeat = _mm256_cmpeq_epi32(color,
+                                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x - 1)));
+  } else {
+    const __m256i lane_before = _mm256_setr_epi32(0, 0, 1, 2, 3, 4, 5, 6);
+    const __m256i first_lane = _mm256_setr_epi32(-1, 0, 0, 0, 0, 0, 0, 0);
+    repeat = _mm256_andnot_si256(
+        first_lane, _mm256_cmpeq_epi32(color, _mm256_permutevar8x32_epi32(color, lane_before)));
+  }
+  if (above != nullptr) {
+    repeat = _mm256_or_si256(
+        repeat,
+        _mm256_cmpeq_epi32(color, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + x))));
+  }
+  return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(repeat)));
+}
+
+// The lanes whose colour the set holds, looked up with one gather.
+TINTARA_AVX2 inline unsigned KnownLanes(const ColorSeenSet& seen, __m256i color) {
+  const __m256i index = _mm256_and_si256(color, _mm256_set1_epi32(0xFFFFFF));
+  const __m256i word = _mm256_i32gather_epi32(reinterpret_cast<const int*>(seen.Words()),
+                                              _mm256_srli_epi32(index, 5), 4);
+  const __m256i bit = _mm256_slli_epi32(
+      _mm256_srlv_epi32(word, _mm256_and_si256(index, _mm256_set1_epi32(31))), 31);
+  return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(bit)));
+}
+
+// Stores the colours and columns of `lanes` at `count`, lowest lane first; the new count. All
+// eight lanes are written, the ones past the kept ones to be overwritten later.
+TINTARA_AVX2 inline std::size_t KeepLanes(Kept& kept, std::size_t count, __m256i color,
+                                          unsigned lanes, std::size_t x) {
+  const __m256i packed = _mm256_cvtepu8_epi32(
+      _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLaneLists[lanes].data())));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(kept.colors.data() + count),
+                      _mm256_permutevar8x32_epi32(color, packed));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(kept.columns.data() + count),
+                      _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x)), packed));
+  return count + static_cast<std::size_t>(__builtin_popcount(lanes));
+}
+
+// Scans `kBlocks` vectors of the row from column `x`; the new count. Two at a time keep two
+// gathers under way: a look-up in a set larger than the second-level cache waits on memory.
+template <std::size_t kBlocks>
+TINTARA_AVX2 inline std::size_t ScanBlocks(const Strip& strip, const ColorValue* row,
+                                           const ColorValue* above, std::size_t x,
+                                           const ColorSeenSet& seen, Kept& kept,
+                                           std::size_t count) {
+  __m256i color[kBlocks];
+  unsigned repeat = 0;
+  for (std::size_t b = 0; b < kBlocks; ++b) {
+    color[b] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x + b * kBlock));
+    repeat |= RepeatLanes(strip, row, above, x + b * kBlock, color[b]) << (b * kBlock);
+  }
+  constexpr unsigned kAll = (1u << (kBlocks * kBlock)) - 1;
+  unsigned lanes = ~repeat & kAll;
+  if (lanes == 0) return count;
+  for (std::size_t b = 0; b < kBlocks; ++b) lanes &= ~(KnownLanes(seen, color[b]) << (b * kBlock));
+  if (lanes == 0) return count;
+  for (std::size_t b = 0; b < kBlocks; ++b) {
+    count = KeepLanes(kept, count, color[b], (lanes >> (b * kBlock)) & 0xFFu, x + b * kBlock);
+  }
+  return count;
+}
+
+// Eight pixels to a vector: the neighbour tests by comparing whole vectors, the set looked up
+// with a gather.
+TINTARA_AVX2 bool ScanAvx2(const Strip& strip, const ColorSeenSet& seen, Kept& kept) {
   for (std::size_t y = 0; y < strip.height; ++y) {
     FetchAhead(strip, y);
     kept.MakeRoomForRow(strip);
@@ -122,36 +186,11 @@ __attribute__((target("avx2"))) bool ScanAvx2(const Strip& strip, const ColorSee
     const ColorValue* above = y > 0 ? row - strip.stride : nullptr;
     std::size_t count = kept.count;
     std::size_t x = 0;
+    for (; x + 2 * kBlock <= strip.width; x += 2 * kBlock) {
+      count = ScanBlocks<2>(strip, row, above, x, seen, kept, count);
+    }
     for (; x + kBlock <= strip.width; x += kBlock) {
-      const __m256i color = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
-      __m256i repeat;
-      if (strip.left + x > 0) {
-        repeat = _mm256_cmpeq_epi32(
-            color, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x - 1)));
-      } else {
-        repeat = _mm256_andnot_si256(
-            first_lane, _mm256_cmpeq_epi32(color, _mm256_permutevar8x32_epi32(color, lane_before)));
-      }
-      if (above != nullptr) {
-        repeat = _mm256_or_si256(
-            repeat, _mm256_cmpeq_epi32(
-                        color, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(above + x))));
-      }
-      unsigned lanes = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(repeat))) & 0xFFu;
-      if (lanes == 0) continue;
-      const __m256i index = _mm256_and_si256(color, colour_bits);
-      const __m256i word = _mm256_i32gather_epi32(words, _mm256_srli_epi32(index, 5), 4);
-      const __m256i known =
-          _mm256_slli_epi32(_mm256_srlv_epi32(word, _mm256_and_si256(index, bit_bits)), 31);
-      lanes &= ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(known)));
-      if (lanes == 0) continue;
-      const __m256i packed = _mm256_cvtepu8_epi32(
-          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLaneLists[lanes].data())));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(kept.colors.data() + count),
-                          _mm256_permutevar8x32_epi32(color, packed));
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(kept.columns.data() + count),
-                          _mm256_add_epi32(_mm256_set1_epi32(static_cast<int>(x)), packed));
-      count += static_cast<std::size_t>(__builtin_popcount(lanes));
+      count = ScanBlocks<1>(strip, row, above, x, seen, kept, count);
     }
     kept.count = count;
     ScanPixels(strip, y, x, seen, kept);
