@@ -1,7 +1,5 @@
 #include "win/controls/component_slider.h"
 
-#include <windowsx.h>
-
 #include <iterator>
 
 #include "win/controls/offscreen_painter.h"
@@ -43,8 +41,6 @@ class AxisFrame {
   int acrossStart_ = 0;
   int acrossEnd_ = 0;
 };
-
-PixelPoint PointOf(LPARAM lp) { return {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
 
 RECT ClientRectOf(HWND window) {
   RECT client{};
@@ -114,16 +110,6 @@ LPCWSTR CursorName(SliderCursor cursor) {
   return IDC_ARROW;
 }
 
-bool KeyOf(WPARAM virtualKey, SliderKey& key) {
-  switch (virtualKey) {
-    case VK_UP: key = SliderKey::kUp; return true;
-    case VK_DOWN: key = SliderKey::kDown; return true;
-    case VK_LEFT: key = SliderKey::kLeft; return true;
-    case VK_RIGHT: key = SliderKey::kRight; return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool CComponentSlider::SetRange(int minimum, int maximum) {
@@ -178,31 +164,15 @@ void CComponentSlider::SyncClientRect() {
   model_.SetClientRect({client.left, client.top, client.right, client.bottom});
 }
 
-void CComponentSlider::Repaint() const {
-  if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
-}
-
 void CComponentSlider::Notify(SliderNotice notice) const {
   if (notice == SliderNotice::kNone) return;
   PostMessageW(GetParent(Handle()), static_cast<UINT>(notice), reinterpret_cast<WPARAM>(Handle()),
                0);
 }
 
-LRESULT CComponentSlider::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
-  switch (message) {
-    case WM_PAINT: return OnPaint();
-    case WM_ERASEBKGND: return TRUE;
-    case WM_SIZE: SyncClientRect(); Repaint(); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: return OnButtonDown(PointOf(lp));
-    case WM_MOUSEMOVE: return OnMouseMove(PointOf(lp));
-    case WM_LBUTTONUP: return OnButtonUp(PointOf(lp));
-    case WM_CAPTURECHANGED: return OnCaptureChanged(reinterpret_cast<HWND>(lp));
-    case WM_KEYDOWN: return OnKeyDown(wp, lp);
-    case WM_SETCURSOR: return OnSetCursor(wp, lp);
-    case WM_GETDLGCODE: return DefaultProc(message, wp, lp) | DLGC_WANTARROWS;
-  }
-  return DefaultProc(message, wp, lp);
+void CComponentSlider::OnResized() {
+  SyncClientRect();
+  Repaint();
 }
 
 LRESULT CComponentSlider::OnPaint() {
@@ -259,18 +229,15 @@ LRESULT CComponentSlider::OnCaptureChanged(HWND gainer) {
   // Another window took the mouse (a message box, a switch of task): end the drag where the
   // pointer is, so the parent still hears that it ended.
   if (!model_.Dragging() || gainer == Handle()) return 0;
-  POINT pointer{};
-  GetCursorPos(&pointer);
-  ScreenToClient(Handle(), &pointer);
-  Notify(model_.Release({pointer.x, pointer.y}));
+  Notify(model_.Release(PointerInClient()));
   Repaint();
   return 0;
 }
 
 LRESULT CComponentSlider::OnKeyDown(WPARAM wp, LPARAM lp) {
-  SliderKey key{};
-  if (!KeyOf(wp, key)) return DefaultProc(WM_KEYDOWN, wp, lp);
-  const SliderNotice notice = model_.Key(key);
+  const std::optional<SliderKey> key = ArrowKeyOf(wp);
+  if (!key) return DefaultProc(WM_KEYDOWN, wp, lp);
+  const SliderNotice notice = model_.Key(*key);
   Notify(notice);
   if (notice != SliderNotice::kNone) Repaint();
   return 0;
@@ -278,11 +245,8 @@ LRESULT CComponentSlider::OnKeyDown(WPARAM wp, LPARAM lp) {
 
 LRESULT CComponentSlider::OnSetCursor(WPARAM wp, LPARAM lp) {
   if (LOWORD(lp) != HTCLIENT) return DefaultProc(WM_SETCURSOR, wp, lp);
-  POINT pointer{};
-  GetCursorPos(&pointer);
-  ScreenToClient(Handle(), &pointer);
   SyncClientRect();
-  SetCursor(LoadCursorW(nullptr, CursorName(model_.CursorAt({pointer.x, pointer.y}))));
+  SetCursor(LoadCursorW(nullptr, CursorName(model_.CursorAt(PointerInClient()))));
   return TRUE;
 }
 

@@ -8,11 +8,11 @@
 
 #include "core/color/color_value.h"
 #include "core/controls/component_slider_model.h"
-#include "win/controls/control_base.h"
+#include "win/controls/drag_control.h"
 
 namespace tintara {
 
-class CComponentSlider : public CControlBase {
+class CComponentSlider : public CDragControl {
  public:
   // Refused (false) unless maximum >= minimum; the value is clamped into the new range.
   bool SetRange(int minimum, int maximum);
@@ -34,21 +34,18 @@ class CComponentSlider : public CControlBase {
 
   bool Dragging() const { return model_.Dragging(); }
 
- protected:
-  LRESULT HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;
-
  private:
   void SyncClientRect();
-  void Repaint() const;
   void Notify(SliderNotice notice) const;
 
-  LRESULT OnPaint();
-  LRESULT OnButtonDown(PixelPoint point);
-  LRESULT OnMouseMove(PixelPoint point);
-  LRESULT OnButtonUp(PixelPoint point);
-  LRESULT OnCaptureChanged(HWND gainer);
-  LRESULT OnKeyDown(WPARAM key, LPARAM lp);
-  LRESULT OnSetCursor(WPARAM wp, LPARAM lp);
+  LRESULT OnPaint() override;
+  void OnResized() override;
+  LRESULT OnButtonDown(PixelPoint point) override;
+  LRESULT OnMouseMove(PixelPoint point) override;
+  LRESULT OnButtonUp(PixelPoint point) override;
+  LRESULT OnCaptureChanged(HWND gainer) override;
+  LRESULT OnKeyDown(WPARAM key, LPARAM lp) override;
+  LRESULT OnSetCursor(WPARAM wp, LPARAM lp) override;
 
   ComponentSliderModel model_;
 };

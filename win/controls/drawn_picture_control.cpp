@@ -1,7 +1,5 @@
 #include "win/controls/drawn_picture_control.h"
 
-#include <windowsx.h>
-
 #include "core/color/color_operations.h"
 #include "resources/resource.h"
 #include "win/controls/offscreen_painter.h"
@@ -10,23 +8,11 @@
 namespace tintara {
 namespace {
 
-PixelPoint PointOf(LPARAM lp) { return {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)}; }
-
 HCURSOR HandCursor() {
   // Shared: the system keeps it, nobody destroys it.
   return static_cast<HCURSOR>(LoadImageW(GetModuleHandleW(nullptr),
                                          MAKEINTRESOURCEW(IDC_CURSOR_HAND), IMAGE_CURSOR, 0, 0,
                                          LR_DEFAULTSIZE | LR_SHARED));
-}
-
-std::optional<SliderKey> KeyOf(WPARAM virtualKey) {
-  switch (virtualKey) {
-    case VK_UP: return SliderKey::kUp;
-    case VK_DOWN: return SliderKey::kDown;
-    case VK_LEFT: return SliderKey::kLeft;
-    case VK_RIGHT: return SliderKey::kRight;
-  }
-  return std::nullopt;
 }
 
 void CopyPicture(HDC dc, const PixelImage& picture) {
@@ -69,30 +55,19 @@ PixelRect CDrawnPictureControl::ClientRect() const {
   return {client.left, client.top, client.right, client.bottom};
 }
 
-void CDrawnPictureControl::Repaint() const {
-  if (Handle()) InvalidateRect(Handle(), nullptr, FALSE);
-}
-
 void CDrawnPictureControl::NotifyParent(UINT message) const {
   PostMessageW(GetParent(Handle()), message, reinterpret_cast<WPARAM>(Handle()), 0);
 }
 
-LRESULT CDrawnPictureControl::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
-  switch (message) {
-    case WM_PAINT: return OnPaint();
-    case WM_ERASEBKGND: return TRUE;
-    case kPictureReadyMessage: Repaint(); return 0;
-    case WM_SIZE: OnClientResized(ClientRect()); Repaint(); return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: return OnButtonDown(PointOf(lp));
-    case WM_MOUSEMOVE: return OnMouseMove(PointOf(lp));
-    case WM_LBUTTONUP: return OnButtonUp(PointOf(lp));
-    case WM_CAPTURECHANGED: return OnCaptureChanged(reinterpret_cast<HWND>(lp));
-    case WM_KEYDOWN: return OnKeyDown(wp, lp);
-    case WM_SETCURSOR: return OnSetCursor(wp, lp);
-    case WM_GETDLGCODE: return DefaultProc(message, wp, lp) | DLGC_WANTARROWS;
-  }
-  return DefaultProc(message, wp, lp);
+LRESULT CDrawnPictureControl::OnOtherMessage(UINT message, WPARAM wp, LPARAM lp) {
+  if (message != kPictureReadyMessage) return CDragControl::OnOtherMessage(message, wp, lp);
+  Repaint();
+  return 0;
+}
+
+void CDrawnPictureControl::OnResized() {
+  OnClientResized(ClientRect());
+  Repaint();
 }
 
 LRESULT CDrawnPictureControl::OnPaint() {
@@ -155,7 +130,7 @@ LRESULT CDrawnPictureControl::OnCaptureChanged(HWND gainer) {
 }
 
 LRESULT CDrawnPictureControl::OnKeyDown(WPARAM wp, LPARAM lp) {
-  const std::optional<SliderKey> key = KeyOf(wp);
+  const std::optional<SliderKey> key = ArrowKeyOf(wp);
   if (!key) return DefaultProc(WM_KEYDOWN, wp, lp);
   if (const std::optional<PixelPoint> moved = PointerAfterKey(PointerInClient(), *key)) {
     POINT screen{moved->x, moved->y};
@@ -169,13 +144,6 @@ LRESULT CDrawnPictureControl::OnSetCursor(WPARAM wp, LPARAM lp) {
   if (!Dragging()) return DefaultProc(WM_SETCURSOR, wp, lp);
   SetCursor(HandCursor());
   return TRUE;
-}
-
-PixelPoint CDrawnPictureControl::PointerInClient() const {
-  POINT pointer{};
-  GetCursorPos(&pointer);
-  ScreenToClient(Handle(), &pointer);
-  return {pointer.x, pointer.y};
 }
 
 }  // namespace tintara

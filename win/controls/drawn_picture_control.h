@@ -18,25 +18,22 @@
 #include "core/controls/component_slider_model.h"
 #include "core/controls/pixel_geometry.h"
 #include "core/controls/pixel_image.h"
-#include "win/controls/control_base.h"
+#include "win/controls/drag_control.h"
 
 namespace tintara {
 
-class CDrawnPictureControl : public CControlBase {
+class CDrawnPictureControl : public CDragControl {
  public:
   // Posted by the rendering thread to the control itself: the new picture is in.
   static constexpr UINT kPictureReadyMessage = WM_APP + 40;
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wp, LPARAM lp) override;
-
   // The lock that guards the picture and whatever the derived class copies for its renderer.
   std::mutex& Lock() const { return lock_; }
   // Any thread: puts `fresh` in place of the shown picture (the old one comes back in
   // `fresh`, to be reused) and asks the window to repaint.
   void SwapPicture(PixelImage& fresh);
   PixelRect ClientRect() const;
-  void Repaint() const;
   // Posts `message` to the parent, first parameter the control.
   void NotifyParent(UINT message) const;
 
@@ -51,14 +48,15 @@ class CDrawnPictureControl : public CControlBase {
   virtual std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, SliderKey key) const = 0;
 
  private:
-  LRESULT OnPaint();
-  LRESULT OnButtonDown(PixelPoint point);
-  LRESULT OnMouseMove(PixelPoint point);
-  LRESULT OnButtonUp(PixelPoint point);
-  LRESULT OnCaptureChanged(HWND gainer);
-  LRESULT OnKeyDown(WPARAM key, LPARAM lp);
-  LRESULT OnSetCursor(WPARAM wp, LPARAM lp);
-  PixelPoint PointerInClient() const;
+  LRESULT OnPaint() override;
+  void OnResized() override;
+  LRESULT OnButtonDown(PixelPoint point) override;
+  LRESULT OnMouseMove(PixelPoint point) override;
+  LRESULT OnButtonUp(PixelPoint point) override;
+  LRESULT OnCaptureChanged(HWND gainer) override;
+  LRESULT OnKeyDown(WPARAM key, LPARAM lp) override;
+  LRESULT OnSetCursor(WPARAM wp, LPARAM lp) override;
+  LRESULT OnOtherMessage(UINT message, WPARAM wp, LPARAM lp) override;
 
   mutable std::mutex lock_;
   PixelImage picture_;
