@@ -35,7 +35,6 @@ constexpr int kBlueId = 1008;
 constexpr int kActiveGetColorButtonId = 1000;
 constexpr COLORREF kStartColour = RGB(51, 157, 102);
 
-constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 
 // The window's outer size for n cells: ceil(n/10) columns of 30 pixels and min(n, 10) rows under
 // a 25-pixel title band, with a frame; 27 by 27 when empty.
@@ -81,18 +80,10 @@ std::optional<COLORREF> CentrePixel(HWND window) {
 class AroundTest : public TintaraTest {
  protected:
   HWND Start(std::string_view ini = kQuietIni, std::string_view label = "") {
-    app_ = &NewApp(label);
-    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
-    process_ = &app_->Start();
-    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
-    main_ = WaitForMainWindow(*process_);
-    return main_;
+    return StartProgram(ini, label);
   }
 
-  void Exit() {
-    ASSERT_TRUE(PostSystemClose(main_));
-    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
-  }
+  void Exit() { ExitProgram(); }
 
   // The process's dialogs owned by the main window: the surrounding-colours window (hidden
   // until shown, the one with a frame: the magnifier has none) and, while it runs, the region
@@ -173,9 +164,6 @@ class AroundTest : public TintaraTest {
            "," + WindowText(Control(main_, kBlueId));
   }
 
-  AppUnderTest* app_ = nullptr;
-  AppProcess* process_ = nullptr;
-  HWND main_ = nullptr;
 };
 
 TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {

@@ -43,7 +43,7 @@ constexpr int kCellTop = 11;
 // How long a cell's picture must stay the same to count as painted.
 constexpr std::chrono::milliseconds kOutlineSettle{100};
 
-constexpr std::string_view kQuietIni =
+constexpr std::string_view kCollectionIni =
     "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nIsTopMost=0\nAutoBackupData=0\n";
 
 // The colour of a pixel of a picture.
@@ -90,13 +90,9 @@ class CollectionTest : public TintaraTest {
  protected:
   // Starts the program with this collection file and opens the collection window.
   HWND Open(std::string_view collection) {
-    app_ = &NewApp();
-    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(kQuietIni)));
-    EXPECT_TRUE(app_->Seed("Tintara.tcf", CrLf(collection)));
-    process_ = &app_->Start();
-    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
-    main_ = WaitForMainWindow(*process_);
-    if (main_ == nullptr) return nullptr;
+    if (StartProgram(kCollectionIni, {}, {{"Tintara.tcf", CrLf(collection)}}) == nullptr) {
+      return nullptr;
+    }
     EXPECT_TRUE(SendCommand(main_, kCollectionCommand));
     window_ = WaitForValue(
         [&] {
@@ -166,9 +162,6 @@ class CollectionTest : public TintaraTest {
     AnswerMessageBox(box, text, button, label);
   }
 
-  AppUnderTest* app_ = nullptr;
-  AppProcess* process_ = nullptr;
-  HWND main_ = nullptr;
   HWND window_ = nullptr;
 };
 

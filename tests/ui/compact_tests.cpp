@@ -62,12 +62,7 @@ class CompactWindowTest : public TintaraTest {
 
   // Starts the program with these settings; the main window, or null.
   HWND Start(std::string_view ini, std::string_view label = "") {
-    app_ = &NewApp(label);
-    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
-    process_ = &app_->Start();
-    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
-    main_ = WaitForMainWindow(*process_);
-    return main_;
+    return StartProgram(ini, label);
   }
 
   // A press on the active get-colour button, as the pre-filter sees it: the main window hides
@@ -200,15 +195,9 @@ class CompactWindowTest : public TintaraTest {
     return WaitFor([&] { return IsWindowVisible(main_) && Rgb() == rgb; }, kDialogTimeout);
   }
 
-  void Exit() {
-    ASSERT_TRUE(PostSystemClose(main_));
-    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
-  }
+  void Exit() { ExitProgram(); }
 
   std::unique_ptr<ColorBoard> painted_;
-  AppUnderTest* app_ = nullptr;
-  AppProcess* process_ = nullptr;
-  HWND main_ = nullptr;
 };
 
 TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {

@@ -64,26 +64,18 @@ constexpr COLORREF kArrowColor = 0x0AFF0A;
 
 // A settings file past the first run that closes without asking, everything else at its
 // default (button 1 active, holding R 51, G 157, B 102).
-constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 
 class MainWindowTest : public TintaraTest {
  protected:
   // Starts the program with these settings (and saved colours, when given) and waits for its
   // main window.
   HWND Start(std::string_view ini = kQuietIni, std::string_view saved_colors = {}) {
-    app_ = &NewApp();
-    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
-    if (!saved_colors.empty()) {
-      EXPECT_TRUE(app_->Seed("SavedColors.dat", saved_colors));
-    }
-    process_ = &app_->Start();
-    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
-    main_ = WaitForMainWindow(*process_);
-    return main_;
+    if (saved_colors.empty()) return StartProgram(ini);
+    return StartProgram(ini, {}, {{"SavedColors.dat", saved_colors}});
   }
 
   // Ends the program the way the system menu's Close does (no question in kQuietIni).
-  void Exit() { ExitQuietly(*process_, main_); }
+  void Exit() { ExitProgram(); }
 
   HWND Item(int id) const { return Control(main_, id); }
   std::string Text(int id) const { return WindowText(Item(id)); }
@@ -122,9 +114,6 @@ class MainWindowTest : public TintaraTest {
 
   void ExpectNoBox() { ExpectNoMessageBox(*process_); }
 
-  AppUnderTest* app_ = nullptr;
-  AppProcess* process_ = nullptr;
-  HWND main_ = nullptr;
 };
 
 // ---- Input as the controls receive it, posted so that it passes the program's message loop ----

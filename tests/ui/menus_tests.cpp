@@ -28,7 +28,6 @@
 namespace tintara::ui {
 namespace {
 
-constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 
 // Commands of the main window.
 constexpr int kChooseColor = 32773;
@@ -166,12 +165,11 @@ TEST(MenuResourcesTest, EveryMenuAndTheSystemMenuTextsAsShipped) {
 class MenusTest : public TintaraTest {
  protected:
   HWND Start(std::string_view ini = kQuietIni, std::string_view tcf = {}) {
-    app_ = &NewApp();
-    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
-    if (!tcf.empty()) EXPECT_TRUE(app_->Seed("Tintara.tcf", tcf));
-    process_ = &app_->Start();
-    EXPECT_TRUE(process_->Started());
-    main_ = WaitForMainWindow(*process_);
+    if (tcf.empty()) {
+      StartProgram(ini);
+    } else {
+      StartProgram(ini, {}, {{"Tintara.tcf", tcf}});
+    }
     if (main_) Foreground();
     return main_;
   }
@@ -186,10 +184,7 @@ class MenusTest : public TintaraTest {
         kDialogTimeout));
   }
 
-  void Exit() {
-    ASSERT_TRUE(PostSystemClose(main_));
-    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
-  }
+  void Exit() { ExitProgram(); }
 
   HWND Item(int id) const { return Control(main_, id); }
   std::string Rgb() const {
@@ -248,9 +243,6 @@ class MenusTest : public TintaraTest {
     EXPECT_TRUE(WaitFor([&] { return OtherWindow(L"#32768") == nullptr; }, kDialogTimeout));
   }
 
-  AppUnderTest* app_ = nullptr;
-  AppProcess* process_ = nullptr;
-  HWND main_ = nullptr;
 };
 
 // ---- Keys ----

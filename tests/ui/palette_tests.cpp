@@ -61,19 +61,9 @@ constexpr std::string_view kIni =
 
 class PaletteTest : public TintaraTest {
  protected:
-  void Start(std::string_view label = "") {
-    app_ = &NewApp(label);
-    ASSERT_TRUE(app_->Seed("Tintara.ini", CrLf(kIni)));
-    process_ = &app_->Start();
-    ASSERT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
-    main_ = WaitForMainWindow(*process_);
-    ASSERT_NE(main_, nullptr);
-  }
+  void Start(std::string_view label = "") { ASSERT_NE(StartProgram(kIni, label), nullptr); }
 
-  void Exit() {
-    ASSERT_TRUE(PostSystemClose(main_));
-    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
-  }
+  void Exit() { ExitProgram(); }
 
   // The dialog of the process with this title once it is shown (or hidden, `shown` false).
   HWND WaitForDialog(std::string_view title, bool shown = true) const {
@@ -110,9 +100,6 @@ class PaletteTest : public TintaraTest {
     return ClientPixel(palette, kSettleTime, at);
   }
 
-  AppUnderTest* app_ = nullptr;
-  AppProcess* process_ = nullptr;
-  HWND main_ = nullptr;
 };
 
 // A press and release of the left button at a client point of the control.

@@ -28,7 +28,6 @@ constexpr int kComponentIds[] = {1006, 1007, 1008, 1010, 1018, 1021, 1020,
 constexpr int kMagnifierWidth = 100;  // ZoomWidth's default
 constexpr int kMagnifierHeight = kMagnifierWidth + 20;
 
-constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 constexpr std::string_view kHotKeyTakenText = "对不起，取色热键注册失败，请重新设置！";
 constexpr std::string_view kCursorMissingText =
     "对不起，下列自定义鼠标样式文件不存在，使用默认样式代替。\n";
@@ -49,23 +48,10 @@ const std::vector<COLORREF> kBoardColors = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(
 
 class PickingTest : public TintaraTest {
  protected:
-  HWND Start(std::string_view ini = kQuietIni) {
-    StartProcess(ini);
-    main_ = WaitForMainWindow(*process_);
-    return main_;
-  }
-  AppProcess& StartProcess(std::string_view ini) {
-    app_ = &NewApp();
-    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
-    process_ = &app_->Start();
-    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
-    return *process_;
-  }
+  HWND Start(std::string_view ini = kQuietIni) { return StartProgram(ini); }
+  AppProcess& StartProcess(std::string_view ini) { return LaunchProgram(ini); }
 
-  void Exit() {
-    ASSERT_TRUE(PostSystemClose(main_));
-    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
-  }
+  void Exit() { ExitProgram(); }
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
@@ -149,9 +135,6 @@ class PickingTest : public TintaraTest {
     EXPECT_TRUE(MessageBoxes(process_->Id()).empty()) << "a message box is open";
   }
 
-  AppUnderTest* app_ = nullptr;
-  AppProcess* process_ = nullptr;
-  HWND main_ = nullptr;
 };
 
 

@@ -60,7 +60,6 @@ constexpr int kValueList = 1179;  // the main window's
 constexpr int kRedEdit = 1006;     // the main window's
 constexpr int kInvertCommand = 32807;
 
-constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 constexpr std::string_view kDefaultFormats =
     "#%HR%HG%HB@0x00%HR%HG%HB@%R,%G,%B@%L,%a,%b@&H00%HR%HG%HB@$00%HR%HG%HB@Color(%R,%G,%B)@"
     "JustDigital";
@@ -70,14 +69,7 @@ const std::vector<std::string> kDefaultFormatRows = {
 
 class SettingsSheetTest : public TintaraTest {
  protected:
-  void Start(std::string_view ini = kQuietIni) {
-    app_ = &NewApp();
-    ASSERT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
-    process_ = &app_->Start();
-    ASSERT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
-    main_ = WaitForMainWindow(*process_);
-    ASSERT_NE(main_, nullptr);
-  }
+  void Start(std::string_view ini = kQuietIni) { ASSERT_NE(StartProgram(ini), nullptr); }
 
   // Starts the program, opens the sheet and shows page `index`; nullptr when any step failed.
   HWND StartOnPage(int index, std::string_view ini = kQuietIni) {
@@ -157,9 +149,6 @@ class SettingsSheetTest : public TintaraTest {
     return SendWithTimeout(Control(page, id), message).value_or(-1);
   }
 
-  AppUnderTest* app_ = nullptr;
-  AppProcess* process_ = nullptr;
-  HWND main_ = nullptr;
   HWND sheet_ = nullptr;
 };
 

@@ -178,7 +178,9 @@ TEST_F(SettingsTest, Utf16SettingsFileIsReadAndStaysUtf16) {
     if (key.key == "IsTopMost" || key.key == "GetColor2" || key.key == "DefaultAddToColorType") {
       continue;
     }
-    if (key.value) EXPECT_EQ(*value, *key.value) << key.key;
+    if (key.value) {
+      EXPECT_EQ(*value, *key.value) << key.key;
+    }
   }
   EXPECT_EQ(saved.Value("Setting", "IsTopMost"), "0");
   EXPECT_EQ(saved.Value("Setting", "DefaultAddToColorType"), "我的颜色");
@@ -195,7 +197,9 @@ TEST_F(SettingsTest, AFileThatCannotBeWrittenIsReportedByItsOwnMessage) {
     const bool collection = blocked == "Tintara.tcf";
     const std::string kept = std::string(blocked) + "\\kept.txt";
     ASSERT_TRUE(app.Seed(kept, "the user's"));
-    if (collection) ASSERT_TRUE(app.Seed("Tintara.ini", CrLf("[Setting]\nIsFirstRun=0\n")));
+    if (collection) {
+      ASSERT_TRUE(app.Seed("Tintara.ini", CrLf("[Setting]\nIsFirstRun=0\n")));
+    }
     AppProcess& process = app.Start();
     if (!collection) {
       // Without a readable settings file this is a first run.

@@ -75,17 +75,10 @@ POINT CentreOfClient(HWND window) {
 class ShellIntegrationTest : public TintaraTest {
  protected:
   HWND Start(std::string_view ini, std::string_view label = {}) {
-    app_ = &NewApp(label);
-    EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
-    process_ = &app_->Start();
-    EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
-    return main_ = WaitForMainWindow(*process_);
+    return StartProgram(ini, label);
   }
 
-  void Exit() {
-    ASSERT_TRUE(PostSystemClose(main_));
-    EXPECT_TRUE(process_->WaitForExit(kExitTimeout)) << "the program did not end";
-  }
+  void Exit() { ExitProgram(); }
 
   // Minimises the main window as its title bar button does; true once it has gone to the
   // tray: hidden, one icon shown, and that icon not `previous`.
@@ -116,9 +109,6 @@ class ShellIntegrationTest : public TintaraTest {
     return WaitForValue([&] { return OpenMenu(process_->Id()); }, kDialogTimeout);
   }
 
-  AppUnderTest* app_ = nullptr;
-  AppProcess* process_ = nullptr;
-  HWND main_ = nullptr;
 };
 
 // ---- The notification area ----

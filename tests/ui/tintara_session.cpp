@@ -224,6 +224,22 @@ void TintaraTest::ExitQuietly(const AppProcess& process, HWND main_window) {
   EXPECT_TRUE(process.WaitForExit(kExitTimeout)) << "the program did not end";
 }
 
+AppProcess& TintaraTest::LaunchProgram(std::string_view ini, std::string_view label,
+                                       std::initializer_list<SeedFile> files) {
+  app_ = &NewApp(label);
+  EXPECT_TRUE(app_->Seed("Tintara.ini", CrLf(ini)));
+  for (const SeedFile& file : files) EXPECT_TRUE(app_->Seed(file.name, file.content)) << file.name;
+  process_ = &app_->Start();
+  EXPECT_TRUE(process_->Started()) << "CreateProcess failed: " << process_->StartError();
+  return *process_;
+}
+
+HWND TintaraTest::StartProgram(std::string_view ini, std::string_view label,
+                               std::initializer_list<SeedFile> files) {
+  main_ = WaitForMainWindow(LaunchProgram(ini, label, files));
+  return main_;
+}
+
 bool TintaraTest::ExitWithYes(const AppProcess& process, HWND main_window) {
   if (!PostSystemClose(main_window)) {
     ADD_FAILURE() << "cannot post the close command";

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -22,6 +23,9 @@ namespace tintara::ui {
 inline constexpr std::chrono::milliseconds kStartTimeout{30000};
 inline constexpr std::chrono::milliseconds kDialogTimeout{10000};
 inline constexpr std::chrono::milliseconds kExitTimeout{15000};
+
+// Settings that start the program without the first-run hint and end it without asking.
+inline constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 
 // "\n" line breaks become "\r\n", as a settings file edited on Windows has them.
 std::string CrLf(std::string_view text);
@@ -67,6 +71,21 @@ class TintaraTest : public ::testing::Test {
   // settings that close without asking.
   void ExitQuietly(const AppProcess& process, HWND main_window);
 
+  // A file put in the working directory before the program starts, as it is.
+  struct SeedFile {
+    std::string_view name;
+    std::string_view content;
+  };
+  // The program started in a fresh working directory that holds `ini` as its settings (line
+  // breaks made "\r\n") and `files`: kept in app_ and process_.
+  AppProcess& LaunchProgram(std::string_view ini, std::string_view label = {},
+                            std::initializer_list<SeedFile> files = {});
+  // The same, then its main window once shown, kept in main_ (null when it did not show).
+  HWND StartProgram(std::string_view ini, std::string_view label = {},
+                    std::initializer_list<SeedFile> files = {});
+  // Ends the program started last, for settings that close without asking.
+  void ExitProgram() { ExitQuietly(*process_, main_); }
+
   // Closes the main window as the system menu does, answers "确认退出程序吗？" with Yes and waits
   // for the process to end (the settings are written then).
   bool ExitWithYes(const AppProcess& process, HWND main_window);
@@ -78,6 +97,10 @@ class TintaraTest : public ::testing::Test {
   IniDocument ReadIni(const AppUnderTest& app, std::string_view name = "Tintara.ini");
 
   std::string TestName() const;
+
+  AppUnderTest* app_ = nullptr;
+  AppProcess* process_ = nullptr;
+  HWND main_ = nullptr;
 
  private:
   std::vector<std::unique_ptr<AppUnderTest>> apps_;

@@ -6,6 +6,9 @@
 namespace tintara::ui {
 namespace {
 
+constexpr int kStartAttempts = 3;
+constexpr DWORD kStartRetryPauseMs = 200;
+
 // Test names become folder names: keep letters, digits and a few harmless signs.
 std::wstring FolderName(std::string_view name) {
   std::wstring folder;
@@ -32,9 +35,16 @@ AppProcess::AppProcess(const std::wstring& exe, const std::wstring& working_dire
   startup.hStdInput = startup.hStdOutput = startup.hStdError = null_device;
   PROCESS_INFORMATION info = {};
   std::wstring command_line = L"\"" + exe + L"\"";
-  const BOOL created = CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0,
-                                      nullptr, working_directory.c_str(), &startup, &info);
-  start_error_ = created ? 0 : GetLastError();
+  // Under wine a start now and then fails with an internal error while the server sets the new
+  // process up (about once in a few hundred starts); the same call a moment later goes through.
+  BOOL created = FALSE;
+  for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+    if (attempt > 0) Sleep(kStartRetryPauseMs);
+    created = CreateProcessW(exe.c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                             working_directory.c_str(), &startup, &info);
+    start_error_ = created ? 0 : GetLastError();
+    if (created || start_error_ != ERROR_INTERNAL_ERROR) break;
+  }
   if (null_device != INVALID_HANDLE_VALUE) CloseHandle(null_device);
   if (!created) return;
   CloseHandle(info.hThread);
