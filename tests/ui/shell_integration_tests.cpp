@@ -102,12 +102,21 @@ class ShellIntegrationTest : public TintaraTest {
   }
 
   // Right-clicks the icon and waits for its menu.
+  // The icon's right-click menu. Wine's notification area now and then lets the first click
+  // of a new icon go by; the click is made again when no menu came.
   HWND OpenTrayMenu() {
     const std::vector<HWND> icons = TrayIcons();
     if (icons.size() != 1) return nullptr;
-    EXPECT_TRUE(ClickAt(icons[0], CentreOfClient(icons[0]), MouseButton::kRight));
-    return WaitForValue([&] { return OpenMenu(process_->Id()); }, kDialogTimeout);
+    for (int attempt = 0; attempt < kTrayClickAttempts; ++attempt) {
+      EXPECT_TRUE(ClickAt(icons[0], CentreOfClient(icons[0]), MouseButton::kRight));
+      const HWND menu = WaitForValue([&] { return OpenMenu(process_->Id()); }, kTrayMenuTimeout);
+      if (menu != nullptr) return menu;
+    }
+    return nullptr;
   }
+
+  static constexpr int kTrayClickAttempts = 3;
+  static constexpr std::chrono::milliseconds kTrayMenuTimeout{3000};
 
 };
 
