@@ -51,11 +51,13 @@ PixelBlock Frame(const benchmark::State& state) {
 // The selection whose interior is the whole frame.
 constexpr ScreenRect kWholeFrame{-1, -1, kWidth + 1, kHeight + 1};
 
-void BM_CollectInterior(benchmark::State& state) {
+// Times `collect` over the frame of the benchmark's argument.
+template <typename Collect>
+void MeasureCollect(benchmark::State& state, Collect collect) {
   const PixelBlock frame = Frame(state);
   std::size_t found = 0;
   for (auto _ : state) {
-    const std::vector<ColorValue> colors = CollectInterior(frame, kWholeFrame);
+    const std::vector<ColorValue> colors = collect(frame);
     found = colors.size();
     benchmark::DoNotOptimize(colors.data());
   }
@@ -63,18 +65,16 @@ void BM_CollectInterior(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(frame.Pixels().size() * 4));
 }
 
+void BM_CollectInterior(benchmark::State& state) {
+  MeasureCollect(state, [](const PixelBlock& frame) { return CollectInterior(frame, kWholeFrame); });
+}
+
 // The same walk one pixel at a time, as on a processor without vector gathers.
 void BM_DistinctColorsPortable(benchmark::State& state) {
-  const PixelBlock frame = Frame(state);
-  std::size_t found = 0;
-  for (auto _ : state) {
-    const std::vector<ColorValue> colors = DistinctColorsByColumn(
-        frame.Pixels().data(), kWidth, kWidth, kHeight, ColorScan::kPortable);
-    found = colors.size();
-    benchmark::DoNotOptimize(colors.data());
-  }
-  state.counters["colours"] = static_cast<double>(found);
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(frame.Pixels().size() * 4));
+  MeasureCollect(state, [](const PixelBlock& frame) {
+    return DistinctColorsByColumn(frame.Pixels().data(), kWidth, kWidth, kHeight,
+                                  ColorScan::kPortable);
+  });
 }
 
 void BM_MemcpyFrame(benchmark::State& state) {

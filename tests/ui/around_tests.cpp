@@ -35,7 +35,6 @@ constexpr int kBlueId = 1008;
 constexpr int kActiveGetColorButtonId = 1000;
 constexpr COLORREF kStartColour = RGB(51, 157, 102);
 
-
 // The window's outer size for n cells: ceil(n/10) columns of 30 pixels and min(n, 10) rows under
 // a 25-pixel title band, with a frame; 27 by 27 when empty.
 SIZE AroundSize(int cells) {
@@ -163,7 +162,6 @@ class AroundTest : public TintaraTest {
     return WindowText(Control(main_, kRedId)) + "," + WindowText(Control(main_, kGreenId)) +
            "," + WindowText(Control(main_, kBlueId));
   }
-
 };
 
 TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {

@@ -113,7 +113,6 @@ class MainWindowTest : public TintaraTest {
   }
 
   void ExpectNoBox() { ExpectNoMessageBox(*process_); }
-
 };
 
 // ---- Input as the controls receive it, posted so that it passes the program's message loop ----

@@ -28,7 +28,6 @@
 namespace tintara::ui {
 namespace {
 
-
 // Commands of the main window.
 constexpr int kChooseColor = 32773;
 constexpr int kPasteColor = 32790;
@@ -242,7 +241,6 @@ class MenusTest : public TintaraTest {
     for (int i = 0; i < 4 && OtherWindow(L"#32768"); ++i) SendKeys(VK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return OtherWindow(L"#32768") == nullptr; }, kDialogTimeout));
   }
-
 };
 
 // ---- Keys ----

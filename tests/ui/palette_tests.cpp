@@ -99,7 +99,6 @@ class PaletteTest : public TintaraTest {
     const POINT at{(frame.left + frame.right) / 2, frame.top + (upper ? height / 4 : height * 3 / 4)};
     return ClientPixel(palette, kSettleTime, at);
   }
-
 };
 
 // A press and release of the left button at a client point of the control.

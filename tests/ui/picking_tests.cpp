@@ -134,9 +134,7 @@ class PickingTest : public TintaraTest {
   void ExpectNoBox() const {
     EXPECT_TRUE(MessageBoxes(process_->Id()).empty()) << "a message box is open";
   }
-
 };
-
 
 TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
   const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);

@@ -117,7 +117,6 @@ class ShellIntegrationTest : public TintaraTest {
 
   static constexpr int kTrayClickAttempts = 3;
   static constexpr std::chrono::milliseconds kTrayMenuTimeout{3000};
-
 };
 
 // ---- The notification area ----
