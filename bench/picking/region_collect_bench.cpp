@@ -9,9 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "bench/figure_main.h"
 #include "bench/picking/screen_frames.h"
 #include "core/picking/distinct_colors.h"
 #include "core/picking/region_selection.h"
@@ -29,15 +32,22 @@ constexpr int kNoiseColors = 200000;
 
 enum Kind { kFlat, kNoise, kPhoto, kDesktop };
 
-PixelBlock Frame(const benchmark::State& state) {
-  std::vector<ColorValue> pixels;
-  switch (state.range(0)) {
-    case kNoise: pixels = frames::Noise(kWidth, kHeight, kNoiseColors, 7); break;
-    case kPhoto: pixels = frames::Photo(kWidth, kHeight, 3); break;
-    case kDesktop: pixels = frames::Desktop(kWidth, kHeight, 4); break;
-    default: pixels.assign(std::size_t{kWidth} * kHeight, 0x336699); break;
+// Each frame is made once a process: repetitions taken in turns would make it again and again.
+std::array<std::optional<PixelBlock>, kDesktop + 1> made_frames;
+
+const PixelBlock& Frame(const benchmark::State& state) {
+  const auto kind = static_cast<std::size_t>(state.range(0));
+  if (!made_frames[kind]) {
+    std::vector<ColorValue> pixels;
+    switch (kind) {
+      case kNoise: pixels = frames::Noise(kWidth, kHeight, kNoiseColors, 7); break;
+      case kPhoto: pixels = frames::Photo(kWidth, kHeight, 3); break;
+      case kDesktop: pixels = frames::Desktop(kWidth, kHeight, 4); break;
+      default: pixels.assign(std::size_t{kWidth} * kHeight, 0x336699); break;
+    }
+    made_frames[kind] = PixelBlock({0, 0, kWidth, kHeight}, std::move(pixels));
   }
-  return PixelBlock({0, 0, kWidth, kHeight}, std::move(pixels));
+  return *made_frames[kind];
 }
 
 // The selection whose interior is the whole frame.
@@ -46,7 +56,7 @@ constexpr ScreenRect kWholeFrame{-1, -1, kWidth + 1, kHeight + 1};
 // Times `collect` over the frame of the benchmark's argument.
 template <typename Collect>
 void MeasureCollect(benchmark::State& state, Collect collect) {
-  const PixelBlock frame = Frame(state);
+  const PixelBlock& frame = Frame(state);
   std::size_t found = 0;
   for (auto _ : state) {
     const std::vector<ColorValue> colors = collect(frame);
@@ -107,7 +117,7 @@ void BM_FloorScan(benchmark::State& state) {
     state.SkipWithError("no AVX2");
     return;
   }
-  const PixelBlock frame = Frame(state);
+  const PixelBlock& frame = Frame(state);
   ColorSeenSet seen;
   for (const ColorValue color : frame.Pixels()) seen.Insert(color);
   for (auto _ : state) benchmark::DoNotOptimize(FloorScan(frame, seen));
@@ -116,7 +126,7 @@ void BM_FloorScan(benchmark::State& state) {
 #endif
 
 void BM_MemcpyFrame(benchmark::State& state) {
-  const PixelBlock frame = Frame(state);
+  const PixelBlock& frame = Frame(state);
   std::vector<ColorValue> copy(frame.Pixels().size());
   for (auto _ : state) {
     std::memcpy(copy.data(), frame.Pixels().data(), copy.size() * sizeof(ColorValue));
@@ -136,6 +146,23 @@ BENCHMARK(BM_FloorScan)->Apply(Frames);
 #endif
 BENCHMARK(BM_DistinctColorsPortable)->Apply(Frames);
 BENCHMARK(BM_MemcpyFrame)->Apply(Frames);
+
+constexpr char kFloor[] = "neighbour tests + 1 gather a pixel into a set already filled";
+constexpr char kMemcpy[] = "memcpy of the frame (cache-sensitive; no goal)";
+const bench::Figures kFigures{
+    {{"region colours 4K flat", kFloor, bench::ComparatorKind::kFloor, "ms", "ratio<=2"},
+     "BM_CollectInterior/frame:0", "BM_FloorScan/frame:0"},
+    {{"region colours 4K noise 200k", kFloor, bench::ComparatorKind::kFloor, "ms", "ratio<=2"},
+     "BM_CollectInterior/frame:1", "BM_FloorScan/frame:1"},
+    {{"region colours 4K photo 1.2M", kFloor, bench::ComparatorKind::kFloor, "ms", "ratio<=2"},
+     "BM_CollectInterior/frame:2", "BM_FloorScan/frame:2"},
+    {{"region colours 4K desktop 440k", kFloor, bench::ComparatorKind::kFloor, "ms", "ratio<=2"},
+     "BM_CollectInterior/frame:3", "BM_FloorScan/frame:3"},
+    {{"region colours 4K noise 200k", kMemcpy, bench::ComparatorKind::kFloor, "ms", "-"},
+     "BM_CollectInterior/frame:1", "BM_MemcpyFrame/frame:1"},
+    {{"region colours 4K photo 1.2M", kMemcpy, bench::ComparatorKind::kFloor, "ms", "-"},
+     "BM_CollectInterior/frame:2", "BM_MemcpyFrame/frame:2"},
+};
 
 }  // namespace
 }  // namespace tintara

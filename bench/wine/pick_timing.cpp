@@ -15,6 +15,7 @@
 #include "core/color/color_operations.h"
 #include "core/picking/magnifier_geometry.h"
 #include "core/picking/screen_area.h"
+#include "bench/figure_line.h"
 #include "timing_session.h"
 #include "win/picking/magnifier_image.h"
 #include "win/picking/screen_capture.h"
@@ -28,6 +29,13 @@ constexpr int kBlockRadius = 4;
 constexpr int kMagnifierWidth = 100;  // ZoomWidth's default
 constexpr int kMagnifierFactor = 4;   // ZoomSize's default
 constexpr POINT kPointer = {400, 300};
+// At least 5x as fast as the nine calls; a magnifier frame at most twice the reads.
+constexpr tintara::bench::Figure kReadFigure = {
+    "pick update screen reads", "9 GetPixel calls on the screen DC",
+    tintara::bench::ComparatorKind::kNaive, "us", "ratio<=0.2"};
+constexpr tintara::bench::Figure kFrameFigure = {
+    "magnifier frame", "Tintara's own block copy of the pick update",
+    tintara::bench::ComparatorKind::kSameProgram, "us", "ratio<=2"};
 
 double Microseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   LARGE_INTEGER frequency;
@@ -159,6 +167,8 @@ int wmain() {
     frames.push_back(sum_frame / kRoundsPerRun);
     read_ratio.push_back(sum_get / sum_block);
     frame_ratio.push_back(sum_frame / sum_block);
+    tintara::bench::PrintFigure(kReadFigure, sum_block / kRoundsPerRun, sum_get / kRoundsPerRun);
+    tintara::bench::PrintFigure(kFrameFigure, sum_frame / kRoundsPerRun, sum_block / kRoundsPerRun);
     PumpMessages();
   }
   ReleaseDC(target, window_dc);
