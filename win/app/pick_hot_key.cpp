@@ -1,7 +1,7 @@
 #include "win/app/pick_hot_key.h"
 
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -16,7 +16,7 @@
 #include "core/collection/color_collection.h"
 #include "core/mainwnd/color_scheme_list.h"
 #include "win/app/pick_hot_key.h"
-#include "win/app/shell_open.h"
+#include "win/platform/shell_open.h"
 #include "win/app/single_instance.h"
 #include "win/app/splash_screen.h"
 

@@ -9,8 +9,8 @@
 #include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
 #include "win/app/pick_hot_key.h"
-#include "win/app/text.h"
-#include "win/mainwnd/clipboard_text.h"
+#include "win/platform/text.h"
+#include "win/platform/clipboard_text.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {

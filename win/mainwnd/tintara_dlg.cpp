@@ -4,7 +4,7 @@
 #include "core/controls/control_messages.h"
 #include "core/mainwnd/color_scheme_list.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/app/tintara_app.h"
 
 namespace tintara {

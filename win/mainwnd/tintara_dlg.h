@@ -11,7 +11,7 @@
 #include "core/mainwnd/main_window_model.h"
 #include "win/collection/collection_window.h"
 #include "core/mainwnd/window_modes.h"
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 #include "win/mainwnd/component_edits.h"
 #include "win/mainwnd/favourite_buttons.h"
 #include "win/mainwnd/get_color_buttons.h"

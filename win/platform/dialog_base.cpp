@@ -1,8 +1,8 @@
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 
 #include <prsht.h>
 
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 #include "win/controls/scheme_menu.h"
 
 namespace tintara {
