@@ -8,7 +8,6 @@
 #include "core/picking/pick_cursor.h"
 #include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
-#include "win/app/pick_hot_key.h"
 #include "win/platform/text.h"
 #include "win/platform/clipboard_text.h"
 #include "win/picking/screen_capture.h"
@@ -16,7 +15,6 @@
 namespace tintara {
 namespace {
 
-static_assert(pick_ids::kHotKey == CPickHotKey::kId);
 static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS);
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "win/mainwnd/tintara_dlg.h"
 
 #include "resources/resource.h"
-#include "win/app/tintara_app.h"
 #include "win/platform/user_message_box.h"
 #include "win/platform/common_dialogs.h"
 

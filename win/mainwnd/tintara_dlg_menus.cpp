@@ -11,7 +11,6 @@
 #include "resources/resource.h"
 #include "win/platform/open_link.h"
 #include "win/platform/text.h"
-#include "win/app/tintara_app.h"
 #include "win/mainwnd/window_geometry.h"
 #include "win/platform/common_dialogs.h"
 
