@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/color/format_template.h"
-#include "core/color/gbk.h"
+#include "core/text/gbk.h"
 #include "core/dialogs/settings_sheet_ids.h"
 
 namespace tintara {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/app/settings.h"
-#include "core/collection/user_message.h"
+#include "core/app/user_message.h"
 #include "core/mainwnd/color_scheme_list.h"
 
 namespace tintara {

@@ -2,7 +2,7 @@
 
 #include "core/mainwnd/favourite_arrows.h"
 #include "core/mainwnd/main_window_ids.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/mainwnd/window_geometry.h"
 
 namespace tintara {

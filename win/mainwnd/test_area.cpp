@@ -1,7 +1,7 @@
 #include "win/mainwnd/test_area.h"
 
 #include "core/mainwnd/main_window_ids.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -9,9 +9,8 @@
 #include "core/mainwnd/color_scheme_list.h"
 #include "core/mainwnd/main_commands.h"
 #include "resources/resource.h"
-#include "win/app/open_link.h"
-#include "win/app/text.h"
-#include "win/app/tintara_app.h"
+#include "win/platform/open_link.h"
+#include "win/platform/text.h"
 #include "win/mainwnd/window_geometry.h"
 #include "win/platform/common_dialogs.h"
 

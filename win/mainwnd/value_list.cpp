@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/mainwnd/main_window_ids.h"
-#include "win/app/text.h"
-#include "win/mainwnd/clipboard_text.h"
-#include "win/mainwnd/user_message_box.h"
+#include "win/platform/text.h"
+#include "win/platform/clipboard_text.h"
+#include "win/platform/user_message_box.h"
 
 namespace tintara {
 
