@@ -1,6 +1,7 @@
 // main() of the native benchmarks: Google Benchmark's console output as usual, then the figure
 // lines of the pairs the benchmarks registered.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -29,6 +30,9 @@ double SecondsPer(const char* unit) {
 // run name and by "name:counter".
 class FigureReporter : public benchmark::ConsoleReporter {
  public:
+  // In colour on a terminal only: a reporter of one's own is not told --benchmark_color.
+  FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
