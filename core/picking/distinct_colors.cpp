@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -60,20 +61,20 @@ struct Kept {
   }
 };
 
-// The colours listed so far. Room is made a strip ahead, so a colour is written at the end
-// whether or not it is new and counted only when it is.
+// The colours listed so far, in room for as many as there can be (the pixels, or every
+// colour), left unwritten until used: only the pages written are ever touched, and the list
+// is never copied as it grows. A colour is written at the end whether or not it is new and
+// counted only when it is.
 struct Found {
-  std::vector<ColorValue> colors;
-  std::size_t count = 0;
-
-  void MakeRoom(std::size_t more) {
-    if (colors.size() < count + more) colors.resize(std::max(2 * colors.size(), count + more));
-  }
+  explicit Found(std::size_t most) : colors(new ColorValue[most + 1]) {}
 
   void Add(ColorValue color, ColorSeenSet& seen) {
     colors[count] = color;
     count += seen.Insert(color) ? 1 : 0;
   }
+
+  std::unique_ptr<ColorValue[]> colors;
+  std::size_t count = 0;
 };
 
 // No pixel has this value (colours are 24-bit): the neighbour of a pixel that has none.
@@ -361,7 +362,6 @@ void AddInColumnOrder(const Kept& kept, std::size_t width, ColorSeenSet& seen, F
   for (std::size_t x = 0; x < width; ++x) starts[x + 1] += starts[x];
   ordered.resize(kept.count);
   for (std::size_t i = 0; i < kept.count; ++i) ordered[starts[kept.columns[i]]++] = kept.colors[i];
-  found.MakeRoom(ordered.size());
   for (const ColorValue color : ordered) found.Add(color, seen);
 }
 
@@ -374,7 +374,7 @@ std::vector<ColorValue> DistinctColorsByColumn(const ColorValue* pixels, std::si
   const auto rows = static_cast<std::size_t>(height);
   const auto columns = static_cast<std::size_t>(width);
   ColorSeenSet seen;
-  Found found;
+  Found found(std::min(rows * columns, std::size_t{1} << 24));
   Kept kept;
   std::vector<std::size_t> starts;
   std::vector<ColorValue> ordered;
@@ -386,7 +386,6 @@ std::vector<ColorValue> DistinctColorsByColumn(const ColorValue* pixels, std::si
     const Strip strip{pixels, stride, left, count, rows, area / kMostKept};
     std::size_t new_pixels = 0;
     if (strip_width <= kColumnStrip) {
-      found.MakeRoom(area);
       new_pixels = scans.columns(strip, seen, found, turned);
     } else {
       kept.count = 0;
@@ -406,8 +405,7 @@ std::vector<ColorValue> DistinctColorsByColumn(const ColorValue* pixels, std::si
       strip_width = count * 4;
     }
   }
-  found.colors.resize(found.count);
-  return std::move(found.colors);
+  return std::vector<ColorValue>(found.colors.get(), found.colors.get() + found.count);
 }
 
 }  // namespace tintara
