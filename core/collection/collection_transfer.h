@@ -17,7 +17,9 @@ struct TransferReport {
 };
 
 // Writes the whole collection to `path`: the success text naming the file, or, when it could
-// not be written, "对不起，打开文件" + path + "失败！" (the old file left whole).
+// not be written, "对不起，打开文件" + path + "失败！" (the old file left whole). First removes
+// from the folder of `path` the temporary files earlier exports there left when they were cut
+// short (temporary_files.h).
 TransferReport ExportCollection(const fs::Path& path, const ColorCollection& collection);
 
 // Merges the file into the collection: the success text naming the file. A file that cannot
