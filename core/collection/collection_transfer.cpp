@@ -21,7 +21,8 @@ enum class Content { kText, kBinary, kUnreadable };
 
 Content ScanContent(const fs::Path& path) {
   bool binary = false;
-  const bool read = fs::ReadFilePieces(path, [&](std::string_view piece) {
+  // The text as the load reads it, so that a UTF-16 file is looked at after its conversion.
+  const bool read = ReadCollectionText(path, [&](std::string_view piece) {
     binary = binary || std::memchr(piece.data(), '\0', piece.size()) != nullptr;
   });
   if (!read) return Content::kUnreadable;

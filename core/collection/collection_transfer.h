@@ -24,8 +24,9 @@ TransferReport ExportCollection(const fs::Path& path, const ColorCollection& col
 
 // Merges the file into the collection: the success text naming the file. A file that cannot
 // be opened or read is named in the open failure; a file with NUL bytes is no collection
-// text (a program, a picture, a UTF-16 file) and is refused whole, so that the scraps of text
-// between its bytes never become groups. Refused or unread, the collection stays as it was.
+// text (a program, a picture, a UTF-16 file without its byte-order mark) and is refused
+// whole, so that the scraps of text between its bytes never become groups. Refused or unread,
+// the collection stays as it was.
 TransferReport ImportCollection(const fs::Path& path, ColorCollection& collection);
 
 }  // namespace tintara
