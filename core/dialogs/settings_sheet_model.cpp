@@ -114,16 +114,6 @@ const std::array<CheckSetting, 6> kGetColorPageChecks = {{
     {ids::kAutoCopyOnDoubleClick, &Settings::AutoCopyWhenDBClkCA},
 }};
 
-const std::array<PickCursor, 7> kPickCursors = {{
-    {"自定义", kCustomCursorStyle},
-    {"十字", kDefaultCursorStyle},
-    {"取色笔", 245},
-    {"手型", 140},
-    {"圆圈", 233},
-    {"船舵", 260},
-    {"钢笔", 261},
-}};
-
 const std::array<std::string_view, 4> kAroundColorModes = {
     "不自动获取", "获取取色点周围八点颜色", "获取水平方向八点颜色", "获取垂直方向八点颜色"};
 

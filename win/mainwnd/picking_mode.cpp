@@ -15,7 +15,12 @@
 namespace tintara {
 namespace {
 
-static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS);
+// The styles a pick knows are the cursor resources' numbers.
+static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS && kPickCursorStyles[0].value == IDC_CURSOR_PEN &&
+              kPickCursorStyles[1].value == IDC_CURSOR_WHEEL &&
+              kPickCursorStyles[2].value == IDC_CURSOR_CIRCLE &&
+              kPickCursorStyles[3].value == IDC_CURSOR_HAND &&
+              kPickCursorStyles[4].value == IDC_CURSOR_PIPETTE);
 
 }  // namespace
 

@@ -2,8 +2,11 @@
 
 #include "core/mainwnd/main_window_ids.h"
 #include "win/platform/text.h"
+#include "resources/resource.h"
 
 namespace tintara {
+
+static_assert(main_window_ids::kTestArea == IDC_TEST_AREA);
 
 void CTestArea::Attach(HWND dialog) {
   button_.Attach(dialog, main_window_ids::kTestArea);
