@@ -12,7 +12,7 @@
 
 #include "core/app/file_system.h"
 #include "core/collection/group_name.h"
-#include "core/color/gbk_unicode.h"
+#include "core/text/gbk_unicode.h"
 #include "core/color/color_text.h"
 #include "core/color/rgb_color.h"
 
