@@ -4,11 +4,12 @@
 // written file again. The same bytes loaded from a file go through the decoder of the file's
 // form first: without a byte-order mark they load as the text itself does.
 
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "core/app/file_system.h"
 #include "core/collection/collection_file.h"

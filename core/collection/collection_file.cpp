@@ -12,9 +12,9 @@
 
 #include "core/app/file_system.h"
 #include "core/collection/group_name.h"
-#include "core/text/gbk_unicode.h"
 #include "core/color/color_text.h"
 #include "core/color/rgb_color.h"
+#include "core/text/gbk_unicode.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

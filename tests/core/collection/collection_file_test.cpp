@@ -11,7 +11,6 @@
 #include "core/app/file_system.h"
 #include "core/color/color_text.h"
 #include "core/color/format_template.h"
-#include "core/text/gbk.h"
 #include "core/text/gbk_unicode.h"
 #include "support/utf16_file.h"
 #include "tests/core/collection/reference_order.h"
