@@ -45,8 +45,7 @@ bool IsLoneJpegMarker(std::uint32_t marker) {
 
 // SOF0 to SOF15 but DHT (C4), JPG (C8) and DAC (CC); and DHP, a hierarchical frame's size.
 bool IsJpegFrameHeader(std::uint32_t marker) {
-  return (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-          marker != 0xCC) ||
+  return (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) ||
          marker == 0xDE;
 }
 

@@ -72,8 +72,8 @@ TEST_F(CollectionFileTest, AUtf16FileIsReadThroughTheCodePage) {
     SCOPED_TRACE(big_endian ? "big-endian" : "little-endian");
     AppUnderTest& app = NewApp(big_endian ? "utf16be" : "utf16le");
     ASSERT_TRUE(app.Seed("Tintara.ini", CrLf(kIni)));
-    ASSERT_TRUE(app.Seed("Tintara.tcf",
-                         testing::Utf16File<wchar_t>(L"[组一]\r\n#FF0000 #00FF00\r\n", big_endian)));
+    ASSERT_TRUE(app.Seed(
+        "Tintara.tcf", testing::Utf16File<wchar_t>(L"[组一]\r\n#FF0000 #00FF00\r\n", big_endian)));
     AppProcess& process = app.Start();
     HWND main_window = WaitForMainWindow(process);
     ASSERT_NE(main_window, nullptr);
