@@ -26,6 +26,8 @@ class ICollectionHost {
   virtual void TakeCollectionColor(ColorValue color) = 0;
   // The window has hidden: the groups may have changed.
   virtual void CollectionWindowHidden() = 0;
+  // The selection colour of the drawn menus.
+  virtual ColorValue MenuHighlight() const = 0;
 
  protected:
   ~ICollectionHost() = default;
