@@ -1,12 +1,15 @@
-// The program's own look: the band across the top of the main window, and every caption of
-// every dialog wide enough for its text.
+// The program's own look: the band across the top of the main window, the drawn controls of
+// every secondary window (still used from the keyboard), and every caption of every dialog
+// wide enough for its text.
 
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <optional>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/controls.h"
@@ -14,6 +17,7 @@
 #include "driver/gbk_text.h"
 #include "driver/paths.h"
 #include "driver/screenshot.h"
+#include "driver/window_search.h"
 #include "tintara_session.h"
 
 namespace tintara::ui {
@@ -52,6 +56,175 @@ TEST_F(LookTest, TheProgramsBandLiesAcrossTheTopUnlessTheUserHasAPicture) {
   const std::optional<Image> own = CaptureSettledClient(main_, kQuiet, kDialogTimeout);
   ASSERT_TRUE(own.has_value());
   EXPECT_EQ(PixelAt(*own, kTopPoint), RGB(40, 90, 210)) << "the user's picture covers the band";
+  ExitProgram();
+}
+
+// ---- Drawn controls ----
+
+constexpr COLORREF kLitFace = RGB(226, 231, 242);
+
+// The control `id` anywhere in the window: the settings sheet holds its pages' controls a
+// level down.
+HWND Descendant(HWND window, int id) {
+  struct Search {
+    int id;
+    HWND found;
+  } search{id, nullptr};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM data) {
+        auto* s = reinterpret_cast<Search*>(data);
+        if (GetDlgCtrlID(child) != s->id) return TRUE;
+        s->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+bool OwnerDrawn(HWND button) {
+  return (GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
+}
+
+// A point of a button's face clear of its edge and its centred caption.
+constexpr POINT kFacePoint = {4, 6};
+
+std::optional<COLORREF> FaceOf(HWND button) {
+  return SettledClientPixel(button, kFacePoint, kQuiet, kDialogTimeout);
+}
+
+class DrawnControlsTest : public TintaraTest {
+ protected:
+  HWND OpenWindow(int command, std::string_view title) {
+    EXPECT_TRUE(PostCommand(main_, command));
+    return WaitForValue(
+        [&]() -> HWND {
+          const HWND found = FindTopLevelWindow(title, process_->Id());
+          return found && IsWindowVisible(found) ? found : nullptr;
+        },
+        kDialogTimeout);
+  }
+
+  // The button's face at rest, lit while the pointer is over it and at rest again once the
+  // pointer has left (the button polls for that).
+  void ExpectFaceAndLight(HWND window, HWND button) {
+    SetForegroundWindow(window);
+    RECT rect{};
+    GetClientRect(button, &rect);
+    ASSERT_TRUE(MovePointerTo(window, {-40, -40}));
+    EXPECT_EQ(FaceOf(button), GetSysColor(COLOR_BTNFACE)) << "at rest";
+    ASSERT_TRUE(MovePointerTo(button, {rect.right / 2, rect.bottom / 2}));
+    EXPECT_TRUE(WaitFor([&] { return FaceOf(button) == kLitFace; }, kDialogTimeout))
+        << "not lit under the pointer";
+    Screenshot(window, "lit");
+    ASSERT_TRUE(MovePointerTo(button, {rect.right + 60, rect.bottom + 60}));
+    EXPECT_TRUE(WaitFor([&] { return FaceOf(button) == GetSysColor(COLOR_BTNFACE); },
+                        kDialogTimeout))
+        << "still lit after the pointer left";
+  }
+
+  static void ExpectDrawn(HWND window, std::initializer_list<int> buttons,
+                          std::initializer_list<int> edits) {
+    for (const int id : buttons) {
+      const HWND button = Descendant(window, id);
+      ASSERT_NE(button, nullptr) << "no control " << id;
+      EXPECT_TRUE(OwnerDrawn(button)) << "control " << id << " is not drawn by the program";
+      EXPECT_FALSE(WideWindowText(button).empty()) << "control " << id << " lost its text";
+    }
+    for (const int id : edits) {
+      const HWND edit = Descendant(window, id);
+      ASSERT_NE(edit, nullptr) << "no edit " << id;
+      EXPECT_FALSE(GetWindowLongW(edit, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << "edit " << id;
+    }
+  }
+
+  static bool Hidden(HWND window) {
+    return WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }, kDialogTimeout);
+  }
+
+  // Space on a drawn check box, posted to it: it ticks as a check box does.
+  static void ExpectSpaceTicks(HWND check_box) {
+    const LRESULT before = SendMessageW(check_box, BM_GETCHECK, 0, 0);
+    ASSERT_TRUE(PostKey(check_box, VK_SPACE));
+    EXPECT_TRUE(WaitFor([&] { return SendMessageW(check_box, BM_GETCHECK, 0, 0) != before; },
+                        kDialogTimeout))
+        << "Space did not tick the box";
+  }
+};
+
+constexpr int kPaletteCommand = 32797;
+constexpr int kCommonColorsCommand = 32829;
+constexpr int kCollectionCommand = 32809;
+constexpr int kAboutCommand = 32774;
+constexpr int kSettingsCommand = 32781;
+
+TEST_F(DrawnControlsTest, PaletteButtonsAndCheckBoxAreDrawnAndKeepTheirKeys) {
+  ASSERT_NE(StartProgram(kQuietIni), nullptr);
+  const HWND palette = OpenWindow(kPaletteCommand, "调色器 - Huemira");
+  ASSERT_NE(palette, nullptr);
+  constexpr int kWebSafe = 1119;
+  ExpectDrawn(palette, {IDOK, IDCANCEL, kWebSafe}, {});
+  ExpectFaceAndLight(palette, Control(palette, IDCANCEL));
+  ExpectSpaceTicks(Control(palette, kWebSafe));
+  // Alt+C, the mnemonic of "取消(&C)", still presses it.
+  SetForegroundWindow(palette);
+  ASSERT_TRUE(SendKeys('C', {VK_MENU}));
+  EXPECT_TRUE(Hidden(palette)) << "Alt+C did not cancel";
+  ExitProgram();
+}
+
+TEST_F(DrawnControlsTest, CommonColoursButtonsAndEditsAreDrawnAndKeepTheirKeys) {
+  ASSERT_NE(StartProgram(kQuietIni), nullptr);
+  const HWND common = OpenWindow(kCommonColorsCommand, "获取常见颜色 - Huemira");
+  ASSERT_NE(common, nullptr);
+  ExpectDrawn(common, {1133, 1135}, {1132, 1134});
+  ExpectFaceAndLight(common, Control(common, 1133));
+  SetForegroundWindow(common);
+  ASSERT_TRUE(SendKeys('S', {VK_MENU}));
+  EXPECT_TRUE(Hidden(common)) << "Alt+S did not choose";
+  ExitProgram();
+}
+
+TEST_F(DrawnControlsTest, CollectionButtonsAreDrawnAndKeepTheirKeys) {
+  ASSERT_NE(StartProgram(kQuietIni), nullptr);
+  const HWND collection = OpenWindow(kCollectionCommand, "颜色收藏夹 - Huemira");
+  ASSERT_NE(collection, nullptr);
+  constexpr int kWidth = 1304;
+  ExpectDrawn(collection, {1302, 1303, 1306, 1307}, {kWidth, 1305});
+  ExpectFaceAndLight(collection, Control(collection, 1307));
+  // Alt+E, "默认&E", puts the default size back into the edits.
+  ASSERT_TRUE(SetWindowTextGbk(Control(collection, kWidth), "30"));
+  SetForegroundWindow(collection);
+  ASSERT_TRUE(SendKeys('E', {VK_MENU}));
+  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(collection, kWidth)) == "24"; },
+                      kDialogTimeout))
+      << WindowText(Control(collection, kWidth));
+  ExitProgram();
+}
+
+TEST_F(DrawnControlsTest, AboutBoxButtonIsDrawnAndEnterStillCloses) {
+  ASSERT_NE(StartProgram(kQuietIni), nullptr);
+  const HWND about = OpenWindow(kAboutCommand, "关于 Huemira");
+  ASSERT_NE(about, nullptr);
+  ExpectDrawn(about, {IDOK}, {});
+  ExpectFaceAndLight(about, Control(about, IDOK));
+  SetForegroundWindow(about);
+  ASSERT_TRUE(SendKeys(VK_RETURN));
+  EXPECT_TRUE(Hidden(about)) << "Enter did not close the box";
+  ExitProgram();
+}
+
+TEST_F(DrawnControlsTest, SettingsSheetButtonsAndCheckBoxesAreDrawnAndKeepTheirKeys) {
+  ASSERT_NE(StartProgram(kQuietIni), nullptr);
+  const HWND sheet = OpenWindow(kSettingsCommand, "程序设置");
+  ASSERT_NE(sheet, nullptr);
+  constexpr int kLetMultipleRun = 1100;
+  ExpectDrawn(sheet, {IDOK, IDCANCEL, kLetMultipleRun, 1102, 1103}, {});
+  ExpectFaceAndLight(sheet, Control(sheet, IDCANCEL));
+  ExpectSpaceTicks(Descendant(sheet, kLetMultipleRun));
+  SetForegroundWindow(sheet);
+  ASSERT_TRUE(SendKeys(VK_ESCAPE));
+  EXPECT_TRUE(Hidden(sheet)) << "Esc did not close the sheet";
   ExitProgram();
 }
 

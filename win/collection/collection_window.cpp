@@ -136,6 +136,7 @@ INT_PTR CCollectionWindow::OnInitDialog() {
                 FALSE);
   SetDlgItemInt(Handle(), IDC_COLLECTION_HEIGHT, static_cast<UINT>(grid_.Model().CellHeight()),
                 FALSE);
+  drawn_.Attach(Handle());
   CreateControlTooltips(Handle(), kTooltips, kTooltipDelayMs);
   // The first group in the collection's order is the one shown first.
   const std::vector<std::string> names = collection_.Names();

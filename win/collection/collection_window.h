@@ -16,6 +16,7 @@
 #include "win/collection/color_item_grid.h"
 #include "win/collection/group_list.h"
 #include "win/controls/dialog_base.h"
+#include "win/controls/drawn_controls.h"
 
 namespace tintara {
 
@@ -80,6 +81,7 @@ class CCollectionWindow : public CDialogBase, private GroupDialogs {
   CGroupList groups_;
   CColorItemGrid grid_;
   std::string current_;  // the group the grid shows
+  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
 };
 
 }  // namespace tintara

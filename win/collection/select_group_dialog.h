@@ -7,6 +7,7 @@
 #include <string>
 
 #include "win/controls/dialog_base.h"
+#include "win/controls/drawn_controls.h"
 
 namespace tintara {
 
@@ -25,6 +26,7 @@ class CSelectGroupDialog : public CDialogBase {
 
   std::string other_names_;
   std::string chosen_;
+  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
 };
 
 }  // namespace tintara

@@ -79,7 +79,8 @@ bool CFlatCheckBox::OnDrawItem(const DRAWITEMSTRUCT& item) {
   RECT text = {rect.left + layout::kCaptionOrigin.x, rect.top + layout::kCaptionOrigin.y,
                rect.right, rect.bottom};
   DrawCaption(dc, caption, text, GetSysColor(COLOR_BTNTEXT), (item.itemState & ODS_DISABLED) != 0,
-              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+              DT_LEFT | DT_TOP | DT_SINGLELINE |
+                  ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0u));
   if (focusFrame_ && (item.itemState & ODS_FOCUS)) {
     SIZE extent{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "win/controls/dialog_base.h"
+#include "win/controls/drawn_controls.h"
 #include "win/controls/link_label.h"
 #include "win/controls/picture_box.h"
 #include "win/controls/transparent_label.h"
@@ -28,6 +29,7 @@ class CAboutDlg : public CDialogBase {
   std::array<CTransparentLabel, 5> labels_;
   CLinkLabel link_;
   HWND tip_ = nullptr;
+  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
 };
 
 }  // namespace tintara

@@ -15,6 +15,7 @@
 #include "core/color/color_value.h"
 #include "win/controls/color_button.h"
 #include "win/controls/dialog_base.h"
+#include "win/controls/drawn_controls.h"
 
 namespace tintara {
 
@@ -52,6 +53,7 @@ class CDlgCommonColors : public CDialogBase {
   ColorChosen chosen_;
   std::string filter_;
   CColorButton test_area_;
+  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
 };
 
 }  // namespace tintara

@@ -14,6 +14,7 @@
 #include "core/collection/user_message.h"
 #include "core/dialogs/settings_sheet_model.h"
 #include "win/controls/dialog_base.h"
+#include "win/controls/drawn_controls.h"
 
 namespace tintara {
 
@@ -85,6 +86,7 @@ class CSettingsPage : public CDialogBase {
   int index_ = 0;
   int* active_page_ = nullptr;
   std::optional<UserMessage> waiting_box_;  // for ShowLater
+  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
 };
 
 }  // namespace tintara
