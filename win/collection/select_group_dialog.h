@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "win/controls/dialog_base.h"
 #include "win/controls/drawn_controls.h"
+#include "win/platform/dialog_base.h"
 
 namespace tintara {
 

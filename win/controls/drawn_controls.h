@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

@@ -91,51 +91,42 @@ void CSchemeMenu::TakeOver(HMENU menu, bool top_of_bar, const std::vector<ItemIc
                                    [&](const ItemIcon& entry) { return entry.command == info.wID; });
     const std::wstring caption = text;
     const size_t tab = caption.find(L'\t');
-    records_.push_back({this, kind, caption.substr(0, tab),
-                        tab == std::wstring::npos ? std::wstring() : caption.substr(tab + 1),
-                        info.wID, icon != icons.end() ? icon->icon : 0u,
-                        icon != icons.end() ? icon->selected_icon : 0u});
+    records_.emplace_back(this, kind, caption.substr(0, tab),
+                          tab == std::wstring::npos ? std::wstring() : caption.substr(tab + 1),
+                          info.wID, icon != icons.end() ? icon->icon : 0u,
+                          icon != icons.end() ? icon->selected_icon : 0u);
     MENUITEMINFOW drawn{};
     drawn.cbSize = sizeof drawn;
     drawn.fMask = MIIM_FTYPE | MIIM_DATA;
     drawn.fType = info.fType | MFT_OWNERDRAW;
-    drawn.dwItemData = reinterpret_cast<ULONG_PTR>(&records_.back());
+    drawn.dwItemData = records_.back().ItemData();
     SetMenuItemInfoW(menu, i, TRUE, &drawn);
   }
 }
 
-bool CSchemeMenu::MeasureItem(MEASUREITEMSTRUCT& item) {
-  if (item.CtlType != ODT_MENU || !item.itemData) return false;
-  const Record& record = *reinterpret_cast<const Record*>(item.itemData);
-  const std::optional<scheme_menu::ItemSize>& fixed = record.menu->item_size_;
-  if (fixed && record.kind != ItemKind::kSeparator) {
-    item.itemWidth = static_cast<UINT>(fixed->width);
-    item.itemHeight = static_cast<UINT>(fixed->height);
-    return true;
+void CSchemeMenu::Record::Measure(MEASUREITEMSTRUCT& item) const {
+  if (menu->item_size_ && kind != ItemKind::kSeparator) {
+    item.itemWidth = static_cast<UINT>(menu->item_size_->width);
+    item.itemHeight = static_cast<UINT>(menu->item_size_->height);
+    return;
   }
   const HDC dc = GetDC(nullptr);
-  SIZE text{};
-  SIZE shortcut{};
+  SIZE text_size{};
+  SIZE shortcut_size{};
   {
     // Measured bold, so the default item fits whichever it is.
     const CMenuFont font(dc, true);
-    text = TextSize(dc, record.text);
-    if (!record.shortcut.empty()) shortcut = TextSize(dc, record.shortcut);
+    text_size = TextSize(dc, text);
+    if (!shortcut.empty()) shortcut_size = TextSize(dc, shortcut);
   }
   ReleaseDC(nullptr, dc);
   const scheme_menu::ItemSize size =
-      scheme_menu::MeasureItem(record.kind, text.cx, text.cy, shortcut.cx);
+      scheme_menu::MeasureItem(kind, text_size.cx, text_size.cy, shortcut_size.cx);
   item.itemWidth = static_cast<UINT>(size.width);
   item.itemHeight = static_cast<UINT>(size.height);
-  return true;
 }
 
-bool CSchemeMenu::DrawItem(const DRAWITEMSTRUCT& item) {
-  if (item.CtlType != ODT_MENU || !item.itemData) return false;
-  const Record& record = *reinterpret_cast<const Record*>(item.itemData);
-  record.menu->Draw(record, item);
-  return true;
-}
+void CSchemeMenu::Record::Draw(const DRAWITEMSTRUCT& item) const { menu->Draw(*this, item); }
 
 void CSchemeMenu::Draw(const Record& record, const DRAWITEMSTRUCT& item) const {
   const HDC dc = item.hDC;
@@ -174,8 +165,7 @@ void CSchemeMenu::Draw(const Record& record, const DRAWITEMSTRUCT& item) const {
   const COLORREF ink = greyed ? ToColorRef(scheme_menu::kGreyedText) : RGB(0, 0, 0);
   DrawCaption(dc, record.text, ToRect(parts.text), ink, false, format);
   if (!record.shortcut.empty()) {
-    DrawCaption(dc, record.shortcut, ToRect(parts.text), ink, false,
-                format | DT_RIGHT);
+    DrawCaption(dc, record.shortcut, ToRect(parts.text), ink, false, format | DT_RIGHT);
   }
 }
 
