@@ -35,8 +35,8 @@ constexpr std::chrono::milliseconds kSettle{400};
 constexpr int kGetColor1Id = 1000;
 constexpr int kRedId = 1006;
 // Beside the main window, the colours a pick shows.
-const std::vector<COLORREF> kBoardColors = {RGB(230, 60, 50), RGB(250, 190, 40),
-                                            RGB(60, 170, 90), RGB(40, 110, 220)};
+const std::vector<COLORREF> kBoardColors = {RGB(230, 60, 50), RGB(250, 190, 40), RGB(60, 170, 90),
+                                            RGB(40, 110, 220)};
 constexpr POINT kBoardOrigin = {420, 120};
 constexpr int kBoardCell = 30;
 
@@ -150,7 +150,8 @@ class GuideShot : public TintaraTest, public ::testing::WithParamInterface<Shot>
     if (area.right <= area.left || area.bottom <= area.top) return std::nullopt;
     Image crop{area.right - area.left, area.bottom - area.top, {}};
     for (LONG y = area.top; y < area.bottom; ++y) {
-      const auto row = screen->rgb.begin() + (static_cast<size_t>(y) * screen->width + area.left) * 3;
+      const auto row =
+          screen->rgb.begin() + (static_cast<size_t>(y) * screen->width + area.left) * 3;
       crop.rgb.insert(crop.rgb.end(), row, row + static_cast<size_t>(crop.width) * 3);
     }
     return crop;
@@ -220,8 +221,8 @@ std::vector<HWND> Picking(GuideShot& shot) {
   const POINT over = board.CellCentre(0);
   EXPECT_TRUE(MovePointer({over.x + 8, over.y + 8}));
   // The main window shows the colour under the pointer.
-  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(shot.Main(), kRedId)) == "230"; },
-                      kDialogTimeout))
+  EXPECT_TRUE(
+      WaitFor([&] { return WindowText(Control(shot.Main(), kRedId)) == "230"; }, kDialogTimeout))
       << "R shows " << WindowText(Control(shot.Main(), kRedId));
   const HWND magnifier = shot.OtherWindow({shot.Main()});
   const HWND around = shot.OtherWindow({shot.Main(), magnifier});

@@ -118,8 +118,8 @@ class DrawnControlsTest : public TintaraTest {
         << "not lit under the pointer";
     Screenshot(window, "lit");
     ASSERT_TRUE(MovePointerTo(button, {rect.right + 60, rect.bottom + 60}));
-    EXPECT_TRUE(WaitFor([&] { return FaceOf(button) == GetSysColor(COLOR_BTNFACE); },
-                        kDialogTimeout))
+    EXPECT_TRUE(
+        WaitFor([&] { return FaceOf(button) == GetSysColor(COLOR_BTNFACE); }, kDialogTimeout))
         << "still lit after the pointer left";
   }
 
@@ -196,8 +196,8 @@ TEST_F(DrawnControlsTest, CollectionButtonsAreDrawnAndKeepTheirKeys) {
   ASSERT_TRUE(SetWindowTextGbk(Control(collection, kWidth), "30"));
   SetForegroundWindow(collection);
   ASSERT_TRUE(SendKeys('E', {VK_MENU}));
-  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(collection, kWidth)) == "24"; },
-                      kDialogTimeout))
+  EXPECT_TRUE(
+      WaitFor([&] { return WindowText(Control(collection, kWidth)) == "24"; }, kDialogTimeout))
       << WindowText(Control(collection, kWidth));
   ExitProgram();
 }
@@ -264,13 +264,14 @@ std::optional<CaptionMisfit> Misfit(int dialog, HWND control) {
   GetClientRect(control, &client);
   const LONG style = GetWindowLongW(control, GWL_STYLE);
   const HDC dc = GetDC(control);
-  const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   // One line unless the static wraps and has room for a second line.
   const LONG type = style & SS_TYPEMASK;
-  const bool wraps = type != SS_SIMPLE && type != SS_LEFTNOWORDWRAP &&
-                     client.bottom >= 2 * metrics.tmHeight;
+  const bool wraps =
+      type != SS_SIMPLE && type != SS_LEFTNOWORDWRAP && client.bottom >= 2 * metrics.tmHeight;
   UINT format = DT_CALCRECT | DT_EXPANDTABS | (wraps ? DT_WORDBREAK : DT_SINGLELINE);
   if (style & SS_NOPREFIX) format |= DT_NOPREFIX;
   RECT needed = {0, 0, client.right, 0};
@@ -278,14 +279,14 @@ std::optional<CaptionMisfit> Misfit(int dialog, HWND control) {
   SelectObject(dc, old);
   ReleaseDC(control, dc);
   if (needed.right <= client.right && needed.bottom <= client.bottom) return std::nullopt;
-  return CaptionMisfit{dialog, ToUtf8(text), {needed.right, needed.bottom},
-                       {client.right, client.bottom}};
+  return CaptionMisfit{
+      dialog, ToUtf8(text), {needed.right, needed.bottom}, {client.right, client.bottom}};
 }
 
 BOOL CALLBACK CollectDialogId(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR ids) {
   if (IS_INTRESOURCE(name)) {
-    reinterpret_cast<std::vector<int>*>(ids)->push_back(static_cast<int>(
-        reinterpret_cast<ULONG_PTR>(name)));
+    reinterpret_cast<std::vector<int>*>(ids)->push_back(
+        static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
   }
   return TRUE;
 }
@@ -300,13 +301,14 @@ TEST(CaptionTest, EveryStaticCaptionOfEveryDialogFitsItsText) {
   EnumResourceNamesW(exe, RT_DIALOG, CollectDialogId, reinterpret_cast<LONG_PTR>(&dialogs));
   ASSERT_GE(dialogs.size(), 10u) << "the templates were not found";
   // The property pages are child windows: they need a parent.
-  const HWND parent = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 800, 600, nullptr,
-                                      nullptr, nullptr, nullptr);
+  const HWND parent = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 800, 600, nullptr, nullptr,
+                                      nullptr, nullptr);
   std::vector<CaptionMisfit> misfits;
   int statics = 0;
   for (const int id : dialogs) {
     const HRSRC found = FindResourceW(exe, MAKEINTRESOURCEW(id), RT_DIALOG);
-    const auto* dialog_template = static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(exe, found)));
+    const auto* dialog_template =
+        static_cast<const DLGTEMPLATE*>(LockResource(LoadResource(exe, found)));
     const HWND dialog = CreateDialogIndirectParamW(GetModuleHandleW(nullptr), dialog_template,
                                                    parent, QuietDialogProc, 0);
     EXPECT_NE(dialog, nullptr) << "dialog " << id;
@@ -322,8 +324,8 @@ TEST(CaptionTest, EveryStaticCaptionOfEveryDialogFitsItsText) {
   FreeLibrary(exe);
   EXPECT_GE(statics, 20) << "the captions were not found";
   for (const CaptionMisfit& m : misfits) {
-    ADD_FAILURE() << "dialog " << m.dialog << ": \"" << m.text << "\" needs " << m.needed.cx << " x "
-                  << m.needed.cy << " pixels, has " << m.has.cx << " x " << m.has.cy;
+    ADD_FAILURE() << "dialog " << m.dialog << ": \"" << m.text << "\" needs " << m.needed.cx
+                  << " x " << m.needed.cy << " pixels, has " << m.has.cx << " x " << m.has.cy;
   }
 }
 

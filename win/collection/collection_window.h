@@ -81,7 +81,8 @@ class CCollectionWindow : public CDialogBase, private GroupDialogs {
   CGroupList groups_;
   CColorItemGrid grid_;
   std::string current_;  // the group the grid shows
-  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

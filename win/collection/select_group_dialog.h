@@ -26,7 +26,8 @@ class CSelectGroupDialog : public CDialogBase {
 
   std::string other_names_;
   std::string chosen_;
-  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

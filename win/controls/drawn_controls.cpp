@@ -22,7 +22,8 @@ std::wstring ClassOf(HWND window) {
 // The button draws itself from now on; its other styles (tab stop, group) stay.
 void MakeOwnerDrawn(HWND button) {
   const LONG_PTR style = GetWindowLongPtrW(button, GWL_STYLE);
-  SetWindowLongPtrW(button, GWL_STYLE, (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | BS_OWNERDRAW);
+  SetWindowLongPtrW(button, GWL_STYLE,
+                    (style & ~static_cast<LONG_PTR>(BS_TYPEMASK)) | BS_OWNERDRAW);
 }
 
 std::unique_ptr<CControlBase> DrawnButton(HWND dialog, HWND button, int id) {

@@ -29,7 +29,8 @@ class CAboutDlg : public CDialogBase {
   std::array<CTransparentLabel, 5> labels_;
   CLinkLabel link_;
   HWND tip_ = nullptr;
-  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

@@ -97,7 +97,8 @@ class CDlgColors : public CDialogBase {
   std::mutex colour_lock_;
   CurrentColor shared_colour_;  // under colour_lock_: the colour the edits worker writes out
   PaletteEditTexts ready_texts_;  // under colour_lock_: what it wrote
-  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

@@ -53,7 +53,8 @@ class CDlgCommonColors : public CDialogBase {
   ColorChosen chosen_;
   std::string filter_;
   CColorButton test_area_;
-  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

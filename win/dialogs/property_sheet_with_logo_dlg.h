@@ -51,7 +51,8 @@ class CPropertySheetWithLogoDlg {
   int& active_page_;
   HWND sheet_ = nullptr;
   HFONT logo_font_ = nullptr;
-  CDrawnControls drawn_;  // OK, Cancel and Apply
+  // OK, Cancel and Apply.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

@@ -86,7 +86,8 @@ class CSettingsPage : public CDialogBase {
   int index_ = 0;
   int* active_page_ = nullptr;
   std::optional<UserMessage> waiting_box_;  // for ShowLater
-  CDrawnControls drawn_;  // the plain buttons, check boxes, combo boxes and edits
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara
