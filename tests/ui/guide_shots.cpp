@@ -17,10 +17,10 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/color_board.h"
 #include "driver/controls.h"
 #include "driver/files.h"
 #include "driver/gbk_text.h"
+#include "driver/painted_window.h"
 #include "driver/paths.h"
 #include "driver/screenshot.h"
 #include "driver/wait.h"
@@ -59,8 +59,9 @@ class GuideShot : public TintaraTest, public ::testing::WithParamInterface<Shot>
  public:
   HWND Main() const { return main_; }
   // Known colours beside the main window, shown until the picture is taken.
-  const ColorBoard& Board() {
-    if (!board_) board_ = std::make_unique<ColorBoard>(kBoardOrigin, kBoardCell, 2, kBoardColors);
+  const PaintedWindow& Board() {
+    if (!board_)
+      board_ = std::make_unique<PaintedWindow>(kBoardOrigin, kBoardCell, 2, kBoardColors);
     return *board_;
   }
   DWORD Process() const { return process_->Id(); }
@@ -140,7 +141,7 @@ class GuideShot : public TintaraTest, public ::testing::WithParamInterface<Shot>
   }
 
  private:
-  std::unique_ptr<ColorBoard> board_;
+  std::unique_ptr<PaintedWindow> board_;
 
   static std::optional<Image> Crop(const std::optional<Image>& screen, RECT area) {
     if (!screen) return std::nullopt;
@@ -208,10 +209,8 @@ std::vector<HWND> MenuBar(GuideShot& shot) {
 // A press on the active get-colour button dragged onto a colour of a board beside the window,
 // the button still held: the magnifier and the surrounding colours follow the pointer.
 std::vector<HWND> Picking(GuideShot& shot) {
-  const ColorBoard& board = shot.Board();
+  const PaintedWindow& board = shot.Board();
   EXPECT_TRUE(WaitFor([&] { return board.Ready(); }, kDialogTimeout));
-  // The board took the foreground when it showed; a user's press gives it to the window.
-  SetForegroundWindow(shot.Main());
   EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == shot.Main(); }, kDialogTimeout));
   RECT button{};
   GetWindowRect(Control(shot.Main(), kGetColor1Id), &button);
