@@ -230,6 +230,7 @@ std::vector<HWND> Picking(GuideShot& shot) {
 
 // The compact colour window that replaces the main window while it picks.
 std::vector<HWND> CompactPick(GuideShot& shot) {
+  const POINT over = shot.Board().CellCentre(1);
   const HWND button = Control(shot.Main(), kGetColor1Id);
   PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
   PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
@@ -237,7 +238,6 @@ std::vector<HWND> CompactPick(GuideShot& shot) {
   // It follows the pointer onto the colours and shows where the pointer is.
   RECT before{};
   GetWindowRect(compact, &before);
-  const POINT over = shot.Board().CellCentre(1);
   EXPECT_TRUE(MovePointer({over.x - 6, over.y + 6}));
   EXPECT_TRUE(WaitFor(
       [&] {
