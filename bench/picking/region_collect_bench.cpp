@@ -17,7 +17,7 @@
 #include "bench/figure_main.h"
 #include "bench/picking/screen_frames.h"
 #include "core/picking/distinct_colors.h"
-#include "core/picking/region_selection.h"
+#include "core/picking/region_pick_dlg_model.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>

@@ -109,10 +109,6 @@ inline constexpr std::size_t kIntegerEditCount = static_cast<std::size_t>(std::c
     [](const Component& c) { return c.kind == EditKind::kInteger; }));
 inline constexpr std::size_t kPercentageEditCount = kComponents.size() - kIntegerEditCount;
 
-// The order in which the window's fourteen text fields are exchanged with the edits.
-inline constexpr std::array<int, kComponentCount> kDataExchangeOrder = {
-    1006, 1007, 1008, 1010, 1018, 1021, 1019, 1023, 1025, 1027, 1020, 1024, 1026, 1099};
-
 // The component whose edit has this control id.
 std::optional<int> ComponentOfControl(int controlId);
 

@@ -22,17 +22,12 @@
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kShowAroundCommand = 32860;
-constexpr int kRegionPickCommand = 32857;
-constexpr int kRedId = 1006;
-constexpr int kGreenId = 1007;
-constexpr int kBlueId = 1008;
 // Get-colour button 1, active in a first run, holding R 51, G 157, B 102.
-constexpr int kActiveGetColorButtonId = 1000;
 constexpr COLORREF kStartColour = RGB(51, 157, 102);
 
 // The window's outer size for n cells: ceil(n/10) columns of 30 pixels and min(n, 10) rows under
@@ -78,12 +73,6 @@ std::optional<COLORREF> CentrePixel(HWND window) {
 
 class AroundTest : public TintaraTest {
  protected:
-  HWND Start(std::string_view ini = kQuietIni, std::string_view label = "") {
-    return StartProgram(ini, label);
-  }
-
-  void Exit() { ExitProgram(); }
-
   // The process's dialogs owned by the main window: the surrounding-colours window (hidden
   // until shown, the one with a frame: the magnifier has none) and, while it runs, the region
   // dialog over the whole screen.
@@ -104,7 +93,7 @@ class AroundTest : public TintaraTest {
 
   // Runs "区域取色" and waits for its dialog over the whole screen.
   HWND OpenRegionDialog() {
-    EXPECT_TRUE(PostCommand(main_, kRegionPickCommand));
+    EXPECT_TRUE(PostCommand(main_, ID_REGION_PICK));
     const HWND region = WaitForValue(
         [&] {
           const HWND dialog = OwnedDialog(true);
@@ -158,19 +147,15 @@ class AroundTest : public TintaraTest {
     return around;
   }
 
-  std::string Rgb() const {
-    return WindowText(Control(main_, kRedId)) + "," + WindowText(Control(main_, kGreenId)) +
-           "," + WindowText(Control(main_, kBlueId));
-  }
 };
 
 TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const HWND around = AroundWindow();
   ASSERT_NE(around, nullptr) << "the surrounding-colours window was not created";
   EXPECT_FALSE(IsWindowVisible(around));
 
-  ASSERT_TRUE(SendCommand(main_, kShowAroundCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_SHOW_AROUND_WINDOW));
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
   RECT main_rect{};
   GetWindowRect(main_, &main_rect);
@@ -187,14 +172,14 @@ TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
   EXPECT_EQ(SizeOf(around).cy, AroundSize(0).cy);
   EXPECT_EQ(GetForegroundWindow(), main_) << "showing it took the activation";
   Screenshot(around, "empty");
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   const COLORREF left = RGB(200, 30, 40);
   const COLORREF right = RGB(20, 160, 90);
   PaintedWindow patch({600, 500, 800, 600}, {left, right});
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   // Painted again where the splash window covered it.
   ASSERT_TRUE(patch.WaitUntilOnScreen());
 
@@ -207,7 +192,7 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   // the active get-colour button; leaving the window shows the current colour there again.
   const std::string expected[] = {"#C81E28", "#14A05A"};
   const COLORREF colours[] = {left, right};
-  const HWND button = Control(main_, kActiveGetColorButtonId);
+  const HWND button = Control(main_, IDC_GET_COLOR1);
   for (int k = 0; k < 2; ++k) {
     EXPECT_TRUE(HoverShowsTitle(around, k, expected[k]))
         << "cell " << k << " shows " << WindowText(around);
@@ -228,7 +213,7 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   const RECT close{client_width - 2 - 18, 3, client_width - 2, 21};
   ASSERT_TRUE(ClickAt(around, {(close.left + close.right) / 2, (close.top + close.bottom) / 2}));
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(around); }, kDialogTimeout));
-  Exit();
+  ExitProgram();
 }
 
 // The menu a right click on a cell opens, as the system shows pop-up menus.
@@ -247,7 +232,7 @@ TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
   PaintedWindow patch({600, 500, 800, 600}, {left, right});
   // A title format with '&', which the title doubles to show it and the copy keeps single.
   const std::string ini = std::string(kQuietIni) + "ColorAroundTitleColorFormat=%R&%G&%B\n";
-  ASSERT_NE(Start(ini), nullptr);
+  ASSERT_NE(StartProgram(ini), nullptr);
   ASSERT_TRUE(patch.WaitUntilOnScreen());
   const HWND around = PickRegion({610, 510, 790, 590}, {});
   ASSERT_NE(around, nullptr);
@@ -272,8 +257,16 @@ TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
                         kDialogTimeout))
         << WindowText(around);
     ASSERT_TRUE(RightClick());
-    ASSERT_NE(OpenPopupMenu(), nullptr) << "no context menu";
-    if (c.item == 1) Screenshot(GetDesktopWindow(), "context-menu");
+    const HWND menu = OpenPopupMenu();
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    if (c.item == 1) {
+      Screenshot(GetDesktopWindow(), "context-menu");
+      // Drawn by the program: the icon column's colour at the left of the first item.
+      const std::optional<Image> picture =
+          CaptureSettledClient(menu, std::chrono::milliseconds(200), kDialogTimeout);
+      ASSERT_TRUE(picture.has_value());
+      EXPECT_EQ(PixelAt(*picture, {6, picture->height / 6}), RGB(226, 231, 242));
+    }
     for (int i = 0; i < c.item; ++i) ASSERT_TRUE(SendKeys(VK_DOWN));
     ASSERT_TRUE(SendKeys(VK_RETURN));
     EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cy == AroundSize(c.cells_after).cy; },
@@ -283,12 +276,12 @@ TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
                         kDialogTimeout))
         << ReadClipboardBytes().value_or("");
   }
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
   PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   ASSERT_TRUE(patch.WaitUntilOnScreen());
   struct Case {
     RECT selection;
@@ -307,12 +300,12 @@ TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
     EXPECT_FALSE(IsWindowVisible(AroundWindow()));
     EXPECT_EQ(SizeOf(AroundWindow()).cx, AroundSize(0).cx);
   }
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, ClosingTheProgramDuringARegionPickEndsBoth) {
   PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   ASSERT_TRUE(patch.WaitUntilOnScreen());
   const HWND region = RegionWithSelection({610, 510, 690, 550});
   ASSERT_NE(region, nullptr);
@@ -324,7 +317,7 @@ TEST_F(AroundTest, ClosingTheProgramDuringARegionPickEndsBoth) {
 
 TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
   PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   ASSERT_TRUE(patch.WaitUntilOnScreen());
   const HWND region = RegionWithSelection({610, 510, 690, 550});
   ASSERT_NE(region, nullptr);
@@ -340,7 +333,7 @@ TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
   ASSERT_TRUE(MoveMouseTo(CellCentre(around, 0)));
   EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "#0A78E6"; }, kDialogTimeout))
       << WindowText(around);
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
@@ -356,7 +349,7 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
         RECT{kCentre.x - 1, y, kCentre.x + 2, y + 1},
         std::vector<COLORREF>{color(0, row), color(1, row), color(2, row)}));
   }
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   for (const auto& row : rows) ASSERT_TRUE(row->WaitUntilOnScreen());
   const HWND around = AroundWindow();
   ASSERT_NE(around, nullptr);
@@ -365,7 +358,7 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
   // the button (its own colour all round) and once at the centre (the pointer is put there
   // exactly, with no move on the way).
   RECT button{};
-  GetWindowRect(Control(main_, kActiveGetColorButtonId), &button);
+  GetWindowRect(Control(main_, IDC_GET_COLOR1), &button);
   const POINT on_button = {button.left + (button.right - button.left) / 2,
                            button.top + (button.bottom - button.top) / 2};
   ASSERT_TRUE(MoveMouseTo(on_button));
@@ -415,7 +408,7 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
     EXPECT_TRUE(HoverShowsTitle(around, k, expected[k]))
         << "cell " << k << " shows " << WindowText(around);
   }
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
@@ -428,7 +421,7 @@ TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
     SCOPED_TRACE(c.auto_copy);
     const std::string ini = std::string(kQuietIni) + "AutoCopyWhenDBClkCA=" +
                             std::string(c.auto_copy) + "\nClipboardColorFormat=%R,%G,%B\n";
-    ASSERT_NE(Start(ini, c.auto_copy == "1" ? "copy" : "no-copy"), nullptr);
+    ASSERT_NE(StartProgram(ini, c.auto_copy == "1" ? "copy" : "no-copy"), nullptr);
     ASSERT_TRUE(patch.WaitUntilOnScreen());
     const HWND around = PickRegion({610, 510, 690, 550}, "one-colour-region");
     ASSERT_NE(around, nullptr);
@@ -443,7 +436,7 @@ TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
     EXPECT_TRUE(WaitFor([&] { return Rgb() == "10,120,230"; }, kDialogTimeout)) << Rgb();
     // The copy comes in the same step as the colour.
     EXPECT_EQ(ReadClipboardBytes().value_or(""), c.clipboard);
-    Exit();
+    ExitProgram();
   }
 }
 

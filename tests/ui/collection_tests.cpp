@@ -22,17 +22,11 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kCollectionCommand = 32809;
-constexpr int kGroupListId = 1301;
-constexpr int kWidthEditId = 1304;
-constexpr int kHeightEditId = 1305;
-constexpr int kApplyId = 1306;
-constexpr int kDefaultSizeId = 1307;
-constexpr int kGridId = 1308;
 constexpr std::string_view kWindowTitle = "颜色收藏夹 - Huemira";
 constexpr std::string_view kSelectGroupTitle = "选择颜色分组";
 constexpr std::string_view kQuestionCaption = "询问 - Huemira";
@@ -93,7 +87,7 @@ class CollectionTest : public TintaraTest {
     if (StartProgram(kCollectionIni, {}, {{"Tintara.tcf", CrLf(collection)}}) == nullptr) {
       return nullptr;
     }
-    EXPECT_TRUE(SendCommand(main_, kCollectionCommand));
+    EXPECT_TRUE(SendCommand(main_, ID_COLLECTION_WINDOW));
     window_ = WaitForValue(
         [&] {
           const HWND found = FindTopLevelWindow(kWindowTitle, process_->Id());
@@ -111,8 +105,8 @@ class CollectionTest : public TintaraTest {
     return GroupsOf(app_->Read("Tintara.tcf").value_or(""));
   }
 
-  HWND Grid() const { return Control(window_, kGridId); }
-  HWND Groups() const { return Control(window_, kGroupListId); }
+  HWND Grid() const { return Control(window_, IDC_COLLECTION_GRID); }
+  HWND Groups() const { return Control(window_, IDC_COLLECTION_GROUPS); }
 
   // The middle of cell k of the first row, in the grid's client coordinates.
   static POINT CellCentre(int k) {
@@ -142,7 +136,15 @@ class CollectionTest : public TintaraTest {
     ClientToScreen(Grid(), &at);
     EXPECT_TRUE(MoveMouseTo(at));
     EXPECT_TRUE(RightClick());
-    const HWND menu = WaitForValue(
+    const HWND menu = ShownMenu();
+    ASSERT_NE(menu, nullptr) << "no cell menu";
+    EXPECT_TRUE(SendKeys(mnemonic));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
+  }
+
+  // The pop-up menu of the program once it shows.
+  HWND ShownMenu() const {
+    return WaitForValue(
         [&]() -> HWND {
           for (HWND window : TopLevelWindows(process_->Id())) {
             if (ClassName(window) == L"#32768" && IsWindowVisible(window)) return window;
@@ -150,9 +152,6 @@ class CollectionTest : public TintaraTest {
           return nullptr;
         },
         kDialogTimeout);
-    ASSERT_NE(menu, nullptr) << "no cell menu";
-    EXPECT_TRUE(SendKeys(mnemonic));
-    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
   }
 
   void AnswerBox(std::string_view caption, std::string_view text, int button,
@@ -188,6 +187,76 @@ TEST_F(CollectionTest, RenameIsRefusedForTheDefaultGroupAndForBrackets) {
   const auto groups = ExitAndReadGroups();
   EXPECT_EQ(groups, (std::vector<std::pair<std::string, std::string>>{
                         {"默认颜色组", "#FF0000 #00FF00"}, {"常用色", "#112233"}}));
+}
+
+// Both menus are drawn by the program, every item 130 x 22 pixels: the icon column and the text
+// background of the drawn items in each row, and the selection frame around the item under
+// the pointer, one pixel inside its 22 rows.
+TEST_F(CollectionTest, BothMenusAreDrawnWithItemsOf130By22) {
+  ASSERT_NE(Open("[默认颜色组]\n#010101 #020202 #030303\n"), nullptr);
+  constexpr int kItemHeight = 22;
+  constexpr COLORREF kIconColumn = RGB(226, 231, 242);
+  constexpr COLORREF kTextBackground = RGB(255, 255, 252);
+  constexpr COLORREF kSelectionFrame = RGB(130, 165, 204);
+  struct Case {
+    const char* name;
+    HWND control;
+    POINT at;  // client point of the control
+    int items;
+  };
+  const std::optional<RECT> row = ListViewRowRect(Groups(), 0);
+  ASSERT_TRUE(row.has_value());
+  const RECT first_row = *row;
+  const Case cases[] = {
+      {"cell", Grid(), CellCentre(0), 5},
+      {"group", Groups(), {(first_row.left + first_row.right) / 2, (first_row.top + first_row.bottom) / 2}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetForegroundWindow(window_);
+    POINT at = c.at;
+    ClientToScreen(c.control, &at);
+    ASSERT_TRUE(MoveMouseTo(at));
+    ASSERT_TRUE(RightClick());
+    const HWND menu = ShownMenu();
+    ASSERT_NE(menu, nullptr) << "no menu";
+    RECT client{};
+    GetClientRect(menu, &client);
+    // The items fill the menu but for the platform's margin, as much above as below them.
+    const int margin = client.bottom - c.items * kItemHeight;
+    EXPECT_TRUE(margin >= 0 && margin <= 8 && margin % 2 == 0) << client.bottom;
+    const int top = margin / 2;
+    // The platform adds a little to an owner-drawn item's width; never less.
+    EXPECT_GE(client.right, 130);
+    EXPECT_LE(client.right, 130 + 40);
+    // The pointer onto the last item: it is selected.
+    const int last_top = top + (c.items - 1) * kItemHeight;
+    POINT last = {client.right / 2, last_top + kItemHeight / 2};
+    ClientToScreen(menu, &last);
+    ASSERT_TRUE(MoveMouseTo(last));
+    const int middle = client.right / 2;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          const std::optional<Image> image = CaptureSettledClient(menu, kOutlineSettle, kDialogTimeout);
+          return image && PixelOf(*image, {middle, last_top + 1}) == kSelectionFrame;
+        },
+        kDialogTimeout))
+        << "no selection frame at row " << last_top + 1;
+    const std::optional<Image> image = CaptureSettledClient(menu, kOutlineSettle, kDialogTimeout);
+    ASSERT_TRUE(image.has_value());
+    Screenshot(menu, std::string(c.name) + "-menu");
+    // The frame lies one pixel inside the item's 22 rows, and no further.
+    EXPECT_NE(PixelOf(*image, {middle, last_top}), kSelectionFrame);
+    EXPECT_EQ(PixelOf(*image, {middle, last_top + kItemHeight - 2}), kSelectionFrame);
+    EXPECT_NE(PixelOf(*image, {middle, last_top + kItemHeight - 1}), kSelectionFrame);
+    for (int k = 0; k + 1 < c.items; ++k) {
+      const int y = top + k * kItemHeight + 2;
+      EXPECT_EQ(PixelOf(*image, {top + 2, y}), kIconColumn) << "item " << k;
+      EXPECT_EQ(PixelOf(*image, {client.right - top - 3, y}), kTextBackground) << "item " << k;
+    }
+    EXPECT_TRUE(SendKeys(VK_ESCAPE));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
+  }
 }
 
 TEST_F(CollectionTest, DeleteThenUndoBringsTheColoursBackAtTheEndInReverse) {
@@ -230,28 +299,28 @@ TEST_F(CollectionTest, CellSizeOutsideItsRangeIsCorrectedAndAValidOneKept) {
     std::string corrected;
   };
   const std::vector<Case> cases = {
-      {"5", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", kWidthEditId, "10"},
-      {"150", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", kWidthEditId, "100"},
-      {"30", "7", "对不起，按钮的高度只能在10-100之间，请输入合理的值！", kHeightEditId, "10"},
+      {"5", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_WIDTH, "10"},
+      {"150", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_WIDTH, "100"},
+      {"30", "7", "对不起，按钮的高度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_HEIGHT, "10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width + " x " + c.height);
-    ASSERT_TRUE(SetWindowTextGbk(Control(window_, kWidthEditId), c.width));
-    ASSERT_TRUE(SetWindowTextGbk(Control(window_, kHeightEditId), c.height));
-    ASSERT_TRUE(PressButton(window_, kApplyId));
+    ASSERT_TRUE(SetWindowTextGbk(Control(window_, IDC_COLLECTION_WIDTH), c.width));
+    ASSERT_TRUE(SetWindowTextGbk(Control(window_, IDC_COLLECTION_HEIGHT), c.height));
+    ASSERT_TRUE(PressButton(window_, IDC_COLLECTION_APPLY));
     AnswerBox(kErrorCaption, c.message, IDOK, "size-refused-" + c.width + "x" + c.height);
     EXPECT_TRUE(WaitFor([&] { return WindowText(Control(window_, c.edit)) == c.corrected; },
                         kDialogTimeout))
         << WindowText(Control(window_, c.edit));
   }
-  ASSERT_TRUE(SetWindowTextGbk(Control(window_, kWidthEditId), "30"));
-  ASSERT_TRUE(SetWindowTextGbk(Control(window_, kHeightEditId), "40"));
-  ASSERT_TRUE(PressButton(window_, kApplyId));
+  ASSERT_TRUE(SetWindowTextGbk(Control(window_, IDC_COLLECTION_WIDTH), "30"));
+  ASSERT_TRUE(SetWindowTextGbk(Control(window_, IDC_COLLECTION_HEIGHT), "40"));
+  ASSERT_TRUE(PressButton(window_, IDC_COLLECTION_APPLY));
   // "默认&E" only fills the edits: the applied size stays.
-  ASSERT_TRUE(PressButton(window_, kDefaultSizeId));
-  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(window_, kWidthEditId)) == "24"; },
+  ASSERT_TRUE(PressButton(window_, IDC_COLLECTION_DEFAULT));
+  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(window_, IDC_COLLECTION_WIDTH)) == "24"; },
                       kDialogTimeout));
-  EXPECT_EQ(WindowText(Control(window_, kHeightEditId)), "48");
+  EXPECT_EQ(WindowText(Control(window_, IDC_COLLECTION_HEIGHT)), "48");
   ExitAndReadGroups();
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Other", "ColorCollectorBtnWidth"), "30");

@@ -4,27 +4,48 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "driver/color_board.h"
+#include "driver/painted_window.h"
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
+#include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kRedId = 1006;
-constexpr int kGreenId = 1007;
-constexpr int kBlueId = 1008;
-constexpr int kGetColor1Id = 1000;
+// The right end of each line of text in a picture of a drawn menu, top to bottom: a line is a
+// run of pixel rows holding ink (black text).
+std::vector<int> LineEnds(const Image& image) {
+  std::vector<int> ends;
+  bool in_line = false;
+  for (int y = 0; y < image.height; ++y) {
+    int right = -1;
+    for (int x = 0; x < image.width; ++x) {
+      const COLORREF c = PixelAt(image, {x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 150) right = x;
+    }
+    if (right < 0) {
+      in_line = false;
+    } else if (!in_line) {
+      ends.push_back(right);
+      in_line = true;
+    } else {
+      ends.back() = std::max(ends.back(), right);
+    }
+  }
+  return ends;
+}
 
 // The colour the test paints, and where. The pointer picks from it less than 20 pixels from
 // its right and bottom edges, so that the program's windows beside the pointer never cover it:
@@ -52,17 +73,12 @@ class CompactWindowTest : public TintaraTest {
   // Paints the test's window, starts the program and begins a compact pick with the pointer
   // at `pointer`; the compact window, or null.
   HWND StartPickingAt(POINT pointer) {
-    painted_ = std::make_unique<ColorBoard>(kPaintedOrigin, kPaintedSide, 1,
+    painted_ = std::make_unique<PaintedWindow>(kPaintedOrigin, kPaintedSide, 1,
                                             std::vector<COLORREF>{kPainted});
     EXPECT_TRUE(painted_->Ready());
-    if (!Start(kCompactIni)) return nullptr;
+    if (!StartProgram(kCompactIni)) return nullptr;
     SetCursorPos(pointer.x, pointer.y);
     return BeginCompactPick();
-  }
-
-  // Starts the program with these settings; the main window, or null.
-  HWND Start(std::string_view ini, std::string_view label = "") {
-    return StartProgram(ini, label);
   }
 
   // A press on the active get-colour button, as the pre-filter sees it: the main window hides
@@ -71,7 +87,7 @@ class CompactWindowTest : public TintaraTest {
   HWND BeginCompactPick() {
     SetForegroundWindow(main_);
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
-    const HWND button = Control(main_, kGetColor1Id);
+    const HWND button = Control(main_, IDC_GET_COLOR1);
     PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
     const HWND compact = WaitForValue(
@@ -186,18 +202,12 @@ class CompactWindowTest : public TintaraTest {
         kDialogTimeout);
   }
 
-  std::string Rgb() const {
-    return WindowText(Control(main_, kRedId)) + "," + WindowText(Control(main_, kGreenId)) +
-           "," + WindowText(Control(main_, kBlueId));
-  }
   // The main window is back with this colour.
   bool MainShows(std::string_view rgb) const {
     return WaitFor([&] { return IsWindowVisible(main_) && Rgb() == rgb; }, kDialogTimeout);
   }
 
-  void Exit() { ExitProgram(); }
-
-  std::unique_ptr<ColorBoard> painted_;
+  std::unique_ptr<PaintedWindow> painted_;
 };
 
 TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
@@ -367,13 +377,23 @@ TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
     EXPECT_EQ(right_half ? placed.right : placed.left, at.x);
     if (right_half) break;
     Screenshot(menu, "context-menu");
+    // Drawn by the program, the keys in a column of their own: the nine items with a key end
+    // where the widest does ("显示颜色的值", "直接退出程序" and "继续取色" alike).
+    const std::optional<Image> picture =
+        CaptureSettledClient(menu, std::chrono::milliseconds(200), kDialogTimeout);
+    ASSERT_TRUE(picture.has_value());
+    const std::vector<int> ends = LineEnds(*picture);
+    ASSERT_EQ(ends.size(), 11u) << "one line per item";
+    const int column = *std::max_element(ends.begin(), ends.end());
+    EXPECT_EQ(std::count_if(ends.begin(), ends.end(), [&](int end) { return end >= column - 2; }),
+              9);
     ASSERT_TRUE(SendKeys(VK_ESCAPE));
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
   }
   for (int item = 0; item < 10; ++item) ASSERT_TRUE(SendKeys(VK_DOWN));
   ASSERT_TRUE(SendKeys(VK_RETURN));
   EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBroughtBetween) {
@@ -392,14 +412,14 @@ TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBrough
     SCOPED_TRACE(c.label);
     const std::string ini =
         "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n[Other]\n" + std::string(c.stored);
-    ASSERT_NE(Start(ini, c.label), nullptr);
+    ASSERT_NE(StartProgram(ini, c.label), nullptr);
     // Created hidden with its size at the main window's set-up.
     const HWND compact = FindTopLevelWindow(kCompactTitle, process_->Id());
     ASSERT_NE(compact, nullptr);
     const RECT rect = Rect(compact);
     EXPECT_EQ(rect.right - rect.left, c.expected.cx);
     EXPECT_EQ(rect.bottom - rect.top, c.expected.cy);
-    Exit();
+    ExitProgram();
     const IniDocument written = ReadIni(*app_);
     EXPECT_EQ(written.Value("Other", "ColorWindowWidth"), std::to_string(c.expected.cx));
     EXPECT_EQ(written.Value("Other", "ColorWindowHeight"), std::to_string(c.expected.cy));

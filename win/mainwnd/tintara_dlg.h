@@ -8,7 +8,7 @@
 
 #include "core/app/settings.h"
 #include "core/collection/saved_color_list.h"
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 #include "win/collection/collection_window.h"
 #include "core/mainwnd/window_modes.h"
 #include "win/platform/dialog_base.h"
@@ -109,7 +109,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // (tintara_dlg_menus.cpp).
   INT_PTR OnContextMenu(LPARAM screen_point);
   // The highlight of the drawn menus, from the interface colour scheme.
-  ColorValue MenuHighlight() const;
+  ColorValue MenuHighlight() const override;
   void BuildMenuBar();
   // The same while the window runs: the bar shown, if it is, is replaced.
   void RebuildMenuBar();
