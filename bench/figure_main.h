@@ -26,9 +26,7 @@ struct FigurePair {
 // head is a constant-initialised pointer, so it is there before any of them.
 class Figures {
  public:
-  Figures(std::initializer_list<FigurePair> pairs) : pairs_(pairs), next_(first_) {
-    first_ = this;
-  }
+  Figures(std::initializer_list<FigurePair> pairs) : pairs_(pairs), next_(first_) { first_ = this; }
   Figures(const Figures&) = delete;
   Figures& operator=(const Figures&) = delete;
 

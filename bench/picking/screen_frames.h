@@ -89,10 +89,10 @@ inline std::vector<ColorValue> Desktop(int width, int height, std::uint32_t seed
   // area, lines of glyphs blended into it, and in every third window a picture.
   const int windows = 12;
   for (int i = 0; i < windows; ++i) {
-    const int w = std::max(8, static_cast<int>(random() % static_cast<unsigned>(width / 2 + 1)) +
-                                  width / 5);
-    const int h = std::max(8, static_cast<int>(random() % static_cast<unsigned>(height / 2 + 1)) +
-                                  height / 5);
+    const int w =
+        std::max(8, static_cast<int>(random() % static_cast<unsigned>(width / 2 + 1)) + width / 5);
+    const int h = std::max(
+        8, static_cast<int>(random() % static_cast<unsigned>(height / 2 + 1)) + height / 5);
     const int l = static_cast<int>(random() % static_cast<unsigned>(width)) - w / 4;
     const int t = static_cast<int>(random() % static_cast<unsigned>(height)) - h / 4;
     const int bar = std::max(2, h / 24);
@@ -110,7 +110,8 @@ inline std::vector<ColorValue> Desktop(int width, int height, std::uint32_t seed
       continue;
     }
     // Glyph cells of 7 x 12 pixels: strokes in the text colour, edges blended with the paper.
-    const ColorValue ink = Rgb(static_cast<int>(random() % 80), 0, static_cast<int>(random() % 120));
+    const ColorValue ink =
+        Rgb(static_cast<int>(random() % 80), 0, static_cast<int>(random() % 120));
     for (int y = t + bar + 4; y + 12 < t + h; y += 16) {
       for (int x = l + 4; x + 7 < l + w; x += 8) {
         if (random() % 5 == 0) continue;  // a space
