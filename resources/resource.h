@@ -267,5 +267,9 @@
 #define ID_COMPACT_SHOW_VALUES 33008
 #define ID_COMPACT_RETURN_BACKGROUND 33009
 #define ID_COMPACT_RETURN_TEXT 33010
+// The collection window's group menu: its palette exchange with other tools, at the menu's end.
+#define ID_COLLECTION_EXPORT_GROUP 33101
+#define ID_COLLECTION_EXPORT_ALL 33102
+#define ID_COLLECTION_IMPORT_PALETTE 33103
 // The group menu's items: the first group, then one id up per group.
 #define ID_GROUP_FIRST 10001

@@ -1,5 +1,7 @@
 #include "core/collection/palette_transfer.h"
 
+#include <iterator>
+
 #include "core/collection/collection_file.h"
 #include "core/collection/group_name.h"
 #include "core/collection/group_operations.h"
@@ -27,7 +29,7 @@ std::string_view FormatName(PaletteFormat format) {
   switch (format) {
     case PaletteFormat::kGimp: return "GIMP调色板";
     case PaletteFormat::kAse: return "Adobe色板交换文件";
-    case PaletteFormat::kCss: return "CSS文件";
+    case PaletteFormat::kCss: return "CSS自定义属性";
     case PaletteFormat::kJson: return "JSON调色板";
   }
   return {};
@@ -83,6 +85,32 @@ PaletteFormat ExportFormat(const fs::Path& path, PaletteFormat chosen) {
   return PaletteFormatOfPath(path).value_or(chosen);
 }
 
+std::string PaletteExportFilter() {
+  std::string filter;
+  for (const PaletteFormat format : kPaletteFormats) {
+    const std::string pattern = "*." + std::string(PaletteExtension(format));
+    filter += std::string(FormatName(format)) + "(" + pattern + ")|" + pattern + "|";
+  }
+  return filter;
+}
+
+PaletteFormat PaletteFormatAtFilter(unsigned index) {
+  constexpr std::size_t kCount = std::size(kPaletteFormats);
+  return index >= 1 && index <= kCount ? kPaletteFormats[index - 1] : kPaletteFormats[0];
+}
+
+std::string PaletteImportFilter() {
+  std::string patterns;
+  std::string each;
+  for (const PaletteFormat format : kPaletteFormats) {
+    if (!CanImportPalette(format)) continue;
+    const std::string pattern = "*." + std::string(PaletteExtension(format));
+    patterns += (patterns.empty() ? "" : ";") + pattern;
+    each += std::string(FormatName(format)) + "(" + pattern + ")|" + pattern + "|";
+  }
+  return "调色板文件(" + patterns + ")|" + patterns + "|" + each + "所有文件(*.*)|*.*|";
+}
+
 TransferReport ExportPalette(const fs::Path& path, PaletteFormat format,
                              const ColorCollection& collection,
                              const std::optional<std::string>& group) {
@@ -110,8 +138,12 @@ std::string ImportedGroupName(std::string_view name, const ColorCollection& coll
   constexpr std::size_t kLimit = GroupOperations::kMaxGroupNameLength;
   std::string candidate(CutName(valid, kLimit));
   for (std::size_t n = 2; collection.Contains(candidate); ++n) {
-    const std::string suffix = "(" + std::to_string(n) + ")";
-    candidate = std::string(CutName(valid, kLimit - suffix.size())) + suffix;
+    // Built piece by piece: gcc 12 warns falsely of an overlap in "(" + std::string.
+    std::string suffix(1, '(');
+    suffix += std::to_string(n);
+    suffix += ')';
+    candidate.assign(CutName(valid, kLimit - suffix.size()));
+    candidate += suffix;
   }
   return candidate;
 }

@@ -23,6 +23,13 @@ std::optional<PaletteFormat> PaletteFormatOfPath(const fs::Path& path);
 // chose in the dialog's type list.
 PaletteFormat ExportFormat(const fs::Path& path, PaletteFormat chosen);
 
+// The save dialog's type list ("名称(*.ext)|*.ext|" per format, in kPaletteFormats' order),
+// and the format of its 1-based entry (the first for an index outside the list).
+std::string PaletteExportFilter();
+PaletteFormat PaletteFormatAtFilter(unsigned index);
+// The open dialog's type list: every format the program reads, then each alone, then all files.
+std::string PaletteImportFilter();
+
 // Writes the group named `group`, or the whole collection when it is nullopt, in the
 // collection's order. The success text names the group or says "all"; a file that could not be
 // written is named in the open failure, the old file left whole.

@@ -33,6 +33,7 @@ constexpr int kHeightEditId = 1305;
 constexpr int kApplyId = 1306;
 constexpr int kDefaultSizeId = 1307;
 constexpr int kGridId = 1308;
+constexpr int kImportPaletteCommand = 33103;
 constexpr std::string_view kWindowTitle = "颜色收藏夹 - Huemira";
 constexpr std::string_view kSelectGroupTitle = "选择颜色分组";
 constexpr std::string_view kQuestionCaption = "询问 - Huemira";
@@ -140,6 +141,21 @@ class CollectionTest : public TintaraTest {
   void ChooseFromCellMenu(int k, WORD mnemonic) {
     POINT at = CellCentre(k);
     ClientToScreen(Grid(), &at);
+    ChooseFromMenuAt(at, mnemonic);
+  }
+
+  // Right-clicks a row of the group list and picks the group menu item with this mnemonic.
+  void ChooseFromGroupMenu(int row, WORD mnemonic) {
+    SetForegroundWindow(window_);
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; }, kDialogTimeout));
+    const std::optional<RECT> rect = ListViewRowRect(Groups(), row);
+    ASSERT_TRUE(rect.has_value()) << "no row " << row;
+    POINT at{(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
+    ClientToScreen(Groups(), &at);
+    ChooseFromMenuAt(at, mnemonic);
+  }
+
+  void ChooseFromMenuAt(POINT at, WORD mnemonic) {
     EXPECT_TRUE(MoveMouseTo(at));
     EXPECT_TRUE(RightClick());
     const HWND menu = WaitForValue(
@@ -150,7 +166,7 @@ class CollectionTest : public TintaraTest {
           return nullptr;
         },
         kDialogTimeout);
-    ASSERT_NE(menu, nullptr) << "no cell menu";
+    ASSERT_NE(menu, nullptr) << "no menu";
     EXPECT_TRUE(SendKeys(mnemonic));
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
   }
@@ -309,6 +325,54 @@ TEST_F(CollectionTest, ALargeGroupScrollsByPagesAndRowsWithItsArrows) {
     EXPECT_EQ(PixelOf(*image, down_arrow) == arrow, step.first_row < last_first_row);
     if (step.key == VK_END) Screenshot(window_, "last-page");
   }
+}
+
+// A group goes out as a JSON palette and a hand-written GIMP palette comes in, both through the
+// group menu; the JSON file then comes back in as a new group beside the one it came from.
+TEST_F(CollectionTest, PalettesGoOutAndComeInThroughTheGroupMenu) {
+  ASSERT_NE(Open("[常用色]\n#112233 #445566\n[默认颜色组]\n#FF0000\n"), nullptr);
+  ASSERT_EQ(ListViewTexts(Groups()), (std::vector<std::string>{"默认颜色组", "常用色"}));
+  // The name GBK cannot hold is a face (U+1F600) in UTF-8; the space cannot stand in a name.
+  ASSERT_TRUE(app_->Seed("warm.gpl", "GIMP Palette\r\nName: Warm \xF0\x9F\x98\x80\r\n# hand-written\r\n"
+                                     "255 128   0\tOrange\r\n  0 128 255\r\n"));
+  const std::wstring exported = app_->PathOf("常用色.json");
+  const std::wstring warm = app_->PathOf("warm.gpl");
+
+  ChooseFromGroupMenu(1, 'X');
+  ChooseFile(*process_, "导出颜色分组为调色板", exported);
+  AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),
+                   ToWide("成功将颜色分组（常用色）导出到文件：\n") + exported, IDOK, "exported");
+  EXPECT_EQ(app_->Read("常用色.json").value_or(""),
+            GbkToUtf8("[\n  {\"name\": \"常用色\", \"colors\": [\"#112233\", \"#445566\"]}\n]\n"));
+
+  ChooseFromGroupMenu(0, 'I');
+  ChooseFile(*process_, "从调色板文件导入颜色分组", warm);
+  AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),
+                   ToWide("成功从下列文件中导入1个新颜色分组（共2个颜色）：\n") + warm +
+                       ToWide("\n其中1个分组名称含有GBK无法表示的字符，已用?代替。"),
+                   IDOK, "imported-gimp");
+  // The new group is listed and shown.
+  EXPECT_TRUE(WaitFor([&] { return ListViewTexts(Groups()).size() == 3; }, kDialogTimeout));
+  const std::vector<std::string> rows = ListViewTexts(Groups());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "Warm_?"), rows.end());
+  const std::optional<COLORREF> first =
+      SettledClientPixel(Grid(), CellCentre(0), kOutlineSettle, kDialogTimeout);
+  EXPECT_EQ(first, std::optional<COLORREF>(RGB(255, 128, 0)));
+  Screenshot(window_, "imported");
+
+  ASSERT_TRUE(PostCommand(window_, kImportPaletteCommand));
+  ChooseFile(*process_, "从调色板文件导入颜色分组", exported);
+  AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),
+                   ToWide("成功从下列文件中导入1个新颜色分组（共2个颜色）：\n") + exported, IDOK,
+                   "imported-json");
+
+  std::vector<std::pair<std::string, std::string>> groups = ExitAndReadGroups();
+  std::sort(groups.begin(), groups.end());
+  EXPECT_EQ(groups, (std::vector<std::pair<std::string, std::string>>{
+                        {"Warm_?", "#FF8000 #0080FF"},
+                        {"常用色", "#112233 #445566"},
+                        {"常用色(2)", "#112233 #445566"},
+                        {"默认颜色组", "#FF0000"}}));
 }
 
 }  // namespace

@@ -533,21 +533,6 @@ TEST_F(MenusTest, AutoSimplifyShrinksToACaptionBarWhileAnotherWindowIsActive) {
 
 // ---- Files ----
 
-// The program's file dialog with this title: the name typed into it, then OK.
-void ChooseFile(const AppProcess& process, std::string_view title, const std::wstring& path) {
-  const HWND dialog = WaitForValue([&] { return FindTopLevelWindow(title, process.Id()); },
-                                   kDialogTimeout);
-  ASSERT_NE(dialog, nullptr) << GbkToUtf8(title);
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(dialog) != 0; }, kDialogTimeout));
-  // The name field: the edit of the name combo box (1148) or the plain one (1152).
-  // The name field: the edit inside the name combo box (1148).
-  HWND name = Control(dialog, 1148);
-  while (name && ClassName(name) != L"Edit") name = GetWindow(name, GW_CHILD);
-  ASSERT_NE(name, nullptr);
-  ASSERT_TRUE(SendWithTimeout(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str())));
-  ASSERT_TRUE(PressButton(dialog, IDOK));
-}
-
 constexpr std::string_view kExportTitle = "导出颜色收藏夹的颜色信息";
 constexpr std::string_view kImportTitle = "导入颜色信息到颜色收藏夹";
 

@@ -12,6 +12,7 @@
 #include "win/app/open_link.h"
 #include "win/app/text.h"
 #include "win/app/tintara_app.h"
+#include "win/mainwnd/user_message_box.h"
 #include "win/mainwnd/window_geometry.h"
 #include "win/platform/common_dialogs.h"
 
@@ -33,10 +34,6 @@ constexpr std::string_view kCollectionFilter =
 constexpr std::string_view kExportTitle = "导出颜色收藏夹的颜色信息";
 constexpr std::string_view kImportTitle = "导入颜色信息到颜色收藏夹";
 
-UINT IconStyle(MessageIcon icon) {
-  return icon == MessageIcon::kError ? MB_ICONERROR : MB_ICONINFORMATION;
-}
-
 LocalDate Today() {
   SYSTEMTIME now{};
   GetLocalTime(&now);
@@ -50,11 +47,6 @@ std::optional<fs::Path> ChooseCollectionFile(HWND owner, bool save, const fs::Pa
                  save ? kExportTitle : kImportTitle, kCollectionFilter, L"tcf", proposed.native());
   if (!chosen) return std::nullopt;
   return fs::Path(*chosen);
-}
-
-void ShowReport(HWND owner, const TransferReport& report) {
-  ShowMessage(owner, ToWide(report.text), LoadWideString(static_cast<UINT>(report.title)),
-              MB_OK | IconStyle(report.icon));
 }
 
 }  // namespace
@@ -108,7 +100,7 @@ void CTintaraDlg::MakeDefaultGroup(const std::string& name) {
 void CTintaraDlg::ExportCollection() {
   const fs::Path proposed = CollectionPath(app_.Directory(), app_.ApplicationFileName());
   const std::optional<fs::Path> path = ChooseCollectionFile(Handle(), true, proposed);
-  if (path) ShowReport(Handle(), tintara::ExportCollection(*path, app_.GetCollection()));
+  if (path) ShowTransferReport(Handle(), tintara::ExportCollection(*path, app_.GetCollection()));
 }
 
 void CTintaraDlg::ImportCollection() {
@@ -118,7 +110,7 @@ void CTintaraDlg::ImportCollection() {
   const TransferReport report = tintara::ImportCollection(*path, app_.GetCollection());
   // The file may have brought groups of its own for the group menu.
   RebuildMenuBar();
-  ShowReport(Handle(), report);
+  ShowTransferReport(Handle(), report);
 }
 
 void CTintaraDlg::RunBackup() {

@@ -3,10 +3,13 @@
 
 #include <windows.h>
 
+#include "core/collection/collection_transfer.h"
 #include "core/collection/user_message.h"
 
 namespace tintara {
 
 void ShowUserMessage(HWND owner, const UserMessage& message);
+// The box of an export or import, whose text may name a file GBK cannot spell.
+void ShowTransferReport(HWND owner, const TransferReport& report);
 
 }  // namespace tintara

@@ -64,6 +64,20 @@ TEST(PaletteTransfer, TheExtensionDecidesTheFormatOverTheDialogsChoice) {
   EXPECT_EQ(ExportFormat("x.txt", PaletteFormat::kAse), PaletteFormat::kAse);
 }
 
+TEST(PaletteTransfer, TheDialogsTypeListsNameEveryFormatInOrder) {
+  EXPECT_EQ(PaletteExportFilter(),
+            "GIMP调色板(*.gpl)|*.gpl|Adobe色板交换文件(*.ase)|*.ase|CSS自定义属性(*.css)|*.css|"
+            "JSON调色板(*.json)|*.json|");
+  const PaletteFormat expected[] = {PaletteFormat::kGimp, PaletteFormat::kGimp, PaletteFormat::kAse,
+                                    PaletteFormat::kCss, PaletteFormat::kJson, PaletteFormat::kGimp};
+  for (unsigned index = 0; index < std::size(expected); ++index) {
+    EXPECT_EQ(PaletteFormatAtFilter(index), expected[index]) << index;
+  }
+  EXPECT_EQ(PaletteImportFilter(),
+            "调色板文件(*.gpl;*.ase;*.json)|*.gpl;*.ase;*.json|GIMP调色板(*.gpl)|*.gpl|"
+            "Adobe色板交换文件(*.ase)|*.ase|JSON调色板(*.json)|*.json|所有文件(*.*)|*.*|");
+}
+
 TEST(PaletteTransfer, ImportedNamesFollowTheGroupNameRules) {
   ColorCollection collection = Sample();
   collection.CreateGroup("导入颜色组");
