@@ -9,7 +9,7 @@
 
 #include "core/color/color_text.h"
 #include "core/color/format_template.h"
-#include "core/color/gbk_unicode.h"
+#include "core/text/gbk_unicode.h"
 
 namespace tintara {
 namespace {

@@ -5,7 +5,7 @@
 #include "core/collection/collection_file.h"
 #include "core/collection/group_name.h"
 #include "core/collection/group_operations.h"
-#include "core/color/gbk.h"
+#include "core/text/gbk.h"
 
 namespace tintara {
 namespace {

@@ -12,17 +12,11 @@
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kContrastCommand = 33110;
-constexpr int kPasteCommand = 32790;
-constexpr int kRatioId = 1322;
-constexpr int kNormalId = 1323;
-constexpr int kLargeId = 1324;
-constexpr int kSwapId = 1325;
-constexpr int kCopyId = 1326;
 constexpr std::string_view kWindowTitle = "对比度 - Huemira";
 
 // The background follows the current colour; the text stays white.
@@ -35,18 +29,18 @@ class ContrastTest : public TintaraTest {
   // The current colour, as "粘贴颜色" reads it from the clipboard.
   void PasteColour(std::string_view web) {
     ASSERT_TRUE(SetClipboardBytes(web));
-    ASSERT_TRUE(SendCommand(main_, kPasteCommand));
+    ASSERT_TRUE(SendCommand(main_, ID_PASTE_COLOR));
   }
 
   bool RatioLineBecomes(HWND window, std::string_view line) {
-    return WaitFor([&] { return WindowText(Control(window, kRatioId)) == line; }, kDialogTimeout);
+    return WaitFor([&] { return WindowText(Control(window, IDC_CONTRAST_RATIO)) == line; }, kDialogTimeout);
   }
 };
 
 TEST_F(ContrastTest, TheWindowFollowsTheTestAreaSwapsAndCopies) {
   ASSERT_NE(StartProgram(kContrastIni), nullptr);
   PasteColour("#777777");
-  ASSERT_TRUE(PostCommand(main_, kContrastCommand));
+  ASSERT_TRUE(PostCommand(main_, ID_CONTRAST_CHECKER));
   const HWND window = WaitForValue(
       [&] {
         const HWND found = FindTopLevelWindow(kWindowTitle, process_->Id());
@@ -55,23 +49,23 @@ TEST_F(ContrastTest, TheWindowFollowsTheTestAreaSwapsAndCopies) {
       kDialogTimeout);
   ASSERT_NE(window, nullptr) << "no contrast window";
   EXPECT_TRUE(RatioLineBecomes(window, "对比度：4.48:1（文字 #FFFFFF，背景 #777777）"))
-      << WindowText(Control(window, kRatioId));
-  EXPECT_EQ(WindowText(Control(window, kNormalId)), "普通文字：AA 未通过，AAA 未通过");
-  EXPECT_EQ(WindowText(Control(window, kLargeId)), "大号文字：AA 通过，AAA 未通过");
+      << WindowText(Control(window, IDC_CONTRAST_RATIO));
+  EXPECT_EQ(WindowText(Control(window, IDC_CONTRAST_NORMAL)), "普通文字：AA 未通过，AAA 未通过");
+  EXPECT_EQ(WindowText(Control(window, IDC_CONTRAST_LARGE)), "大号文字：AA 通过，AAA 未通过");
   Screenshot(window, "grey-on-white");
 
   PasteColour("#000000");
   EXPECT_TRUE(RatioLineBecomes(window, "对比度：21.00:1（文字 #FFFFFF，背景 #000000）"))
-      << WindowText(Control(window, kRatioId));
-  EXPECT_EQ(WindowText(Control(window, kNormalId)), "普通文字：AA 通过，AAA 通过");
+      << WindowText(Control(window, IDC_CONTRAST_RATIO));
+  EXPECT_EQ(WindowText(Control(window, IDC_CONTRAST_NORMAL)), "普通文字：AA 通过，AAA 通过");
 
-  ASSERT_TRUE(PressButton(window, kSwapId));
+  ASSERT_TRUE(PressButton(window, IDC_CONTRAST_SWAP));
   EXPECT_TRUE(RatioLineBecomes(window, "对比度：21.00:1（文字 #000000，背景 #FFFFFF）"))
-      << WindowText(Control(window, kRatioId));
+      << WindowText(Control(window, IDC_CONTRAST_RATIO));
   Screenshot(window, "swapped");
 
   ASSERT_TRUE(SetClipboardBytes("before"));
-  ASSERT_TRUE(PressButton(window, kCopyId));
+  ASSERT_TRUE(PressButton(window, IDC_CONTRAST_COPY));
   const std::string copied =
       "对比度：21.00:1（文字 #000000，背景 #FFFFFF）\r\n普通文字：AA 通过，AAA 通过\r\n"
       "大号文字：AA 通过，AAA 通过\r\n";

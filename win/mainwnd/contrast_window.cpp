@@ -2,9 +2,9 @@
 
 #include "core/mainwnd/contrast_checker.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/paint_tools.h"
-#include "win/mainwnd/clipboard_text.h"
+#include "win/platform/clipboard_text.h"
 
 namespace tintara {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/color/color_operations.h"
 #include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/picking/screen_capture.h"

@@ -2,7 +2,7 @@
 
 #include "core/picking/magnifier_geometry.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {

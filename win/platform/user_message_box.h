@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
+#include "core/app/user_message.h"
 #include "core/collection/collection_transfer.h"
-#include "core/collection/user_message.h"
 
 namespace tintara {
 
