@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <map>
 
 #include "core/color/color_text.h"
 #include "core/color/format_template.h"
@@ -285,7 +283,9 @@ PaletteRead ReadAse(std::string_view bytes) {
         if (inGroup) return fail(where + "在未结束的颜色组中开始新组");
         const std::optional<std::u16string> name = TakeAseName(block);
         if (!name) return fail(where + "的名称超出块的末尾");
-        if (read.groups.size() == kMaxPaletteGroups) return fail(TooMany("颜色分组", kMaxPaletteGroups));
+        if (read.groups.size() == kMaxPaletteGroups) {
+          return fail(TooMany("颜色分组", kMaxPaletteGroups));
+        }
         bool lost = false;
         read.groups.push_back({gbk::FromUtf16(*name, &lost), {}});
         read.replacedNames += lost ? 1 : 0;
@@ -315,7 +315,9 @@ PaletteRead ReadAse(std::string_view bytes) {
         if (gray) channels[1] = channels[2] = channels[0];
         if (++colors > kMaxPaletteColors) return fail(TooMany("颜色", kMaxPaletteColors));
         if (!inGroup && !loose) {
-          if (read.groups.size() == kMaxPaletteGroups) return fail(TooMany("颜色分组", kMaxPaletteGroups));
+          if (read.groups.size() == kMaxPaletteGroups) {
+            return fail(TooMany("颜色分组", kMaxPaletteGroups));
+          }
           loose = read.groups.size();
           read.groups.push_back({});
         }
@@ -438,8 +440,8 @@ class JsonReader {
   }
 
   void SkipSpace() {
-    while (pos_ < text_.size() &&
-           (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == '\n' || text_[pos_] == '\r')) {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' ||
+                                   text_[pos_] == '\n' || text_[pos_] == '\r')) {
       ++pos_;
     }
   }

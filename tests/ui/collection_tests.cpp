@@ -326,8 +326,9 @@ TEST_F(CollectionTest, PalettesGoOutAndComeInThroughTheGroupMenu) {
   ASSERT_NE(Open("[常用色]\n#112233 #445566\n[默认颜色组]\n#FF0000\n"), nullptr);
   ASSERT_EQ(ListViewTexts(Groups()), (std::vector<std::string>{"默认颜色组", "常用色"}));
   // The name GBK cannot hold is a face (U+1F600) in UTF-8; the space cannot stand in a name.
-  ASSERT_TRUE(app_->Seed("warm.gpl", "GIMP Palette\r\nName: Warm \xF0\x9F\x98\x80\r\n# hand-written\r\n"
-                                     "255 128   0\tOrange\r\n  0 128 255\r\n"));
+  ASSERT_TRUE(app_->Seed("warm.gpl",
+                         "GIMP Palette\r\nName: Warm \xF0\x9F\x98\x80\r\n# hand-written\r\n"
+                         "255 128   0\tOrange\r\n  0 128 255\r\n"));
   const std::wstring exported = app_->PathOf("常用色.json");
   const std::wstring warm = app_->PathOf("warm.gpl");
 

@@ -33,7 +33,8 @@ class ContrastTest : public TintaraTest {
   }
 
   bool RatioLineBecomes(HWND window, std::string_view line) {
-    return WaitFor([&] { return WindowText(Control(window, IDC_CONTRAST_RATIO)) == line; }, kDialogTimeout);
+    return WaitFor([&] { return WindowText(Control(window, IDC_CONTRAST_RATIO)) == line; },
+                   kDialogTimeout);
   }
 };
 

@@ -75,8 +75,12 @@ TEST(PaletteFile, TheGimpAndCssWritersWriteTheFormsTheirToolsRead) {
 }
 
 // Big-endian pieces of an ASE file, as its description lays them out.
-std::string U16(std::uint16_t v) { return {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)}; }
-std::string U32(std::uint32_t v) { return U16(static_cast<std::uint16_t>(v >> 16)) + U16(v & 0xFFFF); }
+std::string U16(std::uint16_t v) {
+  return {static_cast<char>(v >> 8), static_cast<char>(v & 0xFF)};
+}
+std::string U32(std::uint32_t v) {
+  return U16(static_cast<std::uint16_t>(v >> 16)) + U16(v & 0xFFFF);
+}
 std::string F32(float v) { return U32(std::bit_cast<std::uint32_t>(v)); }
 std::string Name(std::u16string_view units) {
   std::string out = U16(static_cast<std::uint16_t>(units.size() + 1));

@@ -68,8 +68,9 @@ TEST(PaletteTransfer, TheDialogsTypeListsNameEveryFormatInOrder) {
   EXPECT_EQ(PaletteExportFilter(),
             "GIMP调色板(*.gpl)|*.gpl|Adobe色板交换文件(*.ase)|*.ase|CSS自定义属性(*.css)|*.css|"
             "JSON调色板(*.json)|*.json|");
-  const PaletteFormat expected[] = {PaletteFormat::kGimp, PaletteFormat::kGimp, PaletteFormat::kAse,
-                                    PaletteFormat::kCss, PaletteFormat::kJson, PaletteFormat::kGimp};
+  const PaletteFormat expected[] = {PaletteFormat::kGimp, PaletteFormat::kGimp,
+                                    PaletteFormat::kAse,  PaletteFormat::kCss,
+                                    PaletteFormat::kJson, PaletteFormat::kGimp};
   for (unsigned index = 0; index < std::size(expected); ++index) {
     EXPECT_EQ(PaletteFormatAtFilter(index), expected[index]) << index;
   }
@@ -100,7 +101,9 @@ TEST(PaletteTransfer, ImportedNamesFollowTheGroupNameRules) {
       // A trail byte that looks like '[' or ']' is part of its character.
       {"\x81[\x81]", "\x81[\x81]"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ImportedGroupName(c.name, collection), c.expected) << c.name;
+  for (const Case& c : cases) {
+    EXPECT_EQ(ImportedGroupName(c.name, collection), c.expected) << c.name;
+  }
   collection.CreateGroup(long_name.substr(0, 253));
   EXPECT_EQ(ImportedGroupName(long_name, collection), std::string(250, 'x') + "(2)");
 }
@@ -152,8 +155,9 @@ TEST(PaletteTransfer, AFileWithoutAKnownExtensionIsReadByItsFirstBytes) {
 TEST(PaletteTransfer, TheImportCountsTheNamesGbkCannotHold) {
   const ScratchDir dir;
   ColorCollection collection;
-  const fs::Path path = dir.Write(
-      "names.json", "[{\"name\": \"\\ud83d\\ude00\"}, {\"name\": \"\\u0e01\"}, {\"name\": \"ok\"}]");
+  const fs::Path path =
+      dir.Write("names.json",
+                "[{\"name\": \"\\ud83d\\ude00\"}, {\"name\": \"\\u0e01\"}, {\"name\": \"ok\"}]");
   const PaletteImport result = ImportPalette(path, collection);
   EXPECT_EQ(result.report,
             Informed("成功从下列文件中导入3个新颜色分组（共0个颜色）：\n", path,

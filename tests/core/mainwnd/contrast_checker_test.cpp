@@ -55,7 +55,8 @@ TEST(ContrastChecker, RatiosAgreeWithAnIndependentComputation) {
     const long double expected = ReferenceRatio(a, b);
     EXPECT_NEAR(ContrastRatio(a, b), static_cast<double>(expected), 1e-9) << a << " " << b;
     char text[16];
-    std::snprintf(text, sizeof text, "%.2f:1", static_cast<double>(std::round(expected * 100) / 100));
+    std::snprintf(text, sizeof text, "%.2f:1",
+                  static_cast<double>(std::round(expected * 100) / 100));
     EXPECT_EQ(RatioText(ContrastRatio(a, b)), text);
     const ContrastMarks marks = MarksOf(ContrastRatio(a, b));
     EXPECT_EQ(marks, (ContrastMarks{expected >= 4.5L, expected >= 7.0L, expected >= 3.0L,
