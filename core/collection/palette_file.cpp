@@ -352,8 +352,8 @@ std::string WriteCss(const std::vector<PaletteGroup>& groups) {
   for (const PaletteGroup& group : groups) {
     const std::string name = CssName(group.name);
     for (std::size_t i = 0; i < group.colors.size(); ++i) {
-      text += "  --" + name + "-" + std::to_string(i + 1) + ": " + HexColor(group.colors[i]) +
-              ";\n";
+      text +=
+          "  --" + name + "-" + std::to_string(i + 1) + ": " + HexColor(group.colors[i]) + ";\n";
     }
   }
   return text + "}\n";
@@ -520,7 +520,9 @@ class JsonReader {
       if (pos_ >= text_.size()) return Error("字符串没有结束");
       const char escape = text_[pos_++];
       switch (escape) {
-        case '"': case '\\': case '/': utf8 += escape; break;
+        case '"':
+        case '\\':
+        case '/': utf8 += escape; break;
         case 'b': utf8 += '\b'; break;
         case 'f': utf8 += '\f'; break;
         case 'n': utf8 += '\n'; break;

@@ -21,7 +21,8 @@ TransferReport Failure(PathMessage text) {
 }
 
 TransferReport Success(std::string head, const fs::Path& path, std::string tail = {}) {
-  return {{std::move(head), path, std::move(tail)}, messages::kInformationTitle,
+  return {{std::move(head), path, std::move(tail)},
+          messages::kInformationTitle,
           MessageIcon::kInformation};
 }
 
@@ -160,7 +161,8 @@ PaletteImport ImportPalette(const fs::Path& path, ColorCollection& collection) {
   const auto refuse = [&](std::string_view why) -> PaletteImport {
     return {Failure({"对不起，下列文件不是有效的" + std::string(FormatName(*format)) + "（" +
                          std::string(why) + "），没有导入任何颜色：\n",
-                     path, {}}),
+                     path,
+                     {}}),
             {}};
   };
   if (tooLarge) return refuse("文件超过" + std::to_string(kMaxPaletteFileSize >> 20) + "MB");

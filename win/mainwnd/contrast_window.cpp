@@ -67,7 +67,7 @@ INT_PTR CContrastWindow::OnInitDialog() {
 INT_PTR CContrastWindow::OnCommand(UINT id) {
   switch (id) {
     case IDCANCEL: ShowWindow(Handle(), SW_HIDE); return TRUE;  // Esc
-    case IDOK: return TRUE;                                       // Enter closes nothing
+    case IDOK: return TRUE;                                     // Enter closes nothing
     case IDC_CONTRAST_SWAP:
       if (swap_) swap_();
       return TRUE;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "core/color/color_operations.h"
-#include "core/picking/surrounding_colors.h"
+#include "core/picking/color_around_wnd_model.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"

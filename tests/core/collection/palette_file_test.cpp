@@ -99,13 +99,13 @@ std::string RgbEntry(float r, float g, float b) {
 
 TEST(PaletteFile, AHandWrittenAseFileReads) {
   const std::string file = AseFile(
-      8, RgbEntry(1.0f, 0.0f, 0.0f) +                                   // before any group
-             Block(0xC001, Name(u"\u84DD\u8272")) +                     // "蓝色"
-             RgbEntry(0.0f, 0.5f, 2.0f) +                               // out of range: 255
+      8, RgbEntry(1.0f, 0.0f, 0.0f) +                // before any group
+             Block(0xC001, Name(u"\u84DD\u8272")) +  // "蓝色"
+             RgbEntry(0.0f, 0.5f, 2.0f) +            // out of range: 255
              Block(0x0001, Name(u"grey") + "Gray" + F32(0.2f) + U16(0)) +
              Block(0x0001, Name(u"ink") + "CMYK" + F32(1) + F32(0) + F32(0) + F32(0) + U16(1)) +
-             Block(0x0042, "unknown block, passed over") +
-             Block(0xC002, "") + Block(0xC001, Name(u"\U0001F600")));
+             Block(0x0042, "unknown block, passed over") + Block(0xC002, "") +
+             Block(0xC001, Name(u"\U0001F600")));
   const PaletteRead read = ReadPalette(PaletteFormat::kAse, file);
   EXPECT_EQ(read.error, "");
   EXPECT_EQ(read.groups, (std::vector<PaletteGroup>{
@@ -159,7 +159,8 @@ TEST(PaletteFile, BadInputIsRefusedWithItsReasonAndNothingRead) {
       // A header that promises 10^6 blocks and holds one.
       {PaletteFormat::kAse, AseFile(1000000, entry), "第2块不完整，文件被截断"},
       {PaletteFormat::kAse, AseFile(1, entry.substr(0, 4)), "第1块不完整，文件被截断"},
-      {PaletteFormat::kAse, AseFile(1, U16(1) + U32(0xFFFFFFF0) + "abc"), "第1块的长度超出文件末尾"},
+      {PaletteFormat::kAse, AseFile(1, U16(1) + U32(0xFFFFFFF0) + "abc"),
+       "第1块的长度超出文件末尾"},
       {PaletteFormat::kAse, AseFile(2, entry + entry.substr(0, entry.size() - 1)),
        "第2块的长度超出文件末尾"},
       // The block's length is honest, its colour is cut short inside it.

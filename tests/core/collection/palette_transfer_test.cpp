@@ -14,16 +14,17 @@ namespace {
 // The default group with one colour and "网页" with two.
 ColorCollection Sample() {
   ColorCollection collection;
-  for (const auto& [name, colors] : {std::pair<std::string_view, std::vector<ColorValue>>{
-                                         kDefaultGroupName, {0x0000FF}},
-                                     {"网页", {0x336699, 0xFFFFFF}}}) {
+  for (const auto& [name, colors] :
+       {std::pair<std::string_view, std::vector<ColorValue>>{kDefaultGroupName, {0x0000FF}},
+        {"网页", {0x336699, 0xFFFFFF}}}) {
     for (const ColorValue color : colors) collection.FindOrCreateGroup(name).Append(color);
   }
   return collection;
 }
 
 TransferReport Informed(std::string head, const fs::Path& path, std::string tail = {}) {
-  return {{std::move(head), path, std::move(tail)}, messages::kInformationTitle,
+  return {{std::move(head), path, std::move(tail)},
+          messages::kInformationTitle,
           MessageIcon::kInformation};
 }
 
@@ -51,7 +52,8 @@ TEST(PaletteTransfer, AGroupAndTheWholeCollectionGoOutAndComeBackAsNewGroups) {
   EXPECT_EQ(all.added, (names[0] == "网页" ? std::vector<std::string>{"网页(3)", default_copy}
                                            : std::vector<std::string>{default_copy, "网页(3)"}));
   EXPECT_EQ(collection.FindGroup(default_copy)->Colors(), std::vector<ColorValue>{0x0000FF});
-  EXPECT_EQ(collection.FindGroup("网页(3)")->Colors(), (std::vector<ColorValue>{0x336699, 0xFFFFFF}));
+  EXPECT_EQ(collection.FindGroup("网页(3)")->Colors(),
+            (std::vector<ColorValue>{0x336699, 0xFFFFFF}));
   EXPECT_EQ(collection.GroupCount(), 5u);
 }
 
@@ -117,10 +119,12 @@ TEST(PaletteTransfer, RefusedFilesAddNothingAndSayWhy) {
     std::string bytes;
     std::string head;
   } cases[] = {
-      {"bad.ase", "RIFF....", "对不起，下列文件不是有效的Adobe色板交换文件（文件头不是“ASEF”），没有导入任何颜色：\n"},
+      {"bad.ase", "RIFF....",
+       "对不起，下列文件不是有效的Adobe色板交换文件（文件头不是“ASEF”），没有导入任何颜色：\n"},
       {"bad.json", "[{\"colors\": [\"#FF0000\"]}, {\"colors\": [\"red\"]}]",
        "对不起，下列文件不是有效的JSON调色板（第39个字节的颜色不是“#RRGGBB”），没有导入任何颜色：\n"},
-      {"empty.json", "[]", "对不起，下列文件不是有效的JSON调色板（没有颜色分组），没有导入任何颜色：\n"},
+      {"empty.json", "[]",
+       "对不起，下列文件不是有效的JSON调色板（没有颜色分组），没有导入任何颜色：\n"},
       {"bad.gpl", "GIMP Palette\n1 2 3\nnot a colour\n",
        "对不起，下列文件不是有效的GIMP调色板（第3行不是0到255的红、绿、蓝三个数），没有导入任何颜色：\n"},
       {"styles.css", ":root {}", "对不起，无法识别下列文件的调色板格式，没有导入任何颜色：\n"},
@@ -131,15 +135,16 @@ TEST(PaletteTransfer, RefusedFilesAddNothingAndSayWhy) {
   for (const Case& c : cases) {
     const fs::Path path = dir.Write(c.name, c.bytes);
     const PaletteImport result = ImportPalette(path, collection);
-    EXPECT_EQ(result.report, (TransferReport{{c.head, path, {}}, messages::kErrorTitle,
-                                             MessageIcon::kError}))
+    EXPECT_EQ(result.report,
+              (TransferReport{{c.head, path, {}}, messages::kErrorTitle, MessageIcon::kError}))
         << c.name;
     EXPECT_TRUE(result.added.empty());
   }
   const fs::Path missing = dir.File("missing.gpl");
-  EXPECT_EQ(ImportPalette(missing, collection).report,
-            (TransferReport{{"对不起，打开文件", missing, "失败！"}, messages::kErrorTitle,
-                            MessageIcon::kError}));
+  EXPECT_EQ(
+      ImportPalette(missing, collection).report,
+      (TransferReport{
+          {"对不起，打开文件", missing, "失败！"}, messages::kErrorTitle, MessageIcon::kError}));
   EXPECT_EQ(SerializeCollection(collection), before);
 }
 
@@ -159,9 +164,8 @@ TEST(PaletteTransfer, TheImportCountsTheNamesGbkCannotHold) {
       dir.Write("names.json",
                 "[{\"name\": \"\\ud83d\\ude00\"}, {\"name\": \"\\u0e01\"}, {\"name\": \"ok\"}]");
   const PaletteImport result = ImportPalette(path, collection);
-  EXPECT_EQ(result.report,
-            Informed("成功从下列文件中导入3个新颜色分组（共0个颜色）：\n", path,
-                     "\n其中2个分组名称含有GBK无法表示的字符，已用?代替。"));
+  EXPECT_EQ(result.report, Informed("成功从下列文件中导入3个新颜色分组（共0个颜色）：\n", path,
+                                    "\n其中2个分组名称含有GBK无法表示的字符，已用?代替。"));
   EXPECT_EQ(result.added, (std::vector<std::string>{"?", "?(2)", "ok"}));
 }
 
@@ -169,9 +173,10 @@ TEST(PaletteTransfer, AnExportThatCannotBeWrittenLeavesWhatWasThere) {
   const ScratchDir dir;
   const fs::Path folder = dir.File("folder.json");
   std::filesystem::create_directory(folder);
-  EXPECT_EQ(ExportPalette(folder, PaletteFormat::kJson, Sample(), std::nullopt),
-            (TransferReport{{"对不起，打开文件", folder, "失败！"}, messages::kErrorTitle,
-                            MessageIcon::kError}));
+  EXPECT_EQ(
+      ExportPalette(folder, PaletteFormat::kJson, Sample(), std::nullopt),
+      (TransferReport{
+          {"对不起，打开文件", folder, "失败！"}, messages::kErrorTitle, MessageIcon::kError}));
   EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 

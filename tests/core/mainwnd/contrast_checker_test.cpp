@@ -70,12 +70,9 @@ TEST(ContrastChecker, MarksCompareTheRatioBeforeItIsRounded) {
     ContrastMarks marks;
     const char* shown;
   } cases[] = {
-      {2.999, {false, false, false, false}, "3.00:1"},
-      {3.0, {false, false, true, false}, "3.00:1"},
-      {4.499, {false, false, true, false}, "4.50:1"},
-      {4.5, {true, false, true, true}, "4.50:1"},
-      {6.999, {true, false, true, true}, "7.00:1"},
-      {7.0, {true, true, true, true}, "7.00:1"},
+      {2.999, {false, false, false, false}, "3.00:1"}, {3.0, {false, false, true, false}, "3.00:1"},
+      {4.499, {false, false, true, false}, "4.50:1"},  {4.5, {true, false, true, true}, "4.50:1"},
+      {6.999, {true, false, true, true}, "7.00:1"},    {7.0, {true, true, true, true}, "7.00:1"},
       {4.125, {false, false, true, false}, "4.13:1"},  // a half (exact in binary) goes up
   };
   for (const auto& c : cases) {
@@ -86,13 +83,14 @@ TEST(ContrastChecker, MarksCompareTheRatioBeforeItIsRounded) {
 
 TEST(ContrastChecker, TheWindowsLinesAndTheCopiedText) {
   const ContrastReport report = DescribeContrast(Web(0x777777), Web(0xFFFFFF));
-  EXPECT_EQ(report, (ContrastReport{"对比度：4.48:1（文字 #777777，背景 #FFFFFF）",
-                                    "普通文字：AA 未通过，AAA 未通过",
-                                    "大号文字：AA 通过，AAA 未通过"}));
+  EXPECT_EQ(report,
+            (ContrastReport{"对比度：4.48:1（文字 #777777，背景 #FFFFFF）",
+                            "普通文字：AA 未通过，AAA 未通过", "大号文字：AA 通过，AAA 未通过"}));
   EXPECT_EQ(ContrastCopyText(report),
             "对比度：4.48:1（文字 #777777，背景 #FFFFFF）\r\n普通文字：AA 未通过，AAA 未通过\r\n"
             "大号文字：AA 通过，AAA 未通过\r\n");
-  EXPECT_EQ(DescribeContrast(Web(0x595959), Web(0xFFFFFF)).normalLine, "普通文字：AA 通过，AAA 通过");
+  EXPECT_EQ(DescribeContrast(Web(0x595959), Web(0xFFFFFF)).normalLine,
+            "普通文字：AA 通过，AAA 通过");
   EXPECT_EQ(ContrastTooltipLine(Web(0x949494), Web(0xFFFFFF)),
             "对比度：3.03:1（普通文字 AA 未通过，大号文字 AA 通过）");
 }
