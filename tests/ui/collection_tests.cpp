@@ -362,11 +362,11 @@ TEST_F(CollectionTest, PalettesGoOutAndComeInThroughTheGroupMenu) {
 
   std::vector<std::pair<std::string, std::string>> groups = ExitAndReadGroups();
   std::sort(groups.begin(), groups.end());
-  EXPECT_EQ(groups, (std::vector<std::pair<std::string, std::string>>{
-                        {"Warm_?", "#FF8000 #0080FF"},
-                        {"常用色", "#112233 #445566"},
-                        {"常用色(2)", "#112233 #445566"},
-                        {"默认颜色组", "#FF0000"}}));
+  EXPECT_EQ(groups,
+            (std::vector<std::pair<std::string, std::string>>{{"Warm_?", "#FF8000 #0080FF"},
+                                                              {"常用色", "#112233 #445566"},
+                                                              {"常用色(2)", "#112233 #445566"},
+                                                              {"默认颜色组", "#FF0000"}}));
 }
 
 }  // namespace

@@ -279,8 +279,8 @@ std::string TintaraTest::TestName() const {
 
 // The program's file dialog with this title: the name typed into it, then OK.
 void ChooseFile(const AppProcess& process, std::string_view title, const std::wstring& path) {
-  const HWND dialog = WaitForValue([&] { return FindTopLevelWindow(title, process.Id()); },
-                                   kDialogTimeout);
+  const HWND dialog =
+      WaitForValue([&] { return FindTopLevelWindow(title, process.Id()); }, kDialogTimeout);
   ASSERT_NE(dialog, nullptr) << GbkToUtf8(title);
   ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(dialog) != 0; }, kDialogTimeout));
   // The name field: the edit inside the name combo box (1148).

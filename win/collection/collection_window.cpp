@@ -226,16 +226,15 @@ void CCollectionWindow::OnGroupRightClick() {
   if (!name) return;
   groups_.Select(row);
   SwitchToGroup(*name);
-  const UINT chosen = TrackMenu(
-      Handle(), pointer,
-      {{kSetDefaultGroup, "设为默认颜色组(&D)",
-        CanSetDefaultGroup(*name, settings_.DefaultAddToColorType)},
-       {kAddGroup, "增加颜色分组(&A)", true},
-       {kDeleteGroup, "删除颜色分组(&E)", true},
-       kSeparator,
-       {ID_COLLECTION_EXPORT_GROUP, "导出本组为调色板(&X)", true},
-       {ID_COLLECTION_EXPORT_ALL, "导出全部分组为调色板(&L)", true},
-       {ID_COLLECTION_IMPORT_PALETTE, "从调色板导入新组(&I)", true}});
+  const UINT chosen = TrackMenu(Handle(), pointer,
+                                {{kSetDefaultGroup, "设为默认颜色组(&D)",
+                                  CanSetDefaultGroup(*name, settings_.DefaultAddToColorType)},
+                                 {kAddGroup, "增加颜色分组(&A)", true},
+                                 {kDeleteGroup, "删除颜色分组(&E)", true},
+                                 kSeparator,
+                                 {ID_COLLECTION_EXPORT_GROUP, "导出本组为调色板(&X)", true},
+                                 {ID_COLLECTION_EXPORT_ALL, "导出全部分组为调色板(&L)", true},
+                                 {ID_COLLECTION_IMPORT_PALETTE, "从调色板导入新组(&I)", true}});
   switch (chosen) {
     case kSetDefaultGroup: operations_.SetDefaultAddTarget(current_); break;
     case kAddGroup: AddGroup(); break;
@@ -287,10 +286,10 @@ void CCollectionWindow::DeleteGroup() {
 void CCollectionWindow::ExportPalette(const std::optional<std::string>& group) {
   if (group && !collection_.Contains(*group)) return;
   DWORD filter = 1;
-  const std::optional<std::wstring> path = ChooseFile(
-      Handle(), FileDialogKind::kSave, group ? kExportGroupTitle : kExportAllTitle,
-      PaletteExportFilter(), ToWide(PaletteExtension(kPaletteFormats[0])),
-      group ? FileNameOf(*group) : std::wstring(kWholeCollectionFileName), &filter);
+  const std::optional<std::wstring> path =
+      ChooseFile(Handle(), FileDialogKind::kSave, group ? kExportGroupTitle : kExportAllTitle,
+                 PaletteExportFilter(), ToWide(PaletteExtension(kPaletteFormats[0])),
+                 group ? FileNameOf(*group) : std::wstring(kWholeCollectionFileName), &filter);
   if (!path) return;
   const fs::Path file(*path);
   const PaletteFormat format = ExportFormat(file, PaletteFormatAtFilter(filter));

@@ -47,8 +47,7 @@ std::optional<ColorValue> RunColorChooser(HWND owner, ColorValue initial, Custom
 }
 
 std::optional<std::wstring> ChooseFile(HWND owner, FileDialogKind kind, std::string_view title,
-                                       std::string_view filter,
-                                       std::wstring_view default_extension,
+                                       std::string_view filter, std::wstring_view default_extension,
                                        std::wstring_view proposed, DWORD* filter_index) {
   using FileFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
   const bool save = kind == FileDialogKind::kSave;

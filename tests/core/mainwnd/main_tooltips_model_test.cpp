@@ -90,11 +90,13 @@ TEST_F(MainWindowTooltipsTest, TestAreaAddsTheContrastOfItsTwoColours) {
   ASSERT_EQ(model_.TestBackground(), 0x777777u);
   const ColorValue text = model_.TestTextColor();
   ASSERT_EQ(text, 0xFFFFFFu);
-  EXPECT_EQ(Tip(1059), "颜色测试区，单击切换改变颜色的目标，双击互换文字和背景的颜色。\n"
-                       "对比度：4.48:1（普通文字 AA 未通过，大号文字 AA 通过）");
+  EXPECT_EQ(Tip(1059),
+            "颜色测试区，单击切换改变颜色的目标，双击互换文字和背景的颜色。\n"
+            "对比度：4.48:1（普通文字 AA 未通过，大号文字 AA 通过）");
   model_.ApplyNewColor(0x000000);
-  EXPECT_EQ(Tip(1059), "颜色测试区，单击切换改变颜色的目标，双击互换文字和背景的颜色。\n"
-                       "对比度：21.00:1（普通文字 AA 通过，大号文字 AA 通过）");
+  EXPECT_EQ(Tip(1059),
+            "颜色测试区，单击切换改变颜色的目标，双击互换文字和背景的颜色。\n"
+            "对比度：21.00:1（普通文字 AA 通过，大号文字 AA 通过）");
 }
 
 TEST_F(MainWindowTooltipsTest, SliderFollowsTheSelectedComponent) {
