@@ -349,6 +349,10 @@ TEST_F(CollectionTest, PalettesGoOutAndComeInThroughTheGroupMenu) {
   EXPECT_TRUE(WaitFor([&] { return ListViewTexts(Groups()).size() == 3; }, kDialogTimeout));
   const std::vector<std::string> rows = ListViewTexts(Groups());
   EXPECT_NE(std::find(rows.begin(), rows.end(), "Warm_?"), rows.end());
+  // Off the group list, whose tooltip would come up over the first cell.
+  RECT grid{};
+  GetClientRect(Grid(), &grid);
+  ASSERT_TRUE(MovePointerTo(Grid(), {grid.right - 10, grid.bottom - 20}));
   const std::optional<COLORREF> first =
       SettledClientPixel(Grid(), CellCentre(0), kOutlineSettle, kDialogTimeout);
   EXPECT_EQ(first, std::optional<COLORREF>(RGB(255, 128, 0)));
