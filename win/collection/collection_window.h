@@ -62,6 +62,11 @@ class CCollectionWindow : public CDialogBase, private GroupDialogs {
   void AddGroup();
   void DeleteGroup();
 
+  // Palette files of other tools: the group named `group` (the whole collection when nullopt)
+  // written to one, or one read into new groups, the first of which the window then shows.
+  void ExportPalette(const std::optional<std::string>& group);
+  void ImportPalette();
+
   // The grid and its menu.
   void ShowCellMenu(POINT screen);
   void RunCellCommand(UINT command);

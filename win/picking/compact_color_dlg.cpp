@@ -80,12 +80,7 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 
 INT_PTR CCompactColorDlg::OnInitDialog() {
   SetWindowTextW(Handle(), LoadWideString(IDS_COMPACT_TITLE).c_str());
-  const HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(kTextPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+  font_ = CreateSongtiFont(kTextPoints);
   // The stored size, centred on the primary screen; a pick then moves it beside the pointer.
   // A hand-edited size is kept between the smallest the sizing border allows and the desktop.
   const auto fit = [](int stored, int smallest_metric, int desktop_metric) {
