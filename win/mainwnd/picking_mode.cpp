@@ -4,14 +4,12 @@
 #include <utility>
 
 #include "core/app/file_system.h"
-#include "core/color/color_operations.h"
 #include "core/picking/pick_cursor.h"
-#include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
 #include "win/app/pick_hot_key.h"
 #include "win/app/text.h"
 #include "win/mainwnd/clipboard_text.h"
-#include "win/picking/screen_capture.h"
+#include "win/picking/pick_step.h"
 
 namespace tintara {
 namespace {
@@ -196,30 +194,17 @@ bool CPickingMode::CarryOut(PickAction action, int button) {
   return false;
 }
 
-CPickingMode::PointerBlock CPickingMode::ReadAtPointer() {
-  PointerBlock read;
-  read.pointer = PointerPosition();
-  read.screen = screen_.MonitorRectAt(read.pointer);
-  const int radius = AroundRadius(AroundPatternFromSetting(settings_.GetAroundColor));
-  read.pixels = screen_.Capture(BlockAround(read.pointer, radius, read.screen));
-  return read;
-}
-
 void CPickingMode::SampleAround(bool keep) {
-  const PointerBlock read = ReadAtPointer();
+  const PickReading read = ReadPick(screen_, settings_, PointerPosition());
   around_.SampleSurroundings(read.pixels, read.pointer, read.screen, keep);
 }
 
 void CPickingMode::PickUpdate(bool resampleAround) {
-  const PointerBlock read = ReadAtPointer();
-  // Off the screen there is no colour; the rest of the update still runs.
-  const std::optional<ColorValue> pixel = read.pixels.At(read.pointer);
-  if (pixel) zoom_.SetColor(InvertColor(*pixel));
-  if (resampleAround) around_.SampleSurroundings(read.pixels, read.pointer, read.screen, false);
-  around_.SetPositionText(read.pointer);
-  if (!pixel) return;
-  model_.Refresh(*pixel);
-  model_.ShowOnActiveButton(*pixel);
+  const PickReading read = ReadPick(screen_, settings_, PointerPosition());
+  ShowPickReading(read, zoom_, around_, resampleAround);
+  if (!read.color) return;
+  model_.Refresh(*read.color);
+  model_.ShowOnActiveButton(*read.color);
 }
 
 void CPickingMode::StartTimer(unsigned id, unsigned periodMs) {

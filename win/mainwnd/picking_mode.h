@@ -66,13 +66,6 @@ class CPickingMode : public CZoomWnd::InputListener {
   bool Carry(const PickResult& result, int button = 0);
   // True when the action changed the model.
   bool CarryOut(PickAction action, int button);
-  // One copy of the screen around the pointer, as far as the surroundings' pattern reaches.
-  struct PointerBlock {
-    ScreenPoint pointer;
-    ScreenRect screen;  // the monitor that holds the pointer
-    PixelBlock pixels;
-  };
-  PointerBlock ReadAtPointer();
   // The surroundings at the pointer; with `keep` nothing is added, the window is laid out.
   void SampleAround(bool keep);
   // Reads the pixel under the pointer and its neighbours (one block copy), hands the pixel's

@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/color/color_operations.h"
-#include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
-#include "win/picking/screen_capture.h"
+#include "win/picking/pick_step.h"
 
 namespace tintara {
 namespace {
@@ -165,13 +163,9 @@ void CCompactColorDlg::PickStep() {
   const ScreenPoint pointer = PointerPosition();
   const ScreenRect screen = screen_.MonitorRectAt(pointer);
   MoveBesidePointer(pointer, screen);
-  const int radius = AroundRadius(AroundPatternFromSetting(settings_.GetAroundColor));
-  const PixelBlock block = screen_.Capture(BlockAround(pointer, radius, screen));
-  const std::optional<ColorValue> pixel = block.At(pointer);
-  if (pixel) zoom_.SetColor(InvertColor(*pixel));
-  around_.SampleSurroundings(block, pointer, screen, false);
-  around_.SetPositionText(pointer);
-  if (state_.TakePick(pointer, pixel)) Repaint();
+  const PickReading read = ReadPick(screen_, settings_, pointer);
+  ShowPickReading(read, zoom_, around_, true);
+  if (state_.TakePick(pointer, read.color)) Repaint();
 }
 
 void CCompactColorDlg::StopPicking() {
