@@ -14,6 +14,7 @@
 #include "win/mainwnd/get_color_buttons.h"
 #include "win/picking/color_around_wnd.h"
 #include "win/picking/compact_color_dlg.h"
+#include "win/picking/frozen_screen_wnd.h"
 #include "win/picking/screen_capture.h"
 #include "win/picking/zoom_wnd.h"
 
@@ -46,6 +47,8 @@ class CPickingMode : public CZoomWnd::InputListener {
   // Keys and the other mouse messages of the pre-filter; true when handled.
   bool OnKeyDown(WPARAM key);
   bool OnMouse(UINT message);
+  // Ctrl + wheel and Ctrl + '+' / '-' during a pick; true when handled.
+  bool OnSampleStep(const MSG& message);
   // WM_CAPTURECHANGED of the main window: another window took the mouse from a pick.
   void OnCaptureChanged(HWND newCapture);
   void OnHotKey(int id);
@@ -76,6 +79,10 @@ class CPickingMode : public CZoomWnd::InputListener {
   void MovePointer(int dx, int dy) const;
   void MovePointerToActiveButton() const;
   void ShowMainWindowAgain() const;
+  // The hot-key pick's frozen desktop: shown, and every read of the pick made from it; then
+  // the live screen again.
+  void FreezeScreen();
+  void ThawScreen();
   void ReleaseCursor();
 
   Settings& settings_;
@@ -87,6 +94,7 @@ class CPickingMode : public CZoomWnd::InputListener {
   PickStateMachine machine_;
   CZoomWnd zoom_;
   CScreenReader screen_;
+  CFrozenScreenWnd frozen_;
   HWND main_ = nullptr;
   HCURSOR cursor_ = nullptr;
   bool showingBox_ = false;  // the timer-failure box may take the mouse; the pick goes on

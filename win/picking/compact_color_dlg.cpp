@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/picking/area_sample.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/controls/offscreen_painter.h"
@@ -163,7 +164,7 @@ void CCompactColorDlg::PickStep() {
   const ScreenPoint pointer = PointerPosition();
   const ScreenRect screen = screen_.MonitorRectAt(pointer);
   MoveBesidePointer(pointer, screen);
-  const PickReading read = ReadPick(screen_, settings_, pointer);
+  const PickReading read = screen_.ReadPick(settings_, pointer);
   ShowPickReading(read, zoom_, around_, true);
   if (state_.TakePick(pointer, read.color)) Repaint();
 }
@@ -203,6 +204,10 @@ void CCompactColorDlg::Close() {
 bool CCompactColorDlg::FilterMessage(MSG& message) {
   if (!Handle() || message.hwnd != Handle()) return false;
   if (accelerators_ && TranslateAcceleratorW(Handle(), accelerators_, &message)) return true;
+  if (const int step = SampleStepOf(message.message, message.wParam)) {
+    Respond(step > 0 ? CompactInput::kSampleLarger : CompactInput::kSampleSmaller);
+    return true;
+  }
   if (message.message != WM_KEYDOWN) return false;
   const std::optional<CompactInput> input = InputOfKey(message.wParam);
   if (!input) return false;
@@ -224,6 +229,10 @@ CompactAction CCompactColorDlg::Respond(CompactInput input) {
       SetCursorPos(pointer.x + response.step.x, pointer.y + response.step.y);
       break;
     }
+    case CompactAction::kStepSample:
+      settings_.SampleSize = StepSampleSize(settings_.SampleSize, response.sampleSteps);
+      PickStep();  // the new square's colour at once
+      break;
     case CompactAction::kDragWindow:
       // The body drags the window as a caption bar would.
       ReleaseCapture();

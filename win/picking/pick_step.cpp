@@ -1,18 +1,8 @@
 #include "win/picking/pick_step.h"
 
 #include "core/color/color_operations.h"
-#include "core/picking/pick_step.h"
 
 namespace tintara {
-
-PickReading ReadPick(CScreenReader& reader, const Settings& settings, ScreenPoint pointer) {
-  PickReading reading;
-  reading.pointer = pointer;
-  reading.screen = reader.MonitorRectAt(pointer);
-  reading.pixels = reader.Capture(PickBlockRect(pointer, reading.screen, settings));
-  reading.color = PickedColor(reading.pixels, pointer);
-  return reading;
-}
 
 void ShowPickReading(const PickReading& reading, CZoomWnd& zoom, CColorAroundWnd& around,
                      bool resampleAround) {
@@ -21,6 +11,22 @@ void ShowPickReading(const PickReading& reading, CZoomWnd& zoom, CColorAroundWnd
     around.SampleSurroundings(reading.pixels, reading.pointer, reading.screen, false);
   }
   around.SetPositionText(reading.pointer);
+}
+
+int SampleStepOf(UINT message, WPARAM wp) {
+  if (message == WM_MOUSEWHEEL) {
+    const int delta = GET_WHEEL_DELTA_WPARAM(wp);
+    if (!(GET_KEYSTATE_WPARAM(wp) & MK_CONTROL) || delta == 0) return 0;
+    return delta > 0 ? 1 : -1;
+  }
+  if (message != WM_KEYDOWN || GetKeyState(VK_CONTROL) >= 0) return 0;
+  switch (wp) {
+    case VK_OEM_PLUS:
+    case VK_ADD: return 1;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT: return -1;
+  }
+  return 0;
 }
 
 }  // namespace tintara

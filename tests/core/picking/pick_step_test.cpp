@@ -33,9 +33,10 @@ TEST(PickStepTest, TheBlockReachesAsFarAsTheSurroundingsPatternCutToTheScreen) {
 
 TEST(PickStepTest, TheColourIsThePointersPixelAndNoneOutsideTheCopy) {
   const PixelBlock block({10, 10, 12, 11}, std::vector<ColorValue>{0x112233, 0x445566});
-  EXPECT_EQ(PickedColor(block, {11, 10}), 0x445566u);
-  EXPECT_EQ(PickedColor(block, {12, 10}), std::nullopt);
-  EXPECT_EQ(PickedColor(PixelBlock{}, {0, 0}), std::nullopt);
+  const Settings settings;
+  EXPECT_EQ(PickedColor(block, {11, 10}, kScreen, settings), 0x445566u);
+  EXPECT_EQ(PickedColor(block, {12, 10}, kScreen, settings), std::nullopt);
+  EXPECT_EQ(PickedColor(PixelBlock{}, {0, 0}, kScreen, settings), std::nullopt);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TintaraTestColorBoard";
 constexpr std::chrono::milliseconds kCreateTimeout{10000};
+// Sent to the board with a vector of new colours in the LPARAM.
+constexpr UINT kRepaintMessage = WM_APP + 1;
 
 }  // namespace
 
@@ -26,6 +28,18 @@ ColorBoard::~ColorBoard() {
 POINT ColorBoard::CellCentre(int index) const {
   return {origin_.x + (index % columns_) * cell_ + cell_ / 2,
           origin_.y + (index / columns_) * cell_ + cell_ / 2};
+}
+
+void ColorBoard::Repaint(std::vector<COLORREF> colors) {
+  SendMessageW(window_, kRepaintMessage, 0, reinterpret_cast<LPARAM>(&colors));
+}
+
+COLORREF ColorBoard::PaintedAt(int index) const {
+  const HDC dc = GetDC(window_);
+  const COLORREF color = GetPixel(dc, (index % columns_) * cell_ + cell_ / 2,
+                                  (index / columns_) * cell_ + cell_ / 2);
+  ReleaseDC(window_, dc);
+  return color;
 }
 
 void ColorBoard::Run() {
@@ -65,8 +79,13 @@ LRESULT CALLBACK ColorBoard::WindowProc(HWND window, UINT message, WPARAM wp, LP
     SetWindowLongPtrW(window, GWLP_USERDATA,
                       reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams));
   }
-  const auto* board = reinterpret_cast<const ColorBoard*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* board = reinterpret_cast<ColorBoard*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
+    case kRepaintMessage:
+      if (board) board->colors_ = *reinterpret_cast<const std::vector<COLORREF>*>(lp);
+      InvalidateRect(window, nullptr, FALSE);
+      UpdateWindow(window);
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC dc = BeginPaint(window, &paint);

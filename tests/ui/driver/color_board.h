@@ -23,6 +23,12 @@ class ColorBoard {
   HWND Handle() const { return window_; }
   // The screen pixel at the centre of cell `index` (row by row).
   POINT CellCentre(int index) const;
+  // Paints the cells in these colours instead, before it returns (the board's own thread
+  // does it, as it does every paint).
+  void Repaint(std::vector<COLORREF> colors);
+  // The colour the board's own picture holds at cell `index`'s centre, whatever covers the
+  // board on the screen.
+  COLORREF PaintedAt(int index) const;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
