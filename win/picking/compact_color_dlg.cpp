@@ -5,7 +5,7 @@
 
 #include "core/picking/area_sample.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/picking/pick_step.h"

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "win/picking/screen_capture.h"
-#include "win/shell/plain_window.h"
+#include "win/platform/plain_window.h"
 
 namespace tintara {
 

@@ -5,8 +5,8 @@
 #include "core/picking/area_sample.h"
 #include "core/picking/magnifier_geometry.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
 #include "win/picking/pick_step.h"
+#include "win/platform/text.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {
