@@ -19,12 +19,12 @@
 #include <vector>
 
 #include "core/color/color_operations.h"
-#include "core/picking/magnifier_geometry.h"
+#include "core/picking/zoom_wnd_model.h"
 #include "core/app/settings.h"
 #include "core/picking/screen_area.h"
 #include "timing_session.h"
 #include "win/picking/frozen_screen_wnd.h"
-#include "win/picking/magnifier_image.h"
+#include "win/picking/zoom_wnd_image.h"
 #include "win/picking/screen_capture.h"
 
 namespace {
@@ -126,9 +126,9 @@ void Report(const char* what, const Figures& f, const char* unit) {
 
 // The legs take turns, `rounds` times a run after `warmUp` rounds not counted; each leg
 // returns its own time. Per leg, the mean of each run; `between` runs after every round.
-std::vector<std::vector<double>> TimeInTurns(const std::vector<std::function<double()>>& legs,
-                                             int rounds, int warmUp,
-                                             const std::function<void()>& between = [] {}) {
+std::vector<std::vector<double>> TimeInTurns(
+    const std::vector<std::function<double()>>& legs, int rounds, int warmUp,
+    const std::function<void()>& between = [] {}) {
   std::vector<std::vector<double>> means(legs.size());
   for (int run = 0; run < kRuns; ++run) {
     std::vector<double> sums(legs.size(), 0.0);
@@ -160,9 +160,9 @@ void TimeAreaSampling(tintara::ScreenPoint pointer) {
   const auto read = [&](const tintara::Settings& settings) {
     return Time([&] { sink = sink + reader.ReadPick(settings, pointer).color.value_or(0); });
   };
-  const auto times = TimeInTurns({[&] { return read(single); }, [&] { return read(mean); },
-                                  [&] { return read(median); }},
-                                 kRoundsPerRun, kWarmUpRounds);
+  const auto times = TimeInTurns(
+      {[&] { return read(single); }, [&] { return read(mean); }, [&] { return read(median); }},
+      kRoundsPerRun, kWarmUpRounds);
   std::printf("\npick update reading, area sampling, %d runs of %d rounds (mean per round)\n",
               kRuns, kRoundsPerRun);
   Report("1 x 1 pixel (comparator)", Summarise(times[0]), "us");
@@ -208,7 +208,8 @@ void TimeFreezing() {
               kRuns, kFreezeRoundsPerRun);
   Report("one full-screen BitBlt (comparator)", Summarise(times[0]), "ms");
   Report("hot key to the frozen picture shown", Summarise(times[1]), "ms");
-  Report("frozen picture / BitBlt (goal: at most 1.5)", Summarise(Ratios(times[1], times[0])), "x ");
+  Report("frozen picture / BitBlt (goal: at most 1.5)", Summarise(Ratios(times[1], times[0])),
+         "x ");
 }
 
 }  // namespace
@@ -239,10 +240,10 @@ int wmain() {
     GdiFlush();
   };
 
-  const auto times = TimeInTurns({[&] { return Time([&] { NineGetPixels(screen, pointer); }); },
-                                  [&] { return Time([&] { BlockCopy(reader, pointer); }); },
-                                  [&] { return Time(frame); }},
-                                 kRoundsPerRun, kWarmUpRounds);
+  const auto times = TimeInTurns(
+      {[&] { return Time([&] { NineGetPixels(screen, pointer); }); },
+       [&] { return Time([&] { BlockCopy(reader, pointer); }); }, [&] { return Time(frame); }},
+      kRoundsPerRun, kWarmUpRounds);
   ReleaseDC(target, window_dc);
   ReleaseDC(nullptr, screen);
 

@@ -90,11 +90,11 @@ int SampleSizeFromSetting(int sampleSize) {
 }
 
 int StepSampleSize(int sampleSize, int steps) {
-  const auto at = std::find(kSampleSizes.begin(), kSampleSizes.end(),
-                            SampleSizeFromSetting(sampleSize));
-  const long long index = std::clamp<long long>(
-      (at - kSampleSizes.begin()) + static_cast<long long>(steps), 0,
-      static_cast<long long>(kSampleSizes.size()) - 1);
+  const auto at =
+      std::find(kSampleSizes.begin(), kSampleSizes.end(), SampleSizeFromSetting(sampleSize));
+  const long long index =
+      std::clamp<long long>((at - kSampleSizes.begin()) + static_cast<long long>(steps), 0,
+                            static_cast<long long>(kSampleSizes.size()) - 1);
   return kSampleSizes[static_cast<std::size_t>(index)];
 }
 

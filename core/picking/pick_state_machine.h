@@ -66,8 +66,8 @@ enum class PickAction {
   kShowMainWindow,  // shown again, top-most or not as IsTopMost says
   kTakeCompactColor,
   // During a pick.
-  kUpdate,             // read the pixel: magnifier, surroundings, current colour
-  kUpdateKeepAround,   // the same, the surroundings frozen
+  kUpdate,            // read the pixel: magnifier, surroundings, current colour
+  kUpdateKeepAround,  // the same, the surroundings frozen
   kPointerLeft,
   kPointerUp,
   kPointerRight,

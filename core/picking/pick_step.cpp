@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/picking/area_sample.h"
-#include "core/picking/surrounding_colors.h"
+#include "core/picking/color_around_wnd_model.h"
 
 namespace tintara {
 

@@ -474,8 +474,7 @@ TEST_F(PickingTest, TheFrozenDesktopKeepsThePictureOfTheHotKeyUntilThePickEnds) 
       "X=" + std::to_string(on_board.x + 1) + ",Y=" + std::to_string(on_board.y);
   EXPECT_TRUE(WaitFor([&] { return WindowText(position) == moved; }, kDialogTimeout))
       << "no pick update after the repaint: " << WindowText(position);
-  EXPECT_TRUE(EnterCopies(first[0]))
-      << "clipboard: " << ReadClipboardBytes().value_or("(no text)");
+  EXPECT_TRUE(EnterCopies(first[0])) << "clipboard: " << ReadClipboardBytes().value_or("(no text)");
   EXPECT_TRUE(WaitFor([] { return FrozenDesktop() == nullptr; }, kDialogTimeout))
       << "the end of the pick removes the frozen picture";
 

@@ -29,8 +29,8 @@ bool CFrozenScreenWnd::Freeze() {
   frozen_ = true;
   SetWindowRgn(Handle(), nullptr, FALSE);
   InvalidateRect(Handle(), nullptr, FALSE);
-  SetWindowPos(Handle(), HWND_TOPMOST, desktop.left, desktop.top, desktop.Width(),
-               desktop.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  SetWindowPos(Handle(), HWND_TOPMOST, desktop.left, desktop.top, desktop.Width(), desktop.Height(),
+               SWP_NOACTIVATE | SWP_SHOWWINDOW);
   UpdateWindow(Handle());
   return true;
 }
@@ -46,7 +46,7 @@ void CFrozenScreenWnd::Thaw() {
 LRESULT CFrozenScreenWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_PAINT: return OnPaint();
-    case WM_ERASEBKGND: return TRUE;  // the copy covers every pixel
+    case WM_ERASEBKGND: return TRUE;              // the copy covers every pixel
     case WM_MOUSEACTIVATE: return MA_NOACTIVATE;  // the magnifier keeps the keys
   }
   return DefaultProc(message, wp, lp);

@@ -133,8 +133,8 @@ CScreenSnapshot::CScreenSnapshot(const ScreenRect& rect) : rect_(rect) {
   if (!screen_) return;
   memory_ = CreateCompatibleDC(screen_);
   const BITMAPINFO info = TopDownBitmapInfo(rect.Width(), rect.Height());
-  bitmap_ = memory_ ? CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0)
-                    : nullptr;
+  bitmap_ =
+      memory_ ? CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0) : nullptr;
   if (bitmap_) {
     oldBitmap_ = SelectObject(memory_, bitmap_);
     copied_ = CopyToBitmap(memory_, screen_, rect);
@@ -158,6 +158,5 @@ PixelBlock CScreenSnapshot::Read(const ScreenRect& rect) const {
   if (!copied_ || cut.IsEmpty()) return {};
   return ReadBitmap(bits_, rect_.Width(), {rect_.left, rect_.top}, cut);
 }
-
 
 }  // namespace tintara

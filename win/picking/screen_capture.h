@@ -32,8 +32,8 @@ class CScreenSnapshot;
 // What one update of a pick reads at the pointer.
 struct PickReading {
   ScreenPoint pointer;
-  ScreenRect screen;  // the monitor that holds the pointer
-  PixelBlock pixels;  // the one block copied (PickBlockRect)
+  ScreenRect screen;                // the monitor that holds the pointer
+  PixelBlock pixels;                // the one block copied (PickBlockRect)
   std::optional<ColorValue> color;  // none off the screen: the rest of the update still runs
 };
 

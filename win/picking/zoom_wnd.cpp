@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/picking/area_sample.h"
-#include "core/picking/magnifier_geometry.h"
+#include "core/picking/zoom_wnd_model.h"
 #include "resources/resource.h"
 #include "win/picking/pick_step.h"
 #include "win/platform/text.h"

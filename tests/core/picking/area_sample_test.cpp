@@ -85,12 +85,12 @@ const SquareCase kSquares[] = {
     {{100, 100}, 3, {0, 0, 1920, 1080}, 9},
     {{100, 100}, 21, {0, 0, 1920, 1080}, 441},
     {{500, 300}, 15, {0, 0, 1920, 1080}, 225},
-    {{0, 0}, 5, {0, 0, 1920, 1080}, 9},            // the top-left corner: a quarter and more
-    {{1919, 500}, 7, {0, 0, 1920, 1080}, 28},      // the right edge: 4 columns of 7
-    {{300, 1079}, 11, {0, 0, 1920, 1080}, 66},     // the bottom edge: 6 rows of 11
-    {{-1, 10}, 9, {-1280, 0, 0, 1024}, 45},        // a monitor left of the primary one
-    {{-640, 0}, 21, {-1280, 0, 0, 1024}, 231},     // its top edge
-    {{3, 3}, 9, {0, 0, 4, 4}, 16},                 // a square larger than the screen
+    {{0, 0}, 5, {0, 0, 1920, 1080}, 9},         // the top-left corner: a quarter and more
+    {{1919, 500}, 7, {0, 0, 1920, 1080}, 28},   // the right edge: 4 columns of 7
+    {{300, 1079}, 11, {0, 0, 1920, 1080}, 66},  // the bottom edge: 6 rows of 11
+    {{-1, 10}, 9, {-1280, 0, 0, 1024}, 45},     // a monitor left of the primary one
+    {{-640, 0}, 21, {-1280, 0, 0, 1024}, 231},  // its top edge
+    {{3, 3}, 9, {0, 0, 4, 4}, 16},              // a square larger than the screen
 };
 
 TEST(AreaSampleTest, TheMeanIsTakenInLinearLightOverThePixelsOnTheMonitor) {
@@ -134,8 +134,7 @@ TEST(AreaSampleTest, KnownMeansAndMediansOfSmallSquares) {
                    SampleMode::kMedian),
             MakeColorValue(2, 8, 5));
   // Nothing of the square in the block: no colour.
-  EXPECT_EQ(SampleColor(BlockOf({0, 0, 4, 4}), {10, 10, 13, 13}, SampleMode::kMean),
-            std::nullopt);
+  EXPECT_EQ(SampleColor(BlockOf({0, 0, 4, 4}), {10, 10, 13, 13}, SampleMode::kMean), std::nullopt);
 }
 
 TEST(AreaSampleTest, EveryChannelValueDecodesAndEncodesBackToItself) {

@@ -232,9 +232,8 @@ TEST_F(PickStateMachineTest, HotKeyOverAHiddenWindowPicksThroughTheMagnifier) {
 
 TEST_F(PickStateMachineTest, AFrozenScreenIsCopiedBeforeTheMagnifierShowsAndGoesAtEitherEnd) {
   settings_.FreezeScreenOnHotKey = true;
-  EXPECT_EQ(machine_.OnHotKey(false).actions,
-            (Actions{A::kFreezeScreen, A::kShowHotKeyMagnifier, A::kSetPickCursor,
-                     A::kStartHotKeyTimer}));
+  EXPECT_EQ(machine_.OnHotKey(false).actions, (Actions{A::kFreezeScreen, A::kShowHotKeyMagnifier,
+                                                       A::kSetPickCursor, A::kStartHotKeyTimer}));
   EXPECT_EQ(machine_.OnMagnifierInput(I::kEscape, false).actions,
             (Actions{A::kPushColor, A::kStepBack, A::kHideMagnifier, A::kKillHotKeyTimer,
                      A::kThawScreen}));

@@ -19,9 +19,8 @@ TEST(PickStepTest, TheBlockReachesAsFarAsTheSurroundingsPatternCutToTheScreen) {
   };
   const Case cases[] = {
       {0, {50, 40}, {50, 40, 51, 41}},  // no surroundings: the pixel alone
-      {1, {50, 40}, {49, 39, 52, 42}},
-      {2, {50, 40}, {46, 36, 55, 45}},
-      {3, {0, 0}, {0, 0, 5, 5}},        // the corner keeps only what lies on the screen
+      {1, {50, 40}, {49, 39, 52, 42}},  {2, {50, 40}, {46, 36, 55, 45}},
+      {3, {0, 0}, {0, 0, 5, 5}},  // the corner keeps only what lies on the screen
       {1, {99, 79}, {98, 78, 100, 80}},
   };
   for (const Case& c : cases) {

@@ -36,8 +36,8 @@ void ColorBoard::Repaint(std::vector<COLORREF> colors) {
 
 COLORREF ColorBoard::PaintedAt(int index) const {
   const HDC dc = GetDC(window_);
-  const COLORREF color = GetPixel(dc, (index % columns_) * cell_ + cell_ / 2,
-                                  (index / columns_) * cell_ + cell_ / 2);
+  const COLORREF color =
+      GetPixel(dc, (index % columns_) * cell_ + cell_ / 2, (index / columns_) * cell_ + cell_ / 2);
   ReleaseDC(window_, dc);
   return color;
 }

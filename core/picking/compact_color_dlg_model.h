@@ -111,11 +111,11 @@ enum class CompactInput {
 
 enum class CompactAction {
   kNone,
-  kKeep,             // end the pick with the colour shown
-  kRestore,          // end the pick with the colour saved at its start
+  kKeep,     // end the pick with the colour shown
+  kRestore,  // end the pick with the colour saved at its start
   kLeaveFullScreen,
-  kHide,             // close the window: the main window takes the returned colour
-  kMovePointer,      // by the step below
+  kHide,         // close the window: the main window takes the returned colour
+  kMovePointer,  // by the step below
   kDragWindow,
   kStepSample,  // the sampled square's size, by the steps below; the pick shows it at once
 };

@@ -1,4 +1,4 @@
-#include "core/picking/magnifier_geometry.h"
+#include "core/picking/zoom_wnd_model.h"
 
 #include <gtest/gtest.h>
 
@@ -74,8 +74,8 @@ TEST(MagnifierGeometryTest, TheSampleOutlineRingsExactlyTheEnlargedSquare) {
     int factor;
     int sampleSize;
   };
-  const Case cases[] = {{100, 4, 3}, {100, 4, 21}, {300, 30, 5}, {41, 3, 7}, {100, 1, 15},
-                        {40, 30, 21}, {120, 7, 9}};
+  const Case cases[] = {{100, 4, 3},  {100, 4, 21}, {300, 30, 5}, {41, 3, 7},
+                        {100, 1, 15}, {40, 30, 21}, {120, 7, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << "/" << c.factor << " size " << c.sampleSize);
     const int side = MagnifierSourceSide(c.width, c.factor);
