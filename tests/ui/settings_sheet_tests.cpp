@@ -190,6 +190,30 @@ TEST_F(SettingsSheetTest, CorrectedFieldsReachTheFileAfterOkOnly) {
   }
 }
 
+TEST_F(SettingsSheetTest, TheFrozenDesktopBoxShowsAndStoresItsSetting) {
+  Start();
+  OpenSheet();
+  HWND page = ShowPage(kGetColorPage);
+  ASSERT_NE(page, nullptr);
+  const HWND box = Control(page, IDC_FREEZE_SCREEN_ON_HOT_KEY);
+  EXPECT_EQ(WindowText(box), "热键取色前定格屏幕");
+  EXPECT_EQ(SendWithTimeout(box, BM_GETCHECK), BST_UNCHECKED) << "off by default";
+  Screenshot(page, "get-colour-page-freeze-box");
+  ASSERT_TRUE(SendWithTimeout(box, BM_CLICK));
+  CloseSheet(IDOK);
+  ExpectNoBox();
+  Exit();
+  EXPECT_EQ(IniValue("FreezeScreenOnHotKey"), "1");
+
+  Start(std::string(kQuietIni) + "FreezeScreenOnHotKey=1\n");
+  OpenSheet();
+  page = ShowPage(kGetColorPage);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(SendWithTimeout(Control(page, IDC_FREEZE_SCREEN_ON_HOT_KEY), BM_GETCHECK), BST_CHECKED);
+  CloseSheet(IDCANCEL);
+  Exit();
+}
+
 // The driver's own try at a combination: false while another program holds it.
 bool CanRegister(UINT modifiers, UINT key) {
   constexpr int kTestHotKeyId = 7;
