@@ -117,8 +117,6 @@ class DisplayTest : public TintaraTest {
     const Glyph glyph = GlyphOf(*image, CloseButtonRect(window));
     EXPECT_TRUE(IsCross(glyph)) << "the close button shows:" << Picture(glyph);
   }
-
-  static constexpr std::chrono::milliseconds kSettleTime{300};
 };
 
 TEST_F(DisplayTest, CloseButtonsShowACrossNotALetter) {

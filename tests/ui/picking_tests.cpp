@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "driver/clipboard.h"
-#include "driver/color_board.h"
+#include "driver/painted_window.h"
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
 #include "driver/screenshot.h"
@@ -82,7 +82,7 @@ std::string WebColor(COLORREF color) {
   return text;
 }
 
-// As PickingTest::Rgb() shows it.
+// As Rgb() shows it.
 std::string RgbText(COLORREF color) {
   return std::to_string(GetRValue(color)) + "," + std::to_string(GetGValue(color)) + "," +
          std::to_string(GetBValue(color));
@@ -90,19 +90,10 @@ std::string RgbText(COLORREF color) {
 
 class PickingTest : public TintaraTest {
  protected:
-  HWND Start(std::string_view ini = kQuietIni) { return StartProgram(ini); }
-  AppProcess& StartProcess(std::string_view ini) { return LaunchProgram(ini); }
-
-  void Exit() { ExitProgram(); }
-
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const int id : kComponentIds) texts.push_back(WindowText(Control(main_, id)));
     return texts;
-  }
-  std::string Rgb() const {
-    const std::vector<std::string> texts = Texts();
-    return texts[0] + "," + texts[1] + "," + texts[2];
   }
   bool WaitForTexts(const std::vector<std::string>& expected) const {
     return WaitFor([&] { return Texts() == expected; }, kDialogTimeout);
@@ -157,7 +148,7 @@ class PickingTest : public TintaraTest {
 
   // A press on the active get-colour button, dragged onto `cell`, until the main window shows
   // the colour there; the button is still held.
-  void PressAndDragTo(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
+  void PressAndDragTo(const PaintedWindow& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_TRUE(MovePointer(ButtonCentre()));
     ASSERT_TRUE(PressLeftButton());
     ASSERT_NE(WaitForMagnifier(), nullptr);
@@ -166,7 +157,7 @@ class PickingTest : public TintaraTest {
   }
 
   // The whole gesture: press, drag and release; the magnifier is gone afterwards.
-  void PickByDrag(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
+  void PickByDrag(const PaintedWindow& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, cell, texts));
     ASSERT_TRUE(ReleaseLeftButton());
     EXPECT_TRUE(WaitForMagnifierGone());
@@ -210,9 +201,9 @@ class PickingTest : public TintaraTest {
 };
 
 TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> red = TextsOf(kRed);
   ShowWindow(main_, SW_MINIMIZE);
   ASSERT_TRUE(WaitFor([&] { return IsIconic(main_) != FALSE; }, kDialogTimeout));
@@ -233,14 +224,14 @@ TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_EQ(Texts(), red);
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "255") << "kept in button 1";
 }
 
 TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNoSetting) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> blue = TextsOf(kBlue);
   SetForegroundWindow(main_);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
@@ -253,7 +244,7 @@ TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNo
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_EQ(Texts(), blue);
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Setting", "ButtonDownWhenGetColor"), "1");
   EXPECT_EQ(ini.Value("Setting", "HideWindowWhenGetColor"), "0");
@@ -261,9 +252,9 @@ TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNo
 }
 
 TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> blue = TextsOf(kBlue);
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
   Screenshot(Magnifier(), "magnifier-over-blue");
@@ -280,14 +271,14 @@ TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
       << "the pointer goes back onto the button";
   Screenshot(main_, "after-pick");
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "16711680");
 }
 
 TEST_F(PickingTest, AQuickSecondPressOnTheButtonStartsAnotherPick) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> red = TextsOf(kRed);
   ASSERT_TRUE(MovePointer(ButtonCentre()));
   // The system makes the second press a double-click.
@@ -299,13 +290,13 @@ TEST_F(PickingTest, AQuickSecondPressOnTheButtonStartsAnotherPick) {
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_EQ(Texts(), red);
   ExpectNoBox();
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> before = Texts();
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kRedCell, TextsOf(kRed)));
   ASSERT_TRUE(RightClick());
@@ -316,12 +307,12 @@ TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
   ASSERT_TRUE(MovePointer(board.CellCentre(kBlueCell)));
   EXPECT_FALSE(WaitFor([&] { return Texts() != before; }, std::chrono::milliseconds(500)));
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "6724915");
 }
 
 TEST_F(PickingTest, ClosingDuringAnyPickEndsTheProgramWithItsSettingsAsBefore) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
   enum class Kind { kButtonHeld, kHotKeyOverTheWindow, kHotKeyOverTheHiddenWindow };
   const struct {
@@ -332,7 +323,7 @@ TEST_F(PickingTest, ClosingDuringAnyPickEndsTheProgramWithItsSettingsAsBefore) {
                {"hot-key-hidden", Kind::kHotKeyOverTheHiddenWindow}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    ASSERT_NE(Start(), nullptr);
+    ASSERT_NE(StartProgram(), nullptr);
     const std::vector<std::string> blue = TextsOf(kBlue);
     if (c.kind == Kind::kButtonHeld) {
       ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
@@ -349,7 +340,7 @@ TEST_F(PickingTest, ClosingDuringAnyPickEndsTheProgramWithItsSettingsAsBefore) {
       ASSERT_NE(WaitForMagnifier(), nullptr);
       EXPECT_TRUE(WaitForTexts(blue)) << "shown: " << Rgb();
     }
-    Exit();
+    ExitProgram();
     if (c.kind == Kind::kButtonHeld) {
       ASSERT_TRUE(ReleaseLeftButton());
     }
@@ -362,9 +353,9 @@ TEST_F(PickingTest, ClosingDuringAnyPickEndsTheProgramWithItsSettingsAsBefore) {
 
 TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'W'));
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  AppProcess& process = StartProcess(kQuietIni);
+  AppProcess& process = LaunchProgram(kQuietIni);
   HWND box = WaitForMessageBox(process, kErrorCaption);
   ASSERT_NE(box, nullptr);
   AnswerMessageBox(box, kHotKeyTakenText, IDOK, "hot-key-taken");
@@ -372,12 +363,12 @@ TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
   ASSERT_NE(main_, nullptr);
   ASSERT_NO_FATAL_FAILURE(PickByDrag(board, kBlueCell, TextsOf(kBlue)));
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   UnregisterHotKey(nullptr, 1);
 }
 
 TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefaultCursor) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
   const struct {
     std::string_view label;
@@ -410,7 +401,7 @@ TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefa
     ASSERT_NE(main_, nullptr);
     ASSERT_NO_FATAL_FAILURE(PickByDrag(board, kRedCell, TextsOf(kRed)));
     ExpectNoBox();
-    Exit();
+    ExitProgram();
     EXPECT_EQ(ReadIni(*app_).Value("Setting", "UserCursorFile"), c.file.empty() ? "" : path);
   }
 }
@@ -422,9 +413,9 @@ namespace tintara::ui {
 namespace {
 
 TEST_F(PickingTest, AreaSamplingTakesTheLinearMeanOfTheSquareStepsByKeysAndIsKept) {
-  const ColorBoard board(kBoardOrigin, 1, kCheckerSide, Checkerboard());
+  const PaintedWindow board(kBoardOrigin, 1, kCheckerSide, Checkerboard());
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const int centre = kCheckerSide * kCheckerSide / 2;
   ASSERT_NO_FATAL_FAILURE(HideMainAndPointAt(board.CellCentre(centre)));
 
@@ -448,15 +439,15 @@ TEST_F(PickingTest, AreaSamplingTakesTheLinearMeanOfTheSquareStepsByKeysAndIsKep
   Screenshot(magnifier, "magnifier-sampling-5x5");
   EXPECT_TRUE(EnterCopies(mean)) << "clipboard: " << ReadClipboardBytes().value_or("(no text)");
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "SampleSize"), "5");
 }
 
 TEST_F(PickingTest, TheFrozenDesktopKeepsThePictureOfTheHotKeyUntilThePickEnds) {
   const std::vector<COLORREF> first = {RGB(10, 120, 60), RGB(10, 120, 60)};
-  ColorBoard board(kBoardOrigin, kBoardCell, 2, first);
+  PaintedWindow board(kBoardOrigin, kBoardCell, 2, first);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(std::string(kQuietIni) + "FreezeScreenOnHotKey=1\n"), nullptr);
+  ASSERT_NE(StartProgram(std::string(kQuietIni) + "FreezeScreenOnHotKey=1\n"), nullptr);
   const POINT on_board = board.CellCentre(0);
   ASSERT_NO_FATAL_FAILURE(HideMainAndPointAt(on_board));
 
@@ -496,7 +487,7 @@ TEST_F(PickingTest, TheFrozenDesktopKeepsThePictureOfTheHotKeyUntilThePickEnds) 
   EXPECT_TRUE(WaitFor([] { return FrozenDesktop() == nullptr; }, kDialogTimeout));
   ASSERT_TRUE(WaitForMagnifierGone());
   ExpectNoBox();
-  Exit();
+  ExitProgram();
 }
 
 }  // namespace

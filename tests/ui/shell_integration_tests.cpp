@@ -27,8 +27,6 @@ constexpr std::string_view kAboutTitle = "关于 Huemira";
 constexpr std::string_view kResurrectionTitle = "Resurrection Notification Window";
 constexpr std::string_view kMissingBackgroundText =  // string 32824
     "对不起，下列背景图片不存在，使用默认背景代替。";
-constexpr std::chrono::milliseconds kSettleTime{300};
-
 // Wine shows notification-area icons, when no task bar on the display docks them, in a window
 // of its own with one child window per icon: what the user sees of them, counted from outside.
 std::vector<HWND> TrayIcons() {
@@ -73,12 +71,6 @@ POINT CentreOfClient(HWND window) {
 
 class ShellIntegrationTest : public TintaraTest {
  protected:
-  HWND Start(std::string_view ini, std::string_view label = {}) {
-    return StartProgram(ini, label);
-  }
-
-  void Exit() { ExitProgram(); }
-
   // Minimises the main window as its title bar button does; true once it has gone to the
   // tray: hidden, one icon shown, and that icon not `previous`.
   bool MinimiseToTray(HWND previous = nullptr) {
@@ -124,7 +116,7 @@ constexpr std::string_view kTrayIni =
     "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nShowTrayWhenMinimized=1\n";
 
 TEST_F(ShellIntegrationTest, MinimiseGoesToOneTrayIconEvenTwiceAndItsMenuBringsTheWindowBack) {
-  ASSERT_NE(Start(kTrayIni), nullptr);
+  ASSERT_NE(StartProgram(kTrayIni), nullptr);
   EXPECT_TRUE(TrayIcons().empty());
 
   ASSERT_TRUE(MinimiseToTray()) << TrayIcons().size() << " icons";
@@ -154,7 +146,7 @@ TEST_F(ShellIntegrationTest, MinimiseGoesToOneTrayIconEvenTwiceAndItsMenuBringsT
   GetClientRect(menu, &item);
   ASSERT_TRUE(ClickAt(menu, {item.right / 2, 12}));
   EXPECT_TRUE(WaitForShownWithoutIcon()) << TrayIcons().size() << " icons";
-  Exit();
+  ExitProgram();
 }
 
 // The menu the icon opens, read from the program's own resources (another process cannot read
@@ -188,25 +180,25 @@ TEST_F(ShellIntegrationTest, TrayMenuHoldsItsFourItems) {
 }
 
 TEST_F(ShellIntegrationTest, DoubleClickOnTheTrayIconShowsTheWindow) {
-  ASSERT_NE(Start(kTrayIni), nullptr);
+  ASSERT_NE(StartProgram(kTrayIni), nullptr);
   ASSERT_TRUE(MinimiseToTray());
   const HWND icon = TrayIcons()[0];
   ASSERT_TRUE(ClickAt(icon, CentreOfClient(icon), MouseButton::kLeft, 2));
   EXPECT_TRUE(WaitForShownWithoutIcon()) << TrayIcons().size() << " icons";
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(ShellIntegrationTest, SecondCopyRaisesTheWindowFromTheTrayAndTheIconGoes) {
-  ASSERT_NE(Start(kTrayIni), nullptr);
+  ASSERT_NE(StartProgram(kTrayIni), nullptr);
   ASSERT_TRUE(MinimiseToTray());
   AppProcess& second = app_->Start();
   EXPECT_TRUE(second.WaitForExit(kExitTimeout)) << "the second copy stays";
   EXPECT_TRUE(WaitForShownWithoutIcon()) << TrayIcons().size() << " icons";
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(ShellIntegrationTest, ExitFromTheTrayMenuEndsTheProgramAndTakesTheIconAway) {
-  ASSERT_NE(Start(kTrayIni), nullptr);
+  ASSERT_NE(StartProgram(kTrayIni), nullptr);
   ASSERT_TRUE(MinimiseToTray());
   HWND menu = OpenTrayMenu();
   ASSERT_NE(menu, nullptr);
@@ -218,19 +210,19 @@ TEST_F(ShellIntegrationTest, ExitFromTheTrayMenuEndsTheProgramAndTakesTheIconAwa
 }
 
 TEST_F(ShellIntegrationTest, WithoutTheTraySettingMinimiseIsTheUsualOne) {
-  ASSERT_NE(Start("[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nShowTrayWhenMinimized=0\n"),
+  ASSERT_NE(StartProgram("[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nShowTrayWhenMinimized=0\n"),
             nullptr);
   ASSERT_TRUE(PostMessageW(main_, WM_SYSCOMMAND, SC_MINIMIZE, 0));
   EXPECT_TRUE(WaitFor([&] { return IsIconic(main_) != FALSE; }, kDialogTimeout));
   EXPECT_TRUE(TrayIcons().empty());
   EXPECT_EQ(ResurrectionWindows(process_->Id()), 0u);
-  Exit();
+  ExitProgram();
 }
 
 // ---- The about box ----
 
 TEST_F(ShellIntegrationTest, AboutBoxFromTheSystemMenuAndTheCommandWithItsTexts) {
-  ASSERT_NE(Start("[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n"), nullptr);
+  ASSERT_NE(StartProgram("[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n"), nullptr);
   struct Opening {
     UINT message;
     WPARAM command;
@@ -293,7 +285,7 @@ TEST_F(ShellIntegrationTest, AboutBoxFromTheSystemMenuAndTheCommandWithItsTexts)
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(about); }, kDialogTimeout));
   }
   EXPECT_TRUE(process_->IsRunning());
-  Exit();
+  ExitProgram();
 }
 
 // ---- The background picture ----
@@ -320,6 +312,54 @@ std::string Sample(std::wstring_view name) {
   return bytes.value_or("");
 }
 
+// Pictures whose headers declare 65500 x 65500 around the few bytes of a small one: the
+// decoder would reserve gigabytes for them, or fault.
+constexpr unsigned kHugeSide = 65500;
+
+void PutLe16(std::string& bytes, size_t pos, unsigned value) {
+  bytes[pos] = static_cast<char>(value & 0xFF);
+  bytes[pos + 1] = static_cast<char>(value >> 8);
+}
+
+std::string JpegOfHugeFrame(std::string jpeg) {
+  // The segments after SOI up to the baseline frame header: FF, marker, big-endian length.
+  for (size_t pos = 2; pos + 9 <= jpeg.size() && jpeg[pos] == '\xFF';) {
+    if (jpeg[pos + 1] == '\xC0') {
+      for (const size_t field : {pos + 5, pos + 7}) {  // height, width
+        jpeg[field] = static_cast<char>(kHugeSide >> 8);
+        jpeg[field + 1] = static_cast<char>(kHugeSide & 0xFF);
+      }
+      return jpeg;
+    }
+    const auto length_byte = [&](size_t at) { return static_cast<unsigned char>(jpeg[at]); };
+    pos += 2 + (length_byte(pos + 2) << 8 | length_byte(pos + 3));
+  }
+  ADD_FAILURE() << "no frame header in the sample JPEG";
+  return jpeg;
+}
+
+std::string GifOfHugeScreen(std::string gif) {
+  PutLe16(gif, 6, kHugeSide);
+  PutLe16(gif, 8, kHugeSide);
+  return gif;
+}
+
+std::string GifOfHugeImage(std::string gif) {
+  // The sample has a global colour table and its image descriptor straight after it.
+  const auto packed = static_cast<unsigned char>(gif[10]);
+  const size_t descriptor = 13 + (3u << ((packed & 7) + 1));
+  EXPECT_EQ(gif[descriptor], ',') << "no image descriptor after the colour table";
+  PutLe16(gif, descriptor + 5, kHugeSide);
+  PutLe16(gif, descriptor + 7, kHugeSide);
+  return gif;
+}
+
+std::string BmpOfHugeBitmap(std::string bmp) {
+  PutLe16(bmp, 18, kHugeSide);  // 32-bit width and height of the bitmap header
+  PutLe16(bmp, 22, kHugeSide);
+  return bmp;
+}
+
 std::string BackgroundIni(const std::wstring& path) {
   return "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nBackgroundPath=" + ToGbk(path) + "\n";
 }
@@ -336,7 +376,7 @@ TEST_F(ShellIntegrationTest, MissingBackgroundIsReportedThenThePlainBackgroundAn
   main_ = WaitForMainWindow(*process_);
   ASSERT_NE(main_, nullptr);
   EXPECT_EQ(SettledClientPixel(main_, BandPoint(main_), kSettleTime, kDialogTimeout), kPlainBand);
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "BackgroundPath"), "") << "the setting is emptied";
 }
 
@@ -362,6 +402,11 @@ TEST_F(ShellIntegrationTest, BackgroundPicturesDrawAndBadFilesLeaveThePlainBackg
       {"empty.bmp", "", kPlainBand, 0},
       // A good picture made too big to read: the cap refuses it before decoding.
       {"huge.jpg", jpeg + std::string(100u << 20, '\0'), kPlainBand, 0},
+      // Small files that declare pictures far too big to decode.
+      {"huge-frame.jpg", JpegOfHugeFrame(jpeg), kPlainBand, 0},
+      {"huge-screen.gif", GifOfHugeScreen(Sample(L"sample.gif")), kPlainBand, 0},
+      {"huge-image.gif", GifOfHugeImage(Sample(L"sample.gif")), kPlainBand, 0},
+      {"huge-bitmap.bmp", BmpOfHugeBitmap(Sample(L"sample.bmp")), kPlainBand, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name));
@@ -379,7 +424,7 @@ TEST_F(ShellIntegrationTest, BackgroundPicturesDrawAndBadFilesLeaveThePlainBackg
     EXPECT_TRUE(Near(*pixel, c.expected, c.tolerance))
         << std::hex << "pixel " << *pixel << ", expected " << c.expected;
     if (c.name == "sample.jpg") Screenshot(main_, "jpeg-background");
-    Exit();
+    ExitProgram();
     EXPECT_EQ(app_->Read(c.name), c.bytes) << "the picture file is left as it was";
     EXPECT_EQ(ReadIni(*app_).Value("Setting", "BackgroundPath"), ToGbk(path));
   }
