@@ -73,6 +73,8 @@ TINTARA_PREFIX_MARK=.tintara-ready-3
 TINTARA_SONG_STAND_IN="AR PL UMing CN"
 TINTARA_HEI_STAND_IN="WenQuanYi Micro Hei"
 ensure_wine_prefix() {
+  # Text without anti-aliasing, so that screenshots are legible (see the file).
+  export FONTCONFIG_FILE=${TINTARA_FONTCONFIG_FILE:-$TINTARA_ROOT/scripts/fontconfig/fonts.conf}
   if [ ! -f "$WINEPREFIX/$TINTARA_PREFIX_MARK" ]; then
     log "creating the wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"

@@ -136,7 +136,15 @@ class CollectionTest : public TintaraTest {
     ClientToScreen(Grid(), &at);
     EXPECT_TRUE(MoveMouseTo(at));
     EXPECT_TRUE(RightClick());
-    const HWND menu = WaitForValue(
+    const HWND menu = ShownMenu();
+    ASSERT_NE(menu, nullptr) << "no cell menu";
+    EXPECT_TRUE(SendKeys(mnemonic));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
+  }
+
+  // The pop-up menu of the program once it shows.
+  HWND ShownMenu() const {
+    return WaitForValue(
         [&]() -> HWND {
           for (HWND window : TopLevelWindows(process_->Id())) {
             if (ClassName(window) == L"#32768" && IsWindowVisible(window)) return window;
@@ -144,9 +152,6 @@ class CollectionTest : public TintaraTest {
           return nullptr;
         },
         kDialogTimeout);
-    ASSERT_NE(menu, nullptr) << "no cell menu";
-    EXPECT_TRUE(SendKeys(mnemonic));
-    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
   }
 
   void AnswerBox(std::string_view caption, std::string_view text, int button,
@@ -182,6 +187,76 @@ TEST_F(CollectionTest, RenameIsRefusedForTheDefaultGroupAndForBrackets) {
   const auto groups = ExitAndReadGroups();
   EXPECT_EQ(groups, (std::vector<std::pair<std::string, std::string>>{
                         {"默认颜色组", "#FF0000 #00FF00"}, {"常用色", "#112233"}}));
+}
+
+// Both menus are drawn by the program, every item 130 x 22 pixels: the icon column and the text
+// background of the drawn items in each row, and the selection frame around the item under
+// the pointer, one pixel inside its 22 rows.
+TEST_F(CollectionTest, BothMenusAreDrawnWithItemsOf130By22) {
+  ASSERT_NE(Open("[默认颜色组]\n#010101 #020202 #030303\n"), nullptr);
+  constexpr int kItemHeight = 22;
+  constexpr COLORREF kIconColumn = RGB(226, 231, 242);
+  constexpr COLORREF kTextBackground = RGB(255, 255, 252);
+  constexpr COLORREF kSelectionFrame = RGB(130, 165, 204);
+  struct Case {
+    const char* name;
+    HWND control;
+    POINT at;  // client point of the control
+    int items;
+  };
+  const std::optional<RECT> row = ListViewRowRect(Groups(), 0);
+  ASSERT_TRUE(row.has_value());
+  const RECT first_row = *row;
+  const Case cases[] = {
+      {"cell", Grid(), CellCentre(0), 5},
+      {"group", Groups(), {(first_row.left + first_row.right) / 2, (first_row.top + first_row.bottom) / 2}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetForegroundWindow(window_);
+    POINT at = c.at;
+    ClientToScreen(c.control, &at);
+    ASSERT_TRUE(MoveMouseTo(at));
+    ASSERT_TRUE(RightClick());
+    const HWND menu = ShownMenu();
+    ASSERT_NE(menu, nullptr) << "no menu";
+    RECT client{};
+    GetClientRect(menu, &client);
+    // The items fill the menu but for the platform's margin, as much above as below them.
+    const int margin = client.bottom - c.items * kItemHeight;
+    EXPECT_TRUE(margin >= 0 && margin <= 8 && margin % 2 == 0) << client.bottom;
+    const int top = margin / 2;
+    // The platform adds a little to an owner-drawn item's width; never less.
+    EXPECT_GE(client.right, 130);
+    EXPECT_LE(client.right, 130 + 40);
+    // The pointer onto the last item: it is selected.
+    const int last_top = top + (c.items - 1) * kItemHeight;
+    POINT last = {client.right / 2, last_top + kItemHeight / 2};
+    ClientToScreen(menu, &last);
+    ASSERT_TRUE(MoveMouseTo(last));
+    const int middle = client.right / 2;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          const std::optional<Image> image = CaptureSettledClient(menu, kOutlineSettle, kDialogTimeout);
+          return image && PixelOf(*image, {middle, last_top + 1}) == kSelectionFrame;
+        },
+        kDialogTimeout))
+        << "no selection frame at row " << last_top + 1;
+    const std::optional<Image> image = CaptureSettledClient(menu, kOutlineSettle, kDialogTimeout);
+    ASSERT_TRUE(image.has_value());
+    Screenshot(menu, std::string(c.name) + "-menu");
+    // The frame lies one pixel inside the item's 22 rows, and no further.
+    EXPECT_NE(PixelOf(*image, {middle, last_top}), kSelectionFrame);
+    EXPECT_EQ(PixelOf(*image, {middle, last_top + kItemHeight - 2}), kSelectionFrame);
+    EXPECT_NE(PixelOf(*image, {middle, last_top + kItemHeight - 1}), kSelectionFrame);
+    for (int k = 0; k + 1 < c.items; ++k) {
+      const int y = top + k * kItemHeight + 2;
+      EXPECT_EQ(PixelOf(*image, {top + 2, y}), kIconColumn) << "item " << k;
+      EXPECT_EQ(PixelOf(*image, {client.right - top - 3, y}), kTextBackground) << "item " << k;
+    }
+    EXPECT_TRUE(SendKeys(VK_ESCAPE));
+    EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
+  }
 }
 
 TEST_F(CollectionTest, DeleteThenUndoBringsTheColoursBackAtTheEndInReverse) {

@@ -9,6 +9,7 @@
 #include "resources/resource.h"
 #include "win/platform/text.h"
 #include "win/controls/control_tooltips.h"
+#include "win/controls/scheme_menu.h"
 #include "win/collection/select_group_dialog.h"
 #include "win/platform/user_message_box.h"
 
@@ -50,8 +51,13 @@ struct MenuItem {
   bool enabled;
 };
 
-// A pop-up menu at a screen point; the chosen command, 0 when none.
-UINT TrackMenu(HWND owner, POINT screen, std::initializer_list<MenuItem> items) {
+// Every item of the window's menus has this size.
+constexpr scheme_menu::ItemSize kMenuItemSize = {130, 22};
+
+// A pop-up menu at a screen point, drawn in the scheme's colours; the chosen command, 0 when
+// none.
+UINT TrackMenu(HWND owner, POINT screen, ColorValue highlight,
+               std::initializer_list<MenuItem> items) {
   const HMENU menu = CreatePopupMenu();
   if (!menu) return 0;
   for (const MenuItem& item : items) {
@@ -60,9 +66,13 @@ UINT TrackMenu(HWND owner, POINT screen, std::initializer_list<MenuItem> items) 
   }
   // A pop-up menu closes on a click elsewhere only when its window is in the foreground.
   SetForegroundWindow(owner);
-  const UINT chosen = static_cast<UINT>(TrackPopupMenu(
-      menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y,
-      0, owner, nullptr));
+  UINT chosen = 0;
+  {
+    const CSchemeMenu drawing(menu, highlight, false, {}, kMenuItemSize);
+    chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y,
+        0, owner, nullptr));
+  }
   DestroyMenu(menu);
   return chosen;
 }
@@ -108,6 +118,8 @@ INT_PTR CCollectionWindow::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_COMMAND: return OnCommand(LOWORD(wp));
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lp), lp);
     case WM_CONTEXTMENU: return OnContextMenu(reinterpret_cast<HWND>(wp), lp);
+    case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
     case WM_CLOSE: Hide(); return TRUE;
     case kRefillGroups: FillGroupList(); return TRUE;
   }
@@ -124,6 +136,7 @@ INT_PTR CCollectionWindow::OnInitDialog() {
                 FALSE);
   SetDlgItemInt(Handle(), IDC_COLLECTION_HEIGHT, static_cast<UINT>(grid_.Model().CellHeight()),
                 FALSE);
+  drawn_.Attach(Handle());
   CreateControlTooltips(Handle(), kTooltips, kTooltipDelayMs);
   // The first group in the collection's order is the one shown first.
   const std::vector<std::string> names = collection_.Names();
@@ -200,7 +213,7 @@ void CCollectionWindow::OnGroupRightClick() {
   groups_.Select(row);
   SwitchToGroup(*name);
   const UINT chosen = TrackMenu(
-      Handle(), pointer,
+      Handle(), pointer, host_.MenuHighlight(),
       {{kSetDefaultGroup, "设为默认颜色组(&D)",
         CanSetDefaultGroup(*name, settings_.DefaultAddToColorType)},
        {kAddGroup, "增加颜色分组(&A)", true},
@@ -254,7 +267,7 @@ void CCollectionWindow::DeleteGroup() {
 
 void CCollectionWindow::ShowCellMenu(POINT screen) {
   const ColorItemGrid::MenuState state = grid_.Model().CellMenuState();
-  const UINT chosen = TrackMenu(Handle(), screen,
+  const UINT chosen = TrackMenu(Handle(), screen, host_.MenuHighlight(),
                                 {{kTakeColor, "返回首选颜色(&R)", state.takeColor},
                                  {kInvertSelection, "反向选中颜色(&I)", state.invert},
                                  {kDeleteColors, "删除选中颜色(&D)", state.takeColor},

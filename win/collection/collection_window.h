@@ -15,6 +15,7 @@
 #include "core/collection/group_operations.h"
 #include "win/collection/color_item_grid.h"
 #include "win/collection/group_list.h"
+#include "win/controls/drawn_controls.h"
 #include "win/platform/dialog_base.h"
 
 namespace tintara {
@@ -26,6 +27,8 @@ class ICollectionHost {
   virtual void TakeCollectionColor(ColorValue color) = 0;
   // The window has hidden: the groups may have changed.
   virtual void CollectionWindowHidden() = 0;
+  // The selection colour of the drawn menus.
+  virtual ColorValue MenuHighlight() const = 0;
 
  protected:
   ~ICollectionHost() = default;
@@ -78,6 +81,8 @@ class CCollectionWindow : public CDialogBase, private GroupDialogs {
   CGroupList groups_;
   CColorItemGrid grid_;
   std::string current_;  // the group the grid shows
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

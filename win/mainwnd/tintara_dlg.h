@@ -109,7 +109,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // (tintara_dlg_menus.cpp).
   INT_PTR OnContextMenu(LPARAM screen_point);
   // The highlight of the drawn menus, from the interface colour scheme.
-  ColorValue MenuHighlight() const;
+  ColorValue MenuHighlight() const override;
   void BuildMenuBar();
   // The same while the window runs: the bar shown, if it is, is replaced.
   void RebuildMenuBar();

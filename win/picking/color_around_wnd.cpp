@@ -5,6 +5,7 @@
 #include "resources/resource.h"
 #include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
+#include "win/controls/scheme_menu.h"
 #include "win/controls/paint_tools.h"
 #include "win/platform/clipboard_text.h"
 #include "win/picking/screen_capture.h"
@@ -66,6 +67,8 @@ INT_PTR CColorAroundWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK: return OnDoubleClick(PointFromLParam(lp));
     case WM_RBUTTONUP: return OnRightButtonUp(PointFromLParam(lp));
     case WM_TIMER: return OnTimer(wp);
+    case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
   }
   return FALSE;
 }
@@ -232,9 +235,13 @@ void CColorAroundWnd::ShowContextMenu(ScreenPoint point, ColorValue color) {
   ClientToScreen(Handle(), &at);
   // A pop-up menu closes on a click elsewhere only when its window is in the foreground.
   SetForegroundWindow(Handle());
-  const UINT chosen = static_cast<UINT>(TrackPopupMenu(
-      menu, align | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(),
-      nullptr));
+  UINT chosen = 0;
+  {
+    const CSchemeMenu drawing(menu, host_.MenuHighlight(), false);
+    chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, align | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(),
+        nullptr));
+  }
   DestroyMenu(menu);
   switch (chosen) {
     case kCopyTitle:

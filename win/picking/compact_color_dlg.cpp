@@ -8,6 +8,7 @@
 #include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
+#include "win/controls/scheme_menu.h"
 #include "win/picking/pick_step.h"
 
 namespace tintara {
@@ -35,9 +36,11 @@ std::optional<CompactInput> InputOfKey(WPARAM key) {
 
 }  // namespace
 
-CCompactColorDlg::CCompactColorDlg(Settings& settings, std::function<void()> closed)
+CCompactColorDlg::CCompactColorDlg(Settings& settings, const std::vector<ColorScheme>& schemes,
+                                   std::function<void()> closed)
     : CDialogBase(IDD_COMPACT_COLOR),
       settings_(settings),
+      schemes_(schemes),
       closed_(std::move(closed)),
       placement_({settings.ColorWindowLeft, settings.ColorWindowTop,
                   settings.ColorWindowLeft + settings.ColorWindowWidth,
@@ -65,6 +68,8 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONDOWN: return OnMouseButton(CompactInput::kRightPress);
     case WM_RBUTTONUP: return OnRightButtonUp();
     case WM_CONTEXTMENU: return OnContextMenu(lp);
+    case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
     case WM_DISPLAYCHANGE: return OnDisplayChange();
   }
   return FALSE;
@@ -275,9 +280,17 @@ INT_PTR CCompactColorDlg::OnContextMenu(LPARAM screen_point) {
   CheckMenuItem(popup, ID_COMPACT_FULL_SCREEN,
                 MF_BYCOMMAND | (placement_.FullScreen() ? MF_CHECKED : MF_UNCHECKED));
   const UINT align = inside.x > client.right / 2 ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
-  TrackPopupMenu(popup, align | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
+  {
+    const CSchemeMenu drawing(popup, MenuHighlight(), false);
+    TrackPopupMenu(popup, align | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
+  }
   DestroyMenu(menu);
   return TRUE;
+}
+
+ColorValue CCompactColorDlg::MenuHighlight() const {
+  const ColorScheme& scheme = SchemeAt(schemes_, settings_.ColorStyleSetting);
+  return scheme_menu::HighlightColor(scheme.first, scheme.second);
 }
 
 INT_PTR CCompactColorDlg::OnCommand(UINT id) {
