@@ -208,6 +208,7 @@
 #define IDC_PICK_CURSOR_PREVIEW 1132
 #define IDC_PICK_CURSOR_FILE 1133
 #define IDC_BROWSE_PICK_CURSOR 1134
+#define IDC_FREEZE_SCREEN_ON_HOT_KEY 1137
 // Settings sheet, colour-format page, in the order of its drop-downs.
 #define IDC_CLIPBOARD_FORMAT 1140
 #define IDC_PASTE_FORMAT 1141

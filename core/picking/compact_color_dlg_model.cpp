@@ -123,6 +123,10 @@ CompactResponse RespondToCompactInput(CompactInput input, bool picking, bool ful
       return {fullScreen ? CompactAction::kNone : CompactAction::kDragWindow};
     case CompactInput::kRightPress:
       return {picking ? CompactAction::kRestore : CompactAction::kNone};
+    case CompactInput::kSampleLarger:
+    case CompactInput::kSampleSmaller:
+      if (!picking) return {};
+      return {CompactAction::kStepSample, {}, input == CompactInput::kSampleLarger ? 1 : -1};
   }
   return {};
 }

@@ -96,21 +96,34 @@ class CompactPlacement {
 };
 
 // What the keys and presses of the window do.
-enum class CompactInput { kEnter, kEscape, kLeft, kUp, kRight, kDown, kLeftPress, kRightPress };
+enum class CompactInput {
+  kEnter,
+  kEscape,
+  kLeft,
+  kUp,
+  kRight,
+  kDown,
+  kLeftPress,
+  kRightPress,
+  kSampleLarger,   // Ctrl + wheel up, Ctrl + '+'
+  kSampleSmaller,  // Ctrl + wheel down, Ctrl + '-'
+};
 
 enum class CompactAction {
   kNone,
-  kKeep,             // end the pick with the colour shown
-  kRestore,          // end the pick with the colour saved at its start
+  kKeep,     // end the pick with the colour shown
+  kRestore,  // end the pick with the colour saved at its start
   kLeaveFullScreen,
-  kHide,             // close the window: the main window takes the returned colour
-  kMovePointer,      // by the step below
+  kHide,         // close the window: the main window takes the returned colour
+  kMovePointer,  // by the step below
   kDragWindow,
+  kStepSample,  // the sampled square's size, by the steps below; the pick shows it at once
 };
 
 struct CompactResponse {
   CompactAction action = CompactAction::kNone;
-  ScreenPoint step;  // for kMovePointer
+  ScreenPoint step;     // for kMovePointer
+  int sampleSteps = 0;  // for kStepSample: sizes up (> 0) or down
   bool operator==(const CompactResponse&) const = default;
 };
 

@@ -146,7 +146,6 @@ class AroundTest : public TintaraTest {
         << "the surrounding-colours window did not show";
     return around;
   }
-
 };
 
 TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {

@@ -74,7 +74,7 @@ class CompactWindowTest : public TintaraTest {
   // at `pointer`; the compact window, or null.
   HWND StartPickingAt(POINT pointer) {
     painted_ = std::make_unique<PaintedWindow>(kPaintedOrigin, kPaintedSide, 1,
-                                            std::vector<COLORREF>{kPainted});
+                                               std::vector<COLORREF>{kPainted});
     EXPECT_TRUE(painted_->Ready());
     if (!StartProgram(kCompactIni)) return nullptr;
     SetCursorPos(pointer.x, pointer.y);

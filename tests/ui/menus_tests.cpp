@@ -170,7 +170,6 @@ class MenusTest : public TintaraTest {
         kDialogTimeout));
   }
 
-
   HWND Item(int id) const { return Control(main_, id); }
   bool WaitForRgb(std::string_view rgb) const {
     return WaitFor([&] { return Rgb() == rgb; }, kDialogTimeout);

@@ -96,6 +96,9 @@ constexpr KeyExpectation kFirstRunKeys[] = {
      "红色:222:15990779|橙色:52987:15990779|黄色:65535:15990779|绿色:5177236:15990779|"
      "青色:15509504:15990779|蓝色:15496960:15990779|紫色:6696294:15990779|"
      "自定义:6724710:15990779"},
+    {"Setting", "SampleSize", "1"},
+    {"Setting", "SampleMode", "0"},
+    {"Setting", "FreezeScreenOnHotKey", "0"},
     {"Other", "WindowLeft", std::nullopt},
     {"Other", "WindowTop", std::nullopt},
     {"Other", "ColorWindowLeft", std::nullopt},

@@ -17,6 +17,7 @@ bool CTintaraDlg::PreTranslateMessage(MSG& message) {
   if (accelerators_ && TranslateAcceleratorW(Handle(), accelerators_, &message)) return true;
   if (!set_up_) return false;
   if (!settings_.CloseToolTip) tooltips_.BeforeMessage(message, model_);
+  if (picking_.OnSampleStep(message)) return true;
   switch (message.message) {
     case WM_KEYDOWN: return OnKeyDownFiltered(message.hwnd, message.wParam);
     case WM_LBUTTONDOWN: return OnLeftPressFiltered(message);

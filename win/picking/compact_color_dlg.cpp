@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/color/color_operations.h"
-#include "core/picking/color_around_wnd_model.h"
+#include "core/picking/area_sample.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/controls/scheme_menu.h"
-#include "win/picking/screen_capture.h"
+#include "win/picking/pick_step.h"
 
 namespace tintara {
 namespace {
@@ -165,13 +164,9 @@ void CCompactColorDlg::PickStep() {
   const ScreenPoint pointer = PointerPosition();
   const ScreenRect screen = screen_.MonitorRectAt(pointer);
   MoveBesidePointer(pointer, screen);
-  const int radius = AroundRadius(AroundPatternFromSetting(settings_.GetAroundColor));
-  const PixelBlock block = screen_.Capture(BlockAround(pointer, radius, screen));
-  const std::optional<ColorValue> pixel = block.At(pointer);
-  if (pixel) zoom_.SetColor(InvertColor(*pixel));
-  around_.SampleSurroundings(block, pointer, screen, false);
-  around_.SetPositionText(pointer);
-  if (state_.TakePick(pointer, pixel)) Repaint();
+  const PickReading read = screen_.ReadPick(settings_, pointer);
+  ShowPickReading(read, zoom_, around_, true);
+  if (state_.TakePick(pointer, read.color)) Repaint();
 }
 
 void CCompactColorDlg::StopPicking() {
@@ -209,6 +204,10 @@ void CCompactColorDlg::Close() {
 bool CCompactColorDlg::FilterMessage(MSG& message) {
   if (!Handle() || message.hwnd != Handle()) return false;
   if (accelerators_ && TranslateAcceleratorW(Handle(), accelerators_, &message)) return true;
+  if (const int step = SampleStepOf(message.message, message.wParam)) {
+    Respond(step > 0 ? CompactInput::kSampleLarger : CompactInput::kSampleSmaller);
+    return true;
+  }
   if (message.message != WM_KEYDOWN) return false;
   const std::optional<CompactInput> input = InputOfKey(message.wParam);
   if (!input) return false;
@@ -230,6 +229,10 @@ CompactAction CCompactColorDlg::Respond(CompactInput input) {
       SetCursorPos(pointer.x + response.step.x, pointer.y + response.step.y);
       break;
     }
+    case CompactAction::kStepSample:
+      settings_.SampleSize = StepSampleSize(settings_.SampleSize, response.sampleSteps);
+      PickStep();  // the new square's colour at once
+      break;
     case CompactAction::kDragWindow:
       // The body drags the window as a caption bar would.
       ReleaseCapture();

@@ -93,7 +93,7 @@ bool CRegionPickDlg::OnKeyDown(WPARAM key) {
 
 void CRegionPickDlg::Collect() {
   if (selection_.HasSelection() && snapshot_) {
-    colors_ = CollectInterior(snapshot_->Pixels(), selection_.Selection());
+    colors_ = CollectInterior(snapshot_->Read(snapshot_->Rect()), selection_.Selection());
   }
   ReleaseCapture();
   EndDialog(IDOK);

@@ -219,6 +219,9 @@ TEST(CompactColorTest, KeysAndPressesWhilePickingAndOtherwise) {
       {kLeftPress, false, false, false, {kDragWindow}},
       {kLeftPress, false, true, false, {kNone}},
       {kRightPress, false, false, false, {kNone}},
+      {kSampleLarger, true, false, false, {kStepSample, {}, 1}},
+      {kSampleSmaller, true, true, true, {kStepSample, {}, -1}},
+      {kSampleLarger, false, false, false, {kNone}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RespondToCompactInput(c.input, c.picking, c.fullScreen, c.exchanged), c.expected)
