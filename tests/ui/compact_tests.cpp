@@ -24,7 +24,6 @@ namespace {
 constexpr int kRedId = 1006;
 constexpr int kGreenId = 1007;
 constexpr int kBlueId = 1008;
-constexpr int kGetColor1Id = 1000;
 
 // The colour the test paints, and where. The pointer picks from it less than 20 pixels from
 // its right and bottom edges, so that the program's windows beside the pointer never cover it:
@@ -71,16 +70,7 @@ class CompactWindowTest : public TintaraTest {
   HWND BeginCompactPick() {
     SetForegroundWindow(main_);
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
-    const HWND button = Control(main_, kGetColor1Id);
-    PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-    const HWND compact = WaitForValue(
-        [&]() -> HWND {
-          const HWND found = FindTopLevelWindow(kCompactTitle, process_->Id());
-          return found && IsWindowVisible(found) ? found : nullptr;
-        },
-        kDialogTimeout);
-    EXPECT_NE(compact, nullptr) << "no compact window";
+    const HWND compact = BeginCompactPickOnButton1();
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main_); }, kDialogTimeout))
         << "the main window stays";
     // Wine without a window manager reports the focus the hidden main window lost late, and may

@@ -172,6 +172,21 @@ HWND TintaraTest::WaitForMainWindow(const AppProcess& process,
   return main_window;
 }
 
+HWND TintaraTest::BeginCompactPickOnButton1() {
+  constexpr int kGetColor1Id = 1000;
+  const HWND button = Control(main_, kGetColor1Id);
+  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  const HWND compact = WaitForValue(
+      [&]() -> HWND {
+        const HWND found = FindTopLevelWindow(kCompactTitle, process_->Id());
+        return found && IsWindowVisible(found) ? found : nullptr;
+      },
+      kDialogTimeout);
+  EXPECT_NE(compact, nullptr) << "no compact window";
+  return compact;
+}
+
 HWND TintaraTest::WaitForMessageBox(const AppProcess& process, std::string_view caption) {
   return WaitForMessageBox(process, ToWide(caption));
 }

@@ -44,28 +44,51 @@ class RemoteBlock {
   void* address_ = nullptr;
 };
 
+// One row's text, read through a block placed in the program's memory.
+std::optional<std::wstring> ReadRowText(HWND list_view, const RemoteBlock& block, int row) {
+  LVITEMW item{};
+  item.iSubItem = 0;
+  item.pszText = reinterpret_cast<wchar_t*>(block.Address(sizeof item));
+  item.cchTextMax = kTextLength;
+  if (!block.Write(&item, sizeof item)) return std::nullopt;
+  const std::optional<LRESULT> length =
+      SendWithTimeout(list_view, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                      reinterpret_cast<LPARAM>(block.Address()));
+  std::wstring text(kTextLength, L'\0');
+  if (!length || !block.Read(text.data(), kTextLength * sizeof(wchar_t), sizeof item)) {
+    return std::nullopt;
+  }
+  text.resize(static_cast<size_t>(*length));
+  return text;
+}
+
+constexpr size_t kRowBlockSize = sizeof(LVITEMW) + kTextLength * sizeof(wchar_t);
+
 }  // namespace
 
 std::vector<std::string> ListViewTexts(HWND list_view) {
   std::vector<std::string> texts;
-  const std::optional<LRESULT> count = SendWithTimeout(list_view, LVM_GETITEMCOUNT);
-  RemoteBlock block(list_view, sizeof(LVITEMW) + kTextLength * sizeof(wchar_t));
+  const std::optional<int> count = ListViewRowCount(list_view);
+  RemoteBlock block(list_view, kRowBlockSize);
   if (!count || !block.Valid()) return texts;
-  for (LRESULT row = 0; row < *count; ++row) {
-    LVITEMW item{};
-    item.iSubItem = 0;
-    item.pszText = reinterpret_cast<wchar_t*>(block.Address(sizeof item));
-    item.cchTextMax = kTextLength;
-    if (!block.Write(&item, sizeof item)) return {};
-    const std::optional<LRESULT> length =
-        SendWithTimeout(list_view, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
-                        reinterpret_cast<LPARAM>(block.Address()));
-    std::wstring text(kTextLength, L'\0');
-    if (!length || !block.Read(text.data(), kTextLength * sizeof(wchar_t), sizeof item)) return {};
-    text.resize(static_cast<size_t>(*length));
-    texts.push_back(ToGbk(text));
+  for (int row = 0; row < *count; ++row) {
+    const std::optional<std::wstring> text = ReadRowText(list_view, block, row);
+    if (!text) return {};
+    texts.push_back(ToGbk(*text));
   }
   return texts;
+}
+
+std::optional<int> ListViewRowCount(HWND list_view) {
+  const std::optional<LRESULT> count = SendWithTimeout(list_view, LVM_GETITEMCOUNT);
+  if (!count) return std::nullopt;
+  return static_cast<int>(*count);
+}
+
+std::optional<std::wstring> ListViewRowText(HWND list_view, int row) {
+  RemoteBlock block(list_view, kRowBlockSize);
+  if (!block.Valid()) return std::nullopt;
+  return ReadRowText(list_view, block, row);
 }
 
 std::optional<RECT> ListViewRowRect(HWND list_view, int row) {
