@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/color/color_value.h"
+#include "core/controls/arrow_key.h"
 #include "core/picking/screen_area.h"
 
 namespace tintara {
@@ -97,6 +98,9 @@ class CompactPlacement {
 
 // What the keys and presses of the window do.
 enum class CompactInput { kEnter, kEscape, kLeft, kUp, kRight, kDown, kLeftPress, kRightPress };
+
+// An arrow key as the window's input.
+CompactInput CompactInputOf(ArrowKey key);
 
 enum class CompactAction {
   kNone,

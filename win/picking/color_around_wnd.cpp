@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/controls/context_menu_side.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/controls/offscreen_painter.h"
@@ -227,7 +228,9 @@ void CColorAroundWnd::ShowContextMenu(ScreenPoint point, ColorValue color) {
   AppendMenuW(menu, MF_STRING, kTakeColor, ToWide("设为主窗口当前颜色").c_str());
   RECT client{};
   GetClientRect(Handle(), &client);
-  const UINT align = point.x > 2 * client.right / 3 ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
+  const UINT align = MenuOpensLeftOfPoint(point.x, client.right, kAroundWindowMenuSide)
+                         ? TPM_RIGHTALIGN
+                         : TPM_LEFTALIGN;
   POINT at{point.x, point.y};
   ClientToScreen(Handle(), &at);
   // A pop-up menu closes on a click elsewhere only when its window is in the foreground.

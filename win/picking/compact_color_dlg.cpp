@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "core/color/color_operations.h"
+#include "core/controls/context_menu_side.h"
 #include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
+#include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/picking/screen_capture.h"
@@ -26,11 +28,8 @@ std::optional<CompactInput> InputOfKey(WPARAM key) {
   switch (key) {
     case VK_RETURN: return CompactInput::kEnter;
     case VK_ESCAPE: return CompactInput::kEscape;
-    case VK_LEFT: return CompactInput::kLeft;
-    case VK_UP: return CompactInput::kUp;
-    case VK_RIGHT: return CompactInput::kRight;
-    case VK_DOWN: return CompactInput::kDown;
   }
+  if (const std::optional<ArrowKey> arrow = ArrowKeyOf(key)) return CompactInputOf(*arrow);
   return std::nullopt;
 }
 
@@ -271,7 +270,9 @@ INT_PTR CCompactColorDlg::OnContextMenu(LPARAM screen_point) {
               ToWide(EditTargetMenuLabel(state_.EditsText())).c_str());
   CheckMenuItem(popup, ID_COMPACT_FULL_SCREEN,
                 MF_BYCOMMAND | (placement_.FullScreen() ? MF_CHECKED : MF_UNCHECKED));
-  const UINT align = inside.x > client.right / 2 ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
+  const UINT align = MenuOpensLeftOfPoint(inside.x, client.right, kCompactWindowMenuSide)
+                         ? TPM_RIGHTALIGN
+                         : TPM_LEFTALIGN;
   TrackPopupMenu(popup, align | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
   DestroyMenu(menu);
   return TRUE;

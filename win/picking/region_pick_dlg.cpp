@@ -4,6 +4,7 @@
 
 #include "resources/resource.h"
 #include "win/app/text.h"
+#include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 
@@ -82,13 +83,12 @@ bool CRegionPickDlg::OnKeyDown(WPARAM key) {
         EndDialog(IDCANCEL);
       }
       return true;
-    // The pointer moves by one pixel; its move message then does the rest.
-    case VK_LEFT: if (moving) SetCursorPos(pointer.x - 1, pointer.y); return true;
-    case VK_RIGHT: if (moving) SetCursorPos(pointer.x + 1, pointer.y); return true;
-    case VK_UP: if (moving) SetCursorPos(pointer.x, pointer.y - 1); return true;
-    case VK_DOWN: if (moving) SetCursorPos(pointer.x, pointer.y + 1); return true;
   }
-  return false;
+  const std::optional<ArrowKey> arrow = ArrowKeyOf(key);
+  if (!arrow) return false;
+  // The pointer moves by one pixel; its move message then does the rest.
+  if (moving) SetCursorPos(pointer.x + StepOf(*arrow).dx, pointer.y + StepOf(*arrow).dy);
+  return true;
 }
 
 void CRegionPickDlg::Collect() {

@@ -3,6 +3,7 @@
 #include "core/picking/magnifier_geometry.h"
 #include "resources/resource.h"
 #include "win/app/text.h"
+#include "win/controls/arrow_keys.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {
@@ -101,11 +102,8 @@ INT_PTR CZoomWnd::OnKeyDown(WPARAM key) {
   switch (key) {
     case VK_RETURN: return OnInput(PickInput::kEnter);
     case VK_ESCAPE: return OnInput(PickInput::kEscape);
-    case VK_LEFT: return OnInput(PickInput::kLeft);
-    case VK_UP: return OnInput(PickInput::kUp);
-    case VK_RIGHT: return OnInput(PickInput::kRight);
-    case VK_DOWN: return OnInput(PickInput::kDown);
   }
+  if (const std::optional<ArrowKey> arrow = ArrowKeyOf(key)) return OnInput(PickInputOf(*arrow));
   return FALSE;
 }
 
