@@ -8,6 +8,7 @@
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/mainwnd/clipboard_text.h"
+#include "win/picking/dpi_change.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {
@@ -67,6 +68,7 @@ INT_PTR CColorAroundWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK: return OnDoubleClick(PointFromLParam(lp));
     case WM_RBUTTONUP: return OnRightButtonUp(PointFromLParam(lp));
     case WM_TIMER: return OnTimer(wp);
+    case WM_DPICHANGED: KeepPixelSizeOnDpiChange(Handle(), lp); return TRUE;
   }
   return FALSE;
 }

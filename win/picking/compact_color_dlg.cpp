@@ -11,6 +11,7 @@
 #include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
+#include "win/picking/dpi_change.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {
@@ -66,6 +67,7 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP: return OnRightButtonUp();
     case WM_CONTEXTMENU: return OnContextMenu(lp);
     case WM_DISPLAYCHANGE: return OnDisplayChange();
+    case WM_DPICHANGED: KeepPixelSizeOnDpiChange(Handle(), lp); return TRUE;
   }
   return FALSE;
 }

@@ -48,6 +48,7 @@ INT_PTR CRegionPickDlg::HandleMessage(UINT message, WPARAM, LPARAM lp) {
     case WM_LBUTTONUP: return OnLeftButtonUp(lp);
     case WM_LBUTTONDBLCLK: return OnDoubleClick(lp);
     case WM_SETCURSOR: return OnSetCursor();
+    case WM_DPICHANGED: return OnDpiChanged();
   }
   return FALSE;
 }
@@ -58,8 +59,18 @@ INT_PTR CRegionPickDlg::OnInitDialog() {
   snapshot_ = std::make_unique<CScreenSnapshot>(monitor_);
   selection_ = RegionSelection(monitor_);
   cursorHit_ = RegionHit::kElsewhere;
+  CoverMonitor();
+  return TRUE;
+}
+
+void CRegionPickDlg::CoverMonitor() const {
   SetWindowPos(Handle(), HWND_TOPMOST, monitor_.left, monitor_.top, monitor_.Width(),
                monitor_.Height(), SWP_NOACTIVATE);
+}
+
+INT_PTR CRegionPickDlg::OnDpiChanged() {
+  // The window shows the monitor it copied pixel for pixel, whatever the monitor's scale.
+  CoverMonitor();
   return TRUE;
 }
 

@@ -4,6 +4,7 @@
 #include "resources/resource.h"
 #include "win/app/text.h"
 #include "win/controls/arrow_keys.h"
+#include "win/picking/dpi_change.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {
@@ -51,13 +52,14 @@ void CZoomWnd::Hide() {
   ShowWindow(Handle(), SW_HIDE);
 }
 
-INT_PTR CZoomWnd::HandleMessage(UINT message, WPARAM wp, LPARAM) {
+INT_PTR CZoomWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_INITDIALOG: return TRUE;
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
     case WM_PAINT: return OnPaint();
     case WM_ERASEBKGND: return SetMessageResult(TRUE);  // the picture covers every pixel
     case WM_KEYDOWN: return OnKeyDown(wp);
+    case WM_DPICHANGED: KeepPixelSizeOnDpiChange(Handle(), lp); return TRUE;
     case WM_LBUTTONDOWN: return OnInput(PickInput::kLeftButtonDown);
     case WM_RBUTTONDOWN: return OnInput(PickInput::kRightButtonDown);
   }

@@ -4,45 +4,12 @@
 
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
+#include "driver/remote_block.h"
 
 namespace tintara::ui {
 namespace {
 
 constexpr size_t kTextLength = 512;
-
-// A block of memory in the process that owns a window, released on destruction.
-class RemoteBlock {
- public:
-  RemoteBlock(HWND window, size_t size) {
-    DWORD process_id = 0;
-    GetWindowThreadProcessId(window, &process_id);
-    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE,
-                           process_id);
-    if (process_) {
-      address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE,
-                                PAGE_READWRITE);
-    }
-  }
-  ~RemoteBlock() {
-    if (address_) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
-    if (process_) CloseHandle(process_);
-  }
-  RemoteBlock(const RemoteBlock&) = delete;
-  RemoteBlock& operator=(const RemoteBlock&) = delete;
-
-  bool Valid() const { return address_ != nullptr; }
-  char* Address(size_t offset = 0) const { return static_cast<char*>(address_) + offset; }
-  bool Write(const void* data, size_t size, size_t offset = 0) const {
-    return WriteProcessMemory(process_, Address(offset), data, size, nullptr) != 0;
-  }
-  bool Read(void* data, size_t size, size_t offset = 0) const {
-    return ReadProcessMemory(process_, Address(offset), data, size, nullptr) != 0;
-  }
-
- private:
-  HANDLE process_ = nullptr;
-  void* address_ = nullptr;
-};
 
 // One row's text, read through a block placed in the program's memory.
 std::optional<std::wstring> ReadRowText(HWND list_view, const RemoteBlock& block, int row) {
