@@ -6,8 +6,8 @@
 #include <new>
 
 #include "core/app/file_system.h"
-#include "core/color/gbk.h"
-#include "core/color/gbk_unicode.h"
+#include "core/text/gbk.h"
+#include "core/text/gbk_unicode.h"
 
 namespace tintara {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/collection/color_collection.h"
-#include "core/collection/user_message.h"
+#include "core/app/user_message.h"
 
 namespace tintara {
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "core/color/format_template.h"
-#include "core/color/gbk.h"
+#include "core/text/gbk.h"
 #include "core/dialogs/settings_sheet_ids.h"
 
 namespace tintara {
@@ -112,16 +112,6 @@ const std::array<CheckSetting, 6> kGetColorPageChecks = {{
     {ids::kAutoMoveCursor, &Settings::AutoMvCursorAfterGettingColor},
     {ids::kAutoCopyWhileHidden, &Settings::AutoCopyAfterGetColorWhileMainWndHide},
     {ids::kAutoCopyOnDoubleClick, &Settings::AutoCopyWhenDBClkCA},
-}};
-
-const std::array<PickCursor, 7> kPickCursors = {{
-    {"自定义", kCustomCursorStyle},
-    {"十字", kDefaultCursorStyle},
-    {"取色笔", 245},
-    {"手型", 140},
-    {"圆圈", 233},
-    {"船舵", 260},
-    {"钢笔", 261},
 }};
 
 const std::array<std::string_view, 4> kAroundColorModes = {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/app/settings.h"
-#include "core/collection/user_message.h"
+#include "core/app/user_message.h"
 #include "core/mainwnd/color_scheme_list.h"
 
 namespace tintara {
@@ -89,7 +89,15 @@ struct PickCursor {
 };
 inline constexpr int kCustomCursorStyle = 0;
 inline constexpr int kDefaultCursorStyle = 131;
-extern const std::array<PickCursor, 7> kPickCursors;
+inline constexpr std::array<PickCursor, 7> kPickCursors = {{
+    {"自定义", kCustomCursorStyle},
+    {"十字", kDefaultCursorStyle},
+    {"取色笔", 245},
+    {"手型", 140},
+    {"圆圈", 233},
+    {"船舵", 260},
+    {"钢笔", 261},
+}};
 
 // Around-colour modes in list order; the index is the mode.
 extern const std::array<std::string_view, 4> kAroundColorModes;

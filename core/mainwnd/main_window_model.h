@@ -28,7 +28,7 @@
 #include "core/collection/color_collection.h"
 #include "core/collection/color_history.h"
 #include "core/collection/saved_color_list.h"
-#include "core/collection/user_message.h"
+#include "core/app/user_message.h"
 #include "core/color/current_color.h"
 #include "core/controls/component_slider_model.h"
 #include "core/mainwnd/component_table.h"

@@ -18,13 +18,10 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
-
-constexpr int kRedId = 1006;
-constexpr int kGreenId = 1007;
-constexpr int kBlueId = 1008;
 
 // The colour the test paints, and where. The pointer picks from it less than 20 pixels from
 // its right and bottom edges, so that the program's windows beside the pointer never cover it:
@@ -178,8 +175,8 @@ class CompactWindowTest : public TintaraTest {
   }
 
   std::string Rgb() const {
-    return WindowText(Control(main_, kRedId)) + "," + WindowText(Control(main_, kGreenId)) +
-           "," + WindowText(Control(main_, kBlueId));
+    return WindowText(Control(main_, IDC_EDIT_RED)) + "," + WindowText(Control(main_, IDC_EDIT_GREEN)) +
+           "," + WindowText(Control(main_, IDC_EDIT_BLUE));
   }
   // The main window is back with this colour.
   bool MainShows(std::string_view rgb) const {

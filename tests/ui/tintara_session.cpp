@@ -13,6 +13,7 @@
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
@@ -173,8 +174,7 @@ HWND TintaraTest::WaitForMainWindow(const AppProcess& process,
 }
 
 HWND TintaraTest::BeginCompactPickOnButton1() {
-  constexpr int kGetColor1Id = 1000;
-  const HWND button = Control(main_, kGetColor1Id);
+  const HWND button = Control(main_, IDC_GET_COLOR1);
   PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
   PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
   const HWND compact = WaitForValue(

@@ -4,7 +4,7 @@
 
 #include "core/collection/collection_window_rules.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -9,7 +9,7 @@
 #include "core/color/format_template.h"
 #include "core/dialogs/named_colors.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/control_tooltips.h"
 
 namespace tintara {

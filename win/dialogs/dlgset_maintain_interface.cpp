@@ -1,7 +1,7 @@
 #include "win/dialogs/dlgset_maintain_interface.h"
 
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

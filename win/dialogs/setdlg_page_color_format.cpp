@@ -2,7 +2,7 @@
 
 #include "core/dialogs/settings_sheet_ids.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

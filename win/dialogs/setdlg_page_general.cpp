@@ -4,7 +4,7 @@
 
 #include "core/dialogs/settings_sheet_ids.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/platform/common_dialogs.h"
 
 namespace tintara {

@@ -5,7 +5,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 
 #include "core/mainwnd/main_window_model.h"
@@ -14,11 +13,6 @@
 #include "win/controls/percentage_edit.h"
 
 namespace tintara {
-
-inline constexpr size_t kIntegerEditCount = static_cast<size_t>(std::count_if(
-    kComponents.begin(), kComponents.end(),
-    [](const Component& c) { return c.kind == EditKind::kInteger; }));
-inline constexpr size_t kPercentageEditCount = kComponents.size() - kIntegerEditCount;
 
 class CComponentEdits {
  public:

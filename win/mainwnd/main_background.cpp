@@ -6,7 +6,7 @@
 #include "core/mainwnd/main_window_ids.h"
 #include "core/shell/picture_file.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/mainwnd/window_geometry.h"

@@ -7,7 +7,7 @@
 
 #include "core/mainwnd/main_window_ids.h"
 #include "core/mainwnd/main_window_tooltips.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/mainwnd/value_list.h"
 
 namespace tintara {

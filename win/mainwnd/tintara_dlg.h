@@ -11,7 +11,7 @@
 #include "core/mainwnd/main_window_model.h"
 #include "win/collection/collection_window.h"
 #include "core/mainwnd/window_modes.h"
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 #include "win/mainwnd/component_edits.h"
 #include "win/mainwnd/favourite_buttons.h"
 #include "win/mainwnd/get_color_buttons.h"
@@ -19,6 +19,7 @@
 #include "win/mainwnd/main_menus.h"
 #include "win/mainwnd/main_tooltips.h"
 #include "win/mainwnd/main_tray.h"
+#include "win/mainwnd/main_window_host.h"
 #include "win/mainwnd/overlay_buttons.h"
 #include "win/mainwnd/picking_mode.h"
 #include "win/mainwnd/test_area.h"
@@ -32,13 +33,11 @@
 
 namespace tintara {
 
-class CTintaraApp;
-
 class CTintaraDlg : public CDialogBase, private IColorAroundHost, private ICollectionHost {
  public:
   static constexpr UINT_PTR kDeferredSetUpTimer = 300;
 
-  explicit CTintaraDlg(CTintaraApp& app);
+  explicit CTintaraDlg(IMainWindowHost& app);
   ~CTintaraDlg() override;
 
  private:
@@ -165,7 +164,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   void RunSettingsSheet();
   void ReapplySettings();
 
-  CTintaraApp& app_;
+  IMainWindowHost& app_;
   Settings& settings_;
   SavedColorList saved_colors_;
   MainWindowModel model_;

@@ -4,12 +4,12 @@
 
 #include "core/controls/context_menu_side.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
-#include "win/mainwnd/clipboard_text.h"
 #include "win/picking/dpi_change.h"
 #include "win/picking/screen_capture.h"
+#include "win/platform/clipboard_text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

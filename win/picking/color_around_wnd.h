@@ -12,7 +12,7 @@
 
 #include "core/app/settings.h"
 #include "core/picking/surrounding_colors.h"
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 
 namespace tintara {
 

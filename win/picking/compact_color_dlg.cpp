@@ -7,12 +7,12 @@
 #include "core/controls/context_menu_side.h"
 #include "core/picking/surrounding_colors.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
 #include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/picking/dpi_change.h"
 #include "win/picking/screen_capture.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

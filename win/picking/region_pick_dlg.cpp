@@ -3,10 +3,10 @@
 #include <iterator>
 
 #include "resources/resource.h"
-#include "win/app/text.h"
 #include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

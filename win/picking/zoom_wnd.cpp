@@ -2,10 +2,10 @@
 
 #include "core/picking/magnifier_geometry.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
 #include "win/controls/arrow_keys.h"
 #include "win/picking/dpi_change.h"
 #include "win/picking/screen_capture.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "win/shell/plain_window.h"
+#include "win/platform/plain_window.h"
 
 namespace tintara {
 

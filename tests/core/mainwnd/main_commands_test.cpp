@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/color/gbk_unicode.h"
+#include "core/text/gbk_unicode.h"
 #include "tests/core/collection/reference_order.h"
 
 namespace tintara {

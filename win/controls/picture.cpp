@@ -1,9 +1,9 @@
-#include "win/shell/picture.h"
+#include "win/controls/picture.h"
 
 #include <olectl.h>
 
 #include "core/shell/picture_size.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

@@ -1,4 +1,4 @@
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 #include <climits>
 

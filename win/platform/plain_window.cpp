@@ -1,4 +1,4 @@
-#include "win/shell/plain_window.h"
+#include "win/platform/plain_window.h"
 
 namespace tintara {
 

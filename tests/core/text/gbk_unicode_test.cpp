@@ -1,4 +1,4 @@
-#include "core/color/gbk_unicode.h"
+#include "core/text/gbk_unicode.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 
 #include <prsht.h>
 
-#include "win/controls/control_base.h"
-#include "win/controls/scheme_menu.h"
+#include "win/platform/control_base.h"
+#include "win/platform/drawn_menu_item.h"
 
 namespace tintara {
 
@@ -88,13 +88,13 @@ bool CDialogBase::IsModelessDialogMessage(HWND loop_dialog, MSG& message) {
 
 INT_PTR CDialogBase::ReflectDrawItem(const DRAWITEMSTRUCT* item) const {
   // A menu item's object is the drawn menu that took it over.
-  if (item->CtlType == ODT_MENU) return CSchemeMenu::DrawItem(*item);
+  if (item->CtlType == ODT_MENU) return CDrawnMenuItem::DrawItem(*item);
   CControlBase* control = CControlBase::FromHandle(item->hwndItem);
   return control && control->OnDrawItem(*item);
 }
 
 INT_PTR CDialogBase::ReflectMeasureItem(MEASUREITEMSTRUCT* item) const {
-  if (item->CtlType == ODT_MENU) return CSchemeMenu::MeasureItem(*item);
+  if (item->CtlType == ODT_MENU) return CDrawnMenuItem::MeasureItem(*item);
   CControlBase* control = CControlBase::FromHandle(Item(static_cast<int>(item->CtlID)));
   return control && control->OnMeasureItem(*item);
 }

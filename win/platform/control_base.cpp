@@ -1,4 +1,4 @@
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 namespace {

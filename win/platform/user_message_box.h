@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "core/collection/user_message.h"
+#include "core/app/user_message.h"
 
 namespace tintara {
 

@@ -1,10 +1,10 @@
-#include "core/color/gbk_unicode.h"
+#include "core/text/gbk_unicode.h"
 
 #include <array>
 #include <cstdint>
 
-#include "core/color/gbk.h"
-#include "core/color/gbk_unicode_table.h"
+#include "core/text/gbk.h"
+#include "core/text/gbk_unicode_table.h"
 
 namespace tintara::gbk {
 namespace {

@@ -1,6 +1,6 @@
-#include "win/mainwnd/user_message_box.h"
+#include "win/platform/user_message_box.h"
 
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

@@ -1,8 +1,8 @@
-#include "win/app/open_link.h"
+#include "win/platform/open_link.h"
 
 #include "resources/resource.h"
-#include "win/app/shell_open.h"
-#include "win/app/text.h"
+#include "win/platform/shell_open.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -1,4 +1,4 @@
-#include "win/app/shell_open.h"
+#include "win/platform/shell_open.h"
 
 #include <objbase.h>
 #include <shellapi.h>

@@ -1,8 +1,8 @@
-#include "win/mainwnd/clipboard_text.h"
+#include "win/platform/clipboard_text.h"
 
 #include <cstring>
 
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {
