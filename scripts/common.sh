@@ -65,7 +65,8 @@ build_thread_sanitized() {
 build_windows() {
   log "Windows build (Tintara.exe, UI test driver)"
   cmake -S "$TINTARA_ROOT" -B "$TINTARA_BUILD/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$TINTARA_ROOT/cmake/mingw-w64-x86_64.cmake" -DTINTARA_WINEPREFIX="$WINEPREFIX" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$TINTARA_ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DTINTARA_WINEPREFIX="$WINEPREFIX" >/dev/null
   cmake --build "$TINTARA_BUILD/win"
 }
 

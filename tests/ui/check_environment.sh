@@ -4,7 +4,8 @@
 # back to ~/.wine or fail to open a window, and the tests would fail for reasons of their own.
 prefix=$1
 mark=$2
-how="Run the UI tests with scripts/test, or one by hand as README.md shows (\"One UI test by hand\")."
+how="Run the UI tests with scripts/test, or one by hand as README.md shows"
+how="$how (\"One UI test by hand\")."
 if [ -z "${DISPLAY:-}" ]; then
   echo "No DISPLAY: the UI tests need a display. $how"
   exit 1

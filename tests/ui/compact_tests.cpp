@@ -399,8 +399,10 @@ TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBrough
 class ScopedLogPixels {
  public:
   explicit ScopedLogPixels(DWORD dpi) {
-    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
-                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr) != ERROR_SUCCESS) {
+    const LONG opened = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr,
+                                        0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                                        nullptr);
+    if (opened != ERROR_SUCCESS) {
       key_ = nullptr;
       return;
     }

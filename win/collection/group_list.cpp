@@ -45,7 +45,8 @@ int CGroupList::FindRow(const LVFINDINFOW& find, int start) const {
   if (!(find.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.psz || names_.empty()) return -1;
   const std::wstring_view typed(find.psz);
   const size_t count = names_.size();
-  const size_t first = start >= 0 && static_cast<size_t>(start) < count ? static_cast<size_t>(start) : 0;
+  const size_t first =
+      start >= 0 && static_cast<size_t>(start) < count ? static_cast<size_t>(start) : 0;
   for (size_t i = 0; i < count; ++i) {
     const size_t row = (first + i) % count;
     const std::wstring shown = ToShownWide(names_[row]);
