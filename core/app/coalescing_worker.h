@@ -36,7 +36,7 @@ class CoalescingWorker {
   Pass pass_;
   std::mutex lock_;
   std::condition_variable wake_;
-  Jobs pending_ = 0;     // under lock_
+  Jobs pending_ = 0;       // under lock_
   bool stopping_ = false;  // under lock_
   std::thread thread_;
 };

@@ -12,6 +12,7 @@
 #include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
+#include "resources/resource.h"
 #include "tintara_texts.h"
 #include "resources/resource.h"
 
@@ -145,7 +146,7 @@ AppUnderTest& TintaraTest::NewAppIn(const std::wstring& root, std::string_view l
                                     std::wstring_view suffix) {
   for (const auto& app : apps_) app->StopAll();
   std::string name = TestName();
-  if (!label.empty()) name += "-" + std::string(label);
+  if (!label.empty()) name.append("-").append(label);
   apps_.push_back(std::make_unique<AppUnderTest>(name, root, suffix));
   return *apps_.back();
 }
@@ -278,6 +279,12 @@ IniDocument TintaraTest::ReadIni(const AppUnderTest& app, std::string_view name)
   const auto bytes = app.Read(name);
   EXPECT_TRUE(bytes.has_value()) << name << " is missing";
   return IniDocument::Parse(bytes.value_or(""));
+}
+
+std::string TintaraTest::Rgb() const {
+  return WindowText(Control(main_, IDC_EDIT_RED)) + "," +
+         WindowText(Control(main_, IDC_EDIT_GREEN)) + "," +
+         WindowText(Control(main_, IDC_EDIT_BLUE));
 }
 
 std::string TintaraTest::TestName() const {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/collection/collection_window_rules.h"
+#include "core/collection/collection_window_model.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
 #include "win/controls/control_tooltips.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/collection/collection_window_rules.h"
+#include "core/collection/collection_window_model.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
 

@@ -18,7 +18,7 @@
 #include <mutex>
 
 #include "core/app/coalescing_worker.h"
-#include "core/dialogs/palette_model.h"
+#include "core/dialogs/dlg_colors_model.h"
 #include "core/mainwnd/component_table.h"
 #include "win/controls/color_bar.h"
 #include "win/controls/color_field.h"

@@ -1,6 +1,6 @@
 #include "win/dialogs/setdlg_page_color_format.h"
 
-#include "core/dialogs/settings_sheet_ids.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_ids.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
 

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "core/dialogs/settings_sheet_ids.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_ids.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
 #include "win/platform/common_dialogs.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "core/app/user_message.h"
-#include "core/dialogs/settings_sheet_model.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_model.h"
 #include "win/platform/dialog_base.h"
 
 namespace tintara {

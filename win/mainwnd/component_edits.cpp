@@ -1,6 +1,6 @@
 #include "win/mainwnd/component_edits.h"
 
-#include "core/mainwnd/main_window_ids.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
 #include "win/platform/text.h"
 #include "resources/resource.h"
 

@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 #include "win/controls/component_slider.h"
 #include "win/controls/integer_edit.h"
 #include "win/controls/percentage_edit.h"

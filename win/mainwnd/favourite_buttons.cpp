@@ -1,7 +1,7 @@
 #include "win/mainwnd/favourite_buttons.h"
 
 #include "core/mainwnd/favourite_arrows.h"
-#include "core/mainwnd/main_window_ids.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
 #include "win/platform/text.h"
 #include "win/mainwnd/window_geometry.h"
 #include "resources/resource.h"

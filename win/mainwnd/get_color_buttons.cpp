@@ -1,6 +1,6 @@
 #include "win/mainwnd/get_color_buttons.h"
 
-#include "core/mainwnd/main_window_ids.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
 #include "resources/resource.h"
 
 namespace tintara {

@@ -3,7 +3,7 @@
 #include "core/mainwnd/background_gradient.h"
 #include "core/mainwnd/component_table.h"
 #include "core/mainwnd/favourite_arrows.h"
-#include "core/mainwnd/main_window_ids.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
 #include "core/shell/picture_file.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"

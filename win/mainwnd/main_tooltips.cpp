@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/mainwnd/main_window_ids.h"
-#include "core/mainwnd/main_window_tooltips.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
+#include "core/mainwnd/main_tooltips_model.h"
 #include "win/platform/text.h"
 #include "win/mainwnd/value_list.h"
 

@@ -6,7 +6,7 @@
 #include "core/app/file_system.h"
 #include "core/color/color_operations.h"
 #include "core/picking/pick_cursor.h"
-#include "core/picking/surrounding_colors.h"
+#include "core/picking/color_around_wnd_model.h"
 #include "resources/resource.h"
 #include "win/controls/arrow_keys.h"
 #include "win/picking/screen_capture.h"

@@ -8,7 +8,7 @@
 
 #include "core/app/settings.h"
 #include "core/collection/saved_color_list.h"
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 #include "win/collection/collection_window.h"
 #include "core/mainwnd/window_modes.h"
 #include "win/platform/dialog_base.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/mainwnd/main_window_ids.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
 #include "win/platform/text.h"
 #include "win/platform/clipboard_text.h"
 #include "win/platform/user_message_box.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/app/settings.h"
-#include "core/picking/surrounding_colors.h"
+#include "core/picking/color_around_wnd_model.h"
 #include "win/platform/dialog_base.h"
 
 namespace tintara {

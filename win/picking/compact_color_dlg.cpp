@@ -5,7 +5,7 @@
 
 #include "core/color/color_operations.h"
 #include "core/controls/context_menu_side.h"
-#include "core/picking/surrounding_colors.h"
+#include "core/picking/color_around_wnd_model.h"
 #include "resources/resource.h"
 #include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"

@@ -1,6 +1,6 @@
 #include "win/picking/zoom_wnd.h"
 
-#include "core/picking/magnifier_geometry.h"
+#include "core/picking/zoom_wnd_model.h"
 #include "resources/resource.h"
 #include "win/controls/arrow_keys.h"
 #include "win/picking/dpi_change.h"

@@ -13,7 +13,7 @@
 #include "core/picking/pick_state_machine.h"
 #include "core/picking/screen_area.h"
 #include "win/platform/dialog_base.h"
-#include "win/picking/magnifier_image.h"
+#include "win/picking/zoom_wnd_image.h"
 
 namespace tintara {
 

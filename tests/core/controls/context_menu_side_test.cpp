@@ -12,18 +12,17 @@ TEST(ContextMenuSide, TheMenuOpensLeftOfAPointBeyondTheWindowsFraction) {
     int width;
     bool left;
   };
-  for (const Case& row : {
-           // Two thirds (the main window, the surrounding colours).
-           Case{kMainWindowMenuSide, 0, 300, false}, Case{kMainWindowMenuSide, 200, 300, false},
-           Case{kMainWindowMenuSide, 201, 300, true}, Case{kMainWindowMenuSide, 299, 300, true},
-           Case{kMainWindowMenuSide, 133, 200, false}, Case{kMainWindowMenuSide, 134, 200, true},
-           Case{kMainWindowMenuSide, -5, 300, false},
-           Case{kAroundWindowMenuSide, 21, 32, false}, Case{kAroundWindowMenuSide, 22, 32, true},
-           // Half (the compact colour window).
-           Case{kCompactWindowMenuSide, 150, 300, false},
-           Case{kCompactWindowMenuSide, 151, 300, true},
-           Case{kCompactWindowMenuSide, 100, 201, false},
-           Case{kCompactWindowMenuSide, 101, 201, true}}) {
+  for (const Case& row :
+       {// Two thirds (the main window, the surrounding colours).
+        Case{kMainWindowMenuSide, 0, 300, false}, Case{kMainWindowMenuSide, 200, 300, false},
+        Case{kMainWindowMenuSide, 201, 300, true}, Case{kMainWindowMenuSide, 299, 300, true},
+        Case{kMainWindowMenuSide, 133, 200, false}, Case{kMainWindowMenuSide, 134, 200, true},
+        Case{kMainWindowMenuSide, -5, 300, false}, Case{kAroundWindowMenuSide, 21, 32, false},
+        Case{kAroundWindowMenuSide, 22, 32, true},
+        // Half (the compact colour window).
+        Case{kCompactWindowMenuSide, 150, 300, false}, Case{kCompactWindowMenuSide, 151, 300, true},
+        Case{kCompactWindowMenuSide, 100, 201, false},
+        Case{kCompactWindowMenuSide, 101, 201, true}}) {
     EXPECT_EQ(MenuOpensLeftOfPoint(row.x, row.width, row.rule), row.left)
         << row.x << " of " << row.width << " beyond " << row.rule.numerator << "/"
         << row.rule.denominator;

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "core/mainwnd/main_window_ids.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
 
 namespace tintara {
 namespace {

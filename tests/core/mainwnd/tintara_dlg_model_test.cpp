@@ -1,4 +1,4 @@
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 
 #include <gtest/gtest.h>
 

@@ -32,7 +32,7 @@
 #include "core/color/current_color.h"
 #include "core/controls/component_slider_model.h"
 #include "core/mainwnd/component_table.h"
-#include "core/mainwnd/main_window_ids.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
 
 namespace tintara {
 

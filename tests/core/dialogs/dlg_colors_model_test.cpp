@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/color/color_spaces.h"
-#include "core/dialogs/palette_model.h"
+#include "core/dialogs/dlg_colors_model.h"
 
 namespace tintara {
 namespace {

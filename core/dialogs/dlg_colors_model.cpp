@@ -1,4 +1,4 @@
-#include "core/dialogs/palette_model.h"
+#include "core/dialogs/dlg_colors_model.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "core/dialogs/format_list_page.h"
+#include "core/dialogs/dlgset_maintain_interface_model.h"
 
 #include <algorithm>
 #include <utility>

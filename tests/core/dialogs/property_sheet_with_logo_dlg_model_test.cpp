@@ -1,11 +1,11 @@
-#include "core/dialogs/settings_sheet_model.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_model.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
-#include "core/dialogs/settings_sheet_ids.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_ids.h"
 
 namespace tintara {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/color/color_value.h"
-#include "core/picking/magnifier_geometry.h"
+#include "core/picking/zoom_wnd_model.h"
 
 namespace tintara {
 

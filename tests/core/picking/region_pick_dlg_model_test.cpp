@@ -1,4 +1,4 @@
-#include "core/picking/region_selection.h"
+#include "core/picking/region_pick_dlg_model.h"
 
 #include <gtest/gtest.h>
 

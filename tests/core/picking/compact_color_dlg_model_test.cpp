@@ -1,4 +1,4 @@
-#include "core/picking/compact_color.h"
+#include "core/picking/compact_color_dlg_model.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "core/picking/magnifier_geometry.h"
+#include "core/picking/zoom_wnd_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "core/dialogs/settings_sheet_model.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_model.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "core/color/format_template.h"
 #include "core/text/gbk.h"
-#include "core/dialogs/settings_sheet_ids.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_ids.h"
 
 namespace tintara {
 namespace {

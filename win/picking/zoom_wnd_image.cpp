@@ -1,4 +1,4 @@
-#include "win/picking/magnifier_image.h"
+#include "win/picking/zoom_wnd_image.h"
 
 #include "win/controls/paint_tools.h"
 #include "core/picking/pixel_stretch.h"

@@ -1,4 +1,4 @@
-#include "core/mainwnd/main_window_tooltips.h"
+#include "core/mainwnd/main_tooltips_model.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "core/collection/collection_window_rules.h"
+#include "core/collection/collection_window_model.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "core/picking/surrounding_colors.h"
+#include "core/picking/color_around_wnd_model.h"
 
 #include <algorithm>
 #include <cstdio>
