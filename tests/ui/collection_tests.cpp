@@ -348,11 +348,6 @@ TEST_F(CollectionTest, TheReturnedColourGoesToTheMainWindowWhileTheCompactWindow
   constexpr std::string_view kCompactIni =
       "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nIsTopMost=0\nAutoBackupData=0\n"
       "HideWindowWhenGetColor=1\nAutoMvCursorAfterGettingColor=0\n";
-  const auto main_rgb = [&] {
-    return WindowText(Control(main_, IDC_EDIT_RED)) + "," +
-           WindowText(Control(main_, IDC_EDIT_GREEN)) + "," +
-           WindowText(Control(main_, IDC_EDIT_BLUE));
-  };
   ASSERT_NE(Open("[默认颜色组]\n#0A141E\n", kCompactIni), nullptr);
   // The pick begins at the top left, so that the compact window stays clear of this one.
   SetCursorPos(10, 10);
@@ -362,15 +357,15 @@ TEST_F(CollectionTest, TheReturnedColourGoesToTheMainWindowWhileTheCompactWindow
   ASSERT_NE(compact, nullptr);
   ASSERT_TRUE(PostKey(compact, VK_RETURN));  // the pick ends; the window stays
   ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(main_); }, kDialogTimeout));
-  const std::string before = main_rgb();
+  const std::string before = Rgb();
 
   if (!IsWindowVisible(window_)) ShowWindowOfCommand();
   SetForegroundWindow(window_);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; }, kDialogTimeout));
   ClickCell(0);
   ChooseFromCellMenu(0, 'R');
-  EXPECT_TRUE(WaitFor([&] { return main_rgb() == "10,20,30"; }, kDialogTimeout))
-      << main_rgb() << " (before: " << before << ")";
+  EXPECT_TRUE(WaitFor([&] { return Rgb() == "10,20,30"; }, kDialogTimeout))
+      << Rgb() << " (before: " << before << ")";
   EXPECT_TRUE(IsWindowVisible(compact));
   ExitProgram();
 }
