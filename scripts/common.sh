@@ -13,8 +13,8 @@ export WINEARCH=win64
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
 TINTARA_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
-  liblcms2-dev g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils locales fonts-wqy-microhei
-  fonts-arphic-uming fonts-wine clang libclang-rt-14-dev clang-format)
+  liblcms2-dev libglib2.0-dev g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils locales
+  fonts-wqy-microhei fonts-arphic-uming fonts-wine clang libclang-rt-14-dev clang-format)
 
 log() { printf '\n== %s\n' "$*" >&2; }
 
@@ -82,6 +82,8 @@ TINTARA_PREFIX_MARK=.tintara-ready-3
 TINTARA_SONG_STAND_IN="AR PL UMing CN"
 TINTARA_HEI_STAND_IN="WenQuanYi Micro Hei"
 ensure_wine_prefix() {
+  # Text without anti-aliasing, so that screenshots are legible (see the file).
+  export FONTCONFIG_FILE=${TINTARA_FONTCONFIG_FILE:-$TINTARA_ROOT/scripts/fontconfig/fonts.conf}
   if [ ! -f "$WINEPREFIX/$TINTARA_PREFIX_MARK" ]; then
     log "creating the wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"

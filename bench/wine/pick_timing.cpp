@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "bench/figure_line.h"
 #include "core/color/color_operations.h"
 #include "core/picking/zoom_wnd_model.h"
 #include "core/picking/screen_area.h"
@@ -32,6 +33,13 @@ constexpr POINT kPointer = {400, 300};
 constexpr int kBackdropWidth = 800;
 constexpr int kBackdropHeight = 600;
 constexpr int kBackdropCell = 10;
+// At least 5x as fast as the nine calls; a magnifier frame at most twice the reads.
+constexpr tintara::bench::Figure kReadFigure = {
+    "pick update screen reads", "9 GetPixel calls on the screen DC",
+    tintara::bench::ComparatorKind::kNaive, "us", "ratio<=0.2"};
+constexpr tintara::bench::Figure kFrameFigure = {
+    "magnifier frame", "Tintara's own block copy of the pick update",
+    tintara::bench::ComparatorKind::kSameProgram, "us", "ratio<=2"};
 
 double Microseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   LARGE_INTEGER frequency;
@@ -162,6 +170,8 @@ int wmain() {
     frames.push_back(sum_frame / kRoundsPerRun);
     read_ratio.push_back(sum_get / sum_block);
     frame_ratio.push_back(sum_frame / sum_block);
+    tintara::bench::PrintFigure(kReadFigure, sum_block / kRoundsPerRun, sum_get / kRoundsPerRun);
+    tintara::bench::PrintFigure(kFrameFigure, sum_frame / kRoundsPerRun, sum_block / kRoundsPerRun);
     PumpMessages();
   }
   ReleaseDC(target, window_dc);

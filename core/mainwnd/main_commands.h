@@ -54,6 +54,7 @@ inline constexpr unsigned kBackup = 32847;
 inline constexpr unsigned kRegionPick = 32857;
 inline constexpr unsigned kShowAroundWindow = 32860;
 inline constexpr unsigned kMinimize = 32863;
+inline constexpr unsigned kContrastChecker = 33110;
 // The system menu's "关于 Huemira(&A)", below the system's own command range.
 inline constexpr unsigned kSystemAbout = 16;
 

@@ -82,7 +82,7 @@ std::string CompactColorText(const CompactColorState& state) {
 }
 
 std::string EditTargetMenuLabel(bool editsText) {
-  return std::string(editsText ? "改背景色" : "改文字色") + "  Alt+T";
+  return std::string(editsText ? "改背景色" : "改文字色") + "\tAlt+T";
 }
 
 std::string CompactColorValuesText(const CompactColorState& state) {

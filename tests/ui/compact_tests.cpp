@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
 #include "driver/remote_block.h"
+#include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
@@ -22,6 +24,29 @@
 
 namespace tintara::ui {
 namespace {
+
+// The right end of each line of text in a picture of a drawn menu, top to bottom: a line is a
+// run of pixel rows holding ink (black text).
+std::vector<int> LineEnds(const Image& image) {
+  std::vector<int> ends;
+  bool in_line = false;
+  for (int y = 0; y < image.height; ++y) {
+    int right = -1;
+    for (int x = 0; x < image.width; ++x) {
+      const COLORREF c = PixelAt(image, {x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 150) right = x;
+    }
+    if (right < 0) {
+      in_line = false;
+    } else if (!in_line) {
+      ends.push_back(right);
+      in_line = true;
+    } else {
+      ends.back() = std::max(ends.back(), right);
+    }
+  }
+  return ends;
+}
 
 // The colour the test paints, and where. The pointer picks from it less than 20 pixels from
 // its right and bottom edges, so that the program's windows beside the pointer never cover it:
@@ -344,6 +369,16 @@ TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
     EXPECT_EQ(right_half ? placed.right : placed.left, at.x);
     if (right_half) break;
     Screenshot(menu, "context-menu");
+    // Drawn by the program, the keys in a column of their own: the nine items with a key end
+    // where the widest does ("显示颜色的值", "直接退出程序" and "继续取色" alike).
+    const std::optional<Image> picture =
+        CaptureSettledClient(menu, std::chrono::milliseconds(200), kDialogTimeout);
+    ASSERT_TRUE(picture.has_value());
+    const std::vector<int> ends = LineEnds(*picture);
+    ASSERT_EQ(ends.size(), 11u) << "one line per item";
+    const int column = *std::max_element(ends.begin(), ends.end());
+    EXPECT_EQ(std::count_if(ends.begin(), ends.end(), [&](int end) { return end >= column - 2; }),
+              9);
     ASSERT_TRUE(SendKeys(VK_ESCAPE));
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
   }

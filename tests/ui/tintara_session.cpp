@@ -292,4 +292,18 @@ std::string TintaraTest::TestName() const {
   return std::string(info->test_suite_name()) + "." + info->name();
 }
 
+// The program's file dialog with this title: the name typed into it, then OK.
+void ChooseFile(const AppProcess& process, std::string_view title, const std::wstring& path) {
+  const HWND dialog =
+      WaitForValue([&] { return FindTopLevelWindow(title, process.Id()); }, kDialogTimeout);
+  ASSERT_NE(dialog, nullptr) << GbkToUtf8(title);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(dialog) != 0; }, kDialogTimeout));
+  // The name field: the edit inside the name combo box (1148).
+  HWND name = Control(dialog, 1148);
+  while (name && ClassName(name) != L"Edit") name = GetWindow(name, GW_CHILD);
+  ASSERT_NE(name, nullptr);
+  ASSERT_TRUE(SendWithTimeout(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str())));
+  ASSERT_TRUE(PressButton(dialog, IDOK));
+}
+
 }  // namespace tintara::ui

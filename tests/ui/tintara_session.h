@@ -27,6 +27,9 @@ inline constexpr std::chrono::milliseconds kExitTimeout{15000};
 // Settings that start the program without the first-run hint and end it without asking.
 inline constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 
+// The program's file dialog with this title: the name typed into it, then OK.
+void ChooseFile(const AppProcess& process, std::string_view title, const std::wstring& path);
+
 // "\n" line breaks become "\r\n", as a settings file edited on Windows has them.
 std::string CrLf(std::string_view text);
 

@@ -77,13 +77,14 @@ void CDlgColors::Hide() const {
   if (Handle()) ShowWindow(Handle(), SW_HIDE);
 }
 
-INT_PTR CDlgColors::HandleMessage(UINT message, WPARAM wp, LPARAM) {
+INT_PTR CDlgColors::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_INITDIALOG: return OnInitDialog();
     case WM_DESTROY: return OnDestroy();
     case WM_COMMAND: return OnCommand(LOWORD(wp), HIWORD(wp));
     case WM_CLOSE: Hide(); return TRUE;
     case WM_PAINT: return OnPaint();
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
     case control_messages::kSliderMoved:
     case control_messages::kSliderChanged: return OnBar();
     case control_messages::kFieldPointChanged: return OnField();
@@ -101,6 +102,7 @@ INT_PTR CDlgColors::OnInitDialog() {
   bar_.AttachPicture(Handle(), IDC_PALETTE_BAR);
   field_.AttachPicture(Handle(), IDC_PALETTE_FIELD);
   StartWorkers();
+  drawn_.Attach(Handle());
   return TRUE;
 }
 

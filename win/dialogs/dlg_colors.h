@@ -22,6 +22,7 @@
 #include "core/mainwnd/component_table.h"
 #include "win/controls/color_bar.h"
 #include "win/controls/color_field.h"
+#include "win/controls/drawn_controls.h"
 #include "win/platform/dialog_base.h"
 #include "win/controls/integer_edit.h"
 #include "win/controls/percentage_edit.h"
@@ -87,6 +88,8 @@ class CDlgColors : public CDialogBase {
   std::mutex colour_lock_;
   CurrentColor shared_colour_;  // under colour_lock_: the colour the edits worker writes out
   PaletteEditTexts ready_texts_;  // under colour_lock_: what it wrote
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
   // Last, so that they are stopped before anything they use goes.
   CoalescingWorker pictures_worker_;
   CoalescingWorker edits_worker_;

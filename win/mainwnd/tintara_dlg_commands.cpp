@@ -31,6 +31,7 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_COLLECTION_WINDOW: collection_window_.Show(Handle()); return TRUE;
     case ID_PALETTE: TogglePalette(); return TRUE;
     case ID_COMMON_COLORS: ToggleCommonColors(); return TRUE;
+    case ID_CONTRAST_CHECKER: ShowContrastWindow(); return TRUE;
     case ID_SETTINGS:
     case ID_TRAY_SETTINGS: RunSettingsSheet(); return TRUE;
     case ID_EXPORT_COLLECTION: ExportCollection(); return TRUE;

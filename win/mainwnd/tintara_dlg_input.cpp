@@ -152,7 +152,10 @@ void CTintaraDlg::UpdateControls() {
   if (changes.favourites) favourites_.Show();
   components_.Show(changes);
   value_list_.Show(changes);
-  if (changes.testArea) test_area_.Show();
+  if (changes.testArea) {
+    test_area_.Show();
+    contrast_.Follow(model_.TestTextColor(), model_.TestBackground());
+  }
   if (changes.overlay) overlay_.Show();
   // Painted before the next message: a drag or a pick shows every step it makes.
   RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -10,6 +10,7 @@
 #include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
+#include "win/controls/scheme_menu.h"
 #include "win/picking/dpi_change.h"
 #include "win/picking/screen_capture.h"
 #include "win/platform/text.h"
@@ -36,9 +37,11 @@ std::optional<CompactInput> InputOfKey(WPARAM key) {
 
 }  // namespace
 
-CCompactColorDlg::CCompactColorDlg(Settings& settings, std::function<void()> closed)
+CCompactColorDlg::CCompactColorDlg(Settings& settings, const std::vector<ColorScheme>& schemes,
+                                   std::function<void()> closed)
     : CDialogBase(IDD_COMPACT_COLOR),
       settings_(settings),
+      schemes_(schemes),
       closed_(std::move(closed)),
       placement_({settings.ColorWindowLeft, settings.ColorWindowTop,
                   settings.ColorWindowLeft + settings.ColorWindowWidth,
@@ -66,6 +69,8 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONDOWN: return OnMouseButton(CompactInput::kRightPress);
     case WM_RBUTTONUP: return OnRightButtonUp();
     case WM_CONTEXTMENU: return OnContextMenu(lp);
+    case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
     case WM_DISPLAYCHANGE: return OnDisplayChange();
     case WM_DPICHANGED: KeepPixelSizeOnDpiChange(Handle(), lp); return TRUE;
   }
@@ -76,12 +81,7 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 
 INT_PTR CCompactColorDlg::OnInitDialog() {
   SetWindowTextW(Handle(), LoadWideString(IDS_COMPACT_TITLE).c_str());
-  const HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(kTextPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+  font_ = CreateSongtiFont(kTextPoints);
   // The stored size, centred on the primary screen; a pick then moves it beside the pointer.
   // A hand-edited size is kept between the smallest the sizing border allows and the desktop.
   const auto fit = [](int stored, int smallest_metric, int desktop_metric) {
@@ -275,9 +275,17 @@ INT_PTR CCompactColorDlg::OnContextMenu(LPARAM screen_point) {
   const UINT align = MenuOpensLeftOfPoint(inside.x, client.right, kCompactWindowMenuSide)
                          ? TPM_RIGHTALIGN
                          : TPM_LEFTALIGN;
-  TrackPopupMenu(popup, align | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
+  {
+    const CSchemeMenu drawing(popup, MenuHighlight(), false);
+    TrackPopupMenu(popup, align | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
+  }
   DestroyMenu(menu);
   return TRUE;
+}
+
+ColorValue CCompactColorDlg::MenuHighlight() const {
+  const ColorScheme& scheme = SchemeAt(schemes_, settings_.ColorStyleSetting);
+  return scheme_menu::HighlightColor(scheme.first, scheme.second);
 }
 
 INT_PTR CCompactColorDlg::OnCommand(UINT id) {

@@ -38,8 +38,8 @@ TEST(CompactColorTest, PaintedTextNamesTheEditedColourItsTestsAndThePointer) {
 }
 
 TEST(CompactColorTest, MenuItemNamesTheColourItSwitchesTo) {
-  EXPECT_EQ(EditTargetMenuLabel(false), "改文字色  Alt+T");
-  EXPECT_EQ(EditTargetMenuLabel(true), "改背景色  Alt+T");
+  EXPECT_EQ(EditTargetMenuLabel(false), "改文字色\tAlt+T");
+  EXPECT_EQ(EditTargetMenuLabel(true), "改背景色\tAlt+T");
 }
 
 TEST(CompactColorTest, EditedColourReturnedColourAndSavedColour) {
