@@ -54,10 +54,19 @@ build_native() {
   cmake --build "$TINTARA_BUILD/native"
 }
 
+# The tests of the core's threads under ThreadSanitizer, in a tree of their own.
+build_thread_sanitized() {
+  log "native build of the thread tests with ThreadSanitizer"
+  cmake -S "$TINTARA_ROOT" -B "$TINTARA_BUILD/tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTINTARA_SANITIZE=OFF -DTINTARA_THREAD_SANITIZE=ON >/dev/null
+  cmake --build "$TINTARA_BUILD/tsan" --target core_thread_tests
+}
+
 build_windows() {
   log "Windows build (Tintara.exe, UI test driver)"
   cmake -S "$TINTARA_ROOT" -B "$TINTARA_BUILD/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$TINTARA_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$TINTARA_ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DTINTARA_WINEPREFIX="$WINEPREFIX" >/dev/null
   cmake --build "$TINTARA_BUILD/win"
 }
 

@@ -94,11 +94,6 @@ bool IsChecked(unsigned id, const Settings& settings) {
   return false;
 }
 
-bool OpensLeftOfPoint(int x, int clientWidth) {
-  // "More than two thirds", without the rounding of a division.
-  return static_cast<long long>(x) * 3 > static_cast<long long>(clientWidth) * 2;
-}
-
 std::vector<GroupMenuItem> GroupMenuItems(const ColorCollection& collection,
                                           std::string_view defaultGroup) {
   std::vector<GroupMenuItem> items;

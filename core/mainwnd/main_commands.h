@@ -96,10 +96,6 @@ std::string LinkOf(unsigned id);
 // "始终在前" and "显示菜单" follow their modes; every other command has none.
 bool IsChecked(unsigned id, const Settings& settings);
 
-// The context menu opens aligned by its right edge (left of the pointer) when the point lies
-// in the right third of the client area, by its left edge elsewhere.
-bool OpensLeftOfPoint(int x, int clientWidth);
-
 struct GroupMenuItem {
   unsigned id;
   std::string name;

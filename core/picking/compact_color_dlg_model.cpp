@@ -32,6 +32,16 @@ int BesidePointer(int pointer, int size, int screenEnd) {
 
 }  // namespace
 
+CompactInput CompactInputOf(ArrowKey key) {
+  switch (key) {
+    case ArrowKey::kLeft: return CompactInput::kLeft;
+    case ArrowKey::kUp: return CompactInput::kUp;
+    case ArrowKey::kRight: return CompactInput::kRight;
+    case ArrowKey::kDown: break;
+  }
+  return CompactInput::kDown;
+}
+
 ColorValue CompactColorState::SetColor(ColorValue value) {
   value &= kMaxColorValue;
   ColorValue& edited = editsText_ ? text_ : background_;

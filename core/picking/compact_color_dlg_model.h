@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/color/color_value.h"
+#include "core/controls/arrow_key.h"
 #include "core/picking/screen_area.h"
 
 namespace tintara {
@@ -108,6 +109,9 @@ enum class CompactInput {
   kSampleLarger,   // Ctrl + wheel up, Ctrl + '+'
   kSampleSmaller,  // Ctrl + wheel down, Ctrl + '-'
 };
+
+// An arrow key as the window's input.
+CompactInput CompactInputOf(ArrowKey key);
 
 enum class CompactAction {
   kNone,

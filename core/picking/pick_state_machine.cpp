@@ -7,6 +7,16 @@
 
 namespace tintara {
 
+PickInput PickInputOf(ArrowKey key) {
+  switch (key) {
+    case ArrowKey::kLeft: return PickInput::kLeft;
+    case ArrowKey::kUp: return PickInput::kUp;
+    case ArrowKey::kRight: return PickInput::kRight;
+    case ArrowKey::kDown: break;
+  }
+  return PickInput::kDown;
+}
+
 bool PickResult::Has(PickAction action) const {
   return std::find(actions.begin(), actions.end(), action) != actions.end();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/app/settings.h"
+#include "core/controls/arrow_key.h"
 
 namespace tintara {
 
@@ -97,6 +98,9 @@ enum class PickInput {
   // program): the gesture cannot end as it began.
   kCaptureLost,
 };
+
+// An arrow key as pick input.
+PickInput PickInputOf(ArrowKey key);
 
 struct PickResult {
   bool handled = false;  // the message must not reach the window it was meant for

@@ -82,18 +82,23 @@ std::vector<std::pair<std::string, std::string>> GroupsOf(const std::string& fil
 
 class CollectionTest : public TintaraTest {
  protected:
-  // Starts the program with this collection file and opens the collection window.
-  HWND Open(std::string_view collection) {
-    if (StartProgram(kCollectionIni, {}, {{"Tintara.tcf", CrLf(collection)}}) == nullptr) {
-      return nullptr;
-    }
+  // Starts the program with this collection file (and settings) and opens the collection
+  // window.
+  HWND Open(std::string_view collection, std::string_view ini = kCollectionIni,
+            std::chrono::milliseconds timeout = kDialogTimeout) {
+    if (StartProgram(ini, {}, {{"Tintara.tcf", CrLf(collection)}}) == nullptr) return nullptr;
+    return ShowWindowOfCommand(timeout);
+  }
+
+  // "收藏夹管理" sent to the main window; the collection window once it shows.
+  HWND ShowWindowOfCommand(std::chrono::milliseconds timeout = kDialogTimeout) {
     EXPECT_TRUE(SendCommand(main_, ID_COLLECTION_WINDOW));
     window_ = WaitForValue(
         [&] {
           const HWND found = FindTopLevelWindow(kWindowTitle, process_->Id());
           return found != nullptr && IsWindowVisible(found) ? found : nullptr;
         },
-        kDialogTimeout);
+        timeout);
     EXPECT_NE(window_, nullptr) << "no collection window";
     return window_;
   }
@@ -399,6 +404,107 @@ TEST_F(CollectionTest, ALargeGroupScrollsByPagesAndRowsWithItsArrows) {
     EXPECT_EQ(PixelOf(*image, down_arrow) == arrow, step.first_row < last_first_row);
     if (step.key == VK_END) Screenshot(window_, "last-page");
   }
+}
+
+TEST_F(CollectionTest, ANameThatIsNotGbkShowsAsTheSystemShowsItAndKeepsItsBytes) {
+  // 0xFF is no GBK byte and 0xFE 0xFD lies in the user-defined area: the code page maps both to
+  // private-use characters that no font draws.
+  const std::string odd = "\xFF\xFE\xFD";
+  ASSERT_NE(Open("[" + odd + "]\n#010203\n[默认颜色组]\n#FF0000\n"), nullptr);
+  const std::vector<std::string> rows = ListViewTexts(Groups());
+  ASSERT_EQ(rows.size(), 2u);
+  const int row = rows[0] == "默认颜色组" ? 1 : 0;
+  EXPECT_EQ(ListViewRowText(Groups(), row), std::wstring(L"??"));
+  Screenshot(window_, "odd-name");
+
+  const std::optional<RECT> bounds = ListViewRowRect(Groups(), row);
+  ASSERT_TRUE(bounds);
+  ASSERT_TRUE(ClickAt(Groups(), {bounds->left + 10, (bounds->top + bounds->bottom) / 2}));
+  // The grid shows the group's colour once the click has switched to it.
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        const std::optional<Image> image = CaptureWindow(Grid());
+        return image && PixelOf(*image, CellCentre(0)) == RGB(1, 2, 3);
+      },
+      kDialogTimeout))
+      << "the click did not switch to the group";
+  ASSERT_TRUE(PressButton(window_, IDC_COLLECTION_DELETE));
+  AnswerBox(kQuestionCaption, "确认删除选定的颜色组（??）吗？", IDNO, "delete-question");
+
+  // The file keeps the name's bytes, in the collection's order as the list shows it.
+  using Groups = std::vector<std::pair<std::string, std::string>>;
+  const std::pair<std::string, std::string> odd_group{odd, "#010203"};
+  const std::pair<std::string, std::string> default_group{"默认颜色组", "#FF0000"};
+  EXPECT_EQ(ExitAndReadGroups(),
+            (row == 0 ? Groups{odd_group, default_group} : Groups{default_group, odd_group}));
+}
+
+TEST_F(CollectionTest, TheReturnedColourGoesToTheMainWindowWhileTheCompactWindowIsShown) {
+  // The compact window stands in for the main window while picking and stays after the pick.
+  constexpr std::string_view kCompactIni =
+      "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nIsTopMost=0\nAutoBackupData=0\n"
+      "HideWindowWhenGetColor=1\nAutoMvCursorAfterGettingColor=0\n";
+  ASSERT_NE(Open("[默认颜色组]\n#0A141E\n", kCompactIni), nullptr);
+  // The pick begins at the top left, so that the compact window stays clear of this one.
+  SetCursorPos(10, 10);
+  SetForegroundWindow(main_);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
+  const HWND compact = BeginCompactPickOnButton1();
+  ASSERT_NE(compact, nullptr);
+  ASSERT_TRUE(PostKey(compact, VK_RETURN));  // the pick ends; the window stays
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(main_); }, kDialogTimeout));
+  const std::string before = Rgb();
+
+  if (!IsWindowVisible(window_)) ShowWindowOfCommand();
+  SetForegroundWindow(window_);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == window_; }, kDialogTimeout));
+  ClickCell(0);
+  ChooseFromCellMenu(0, 'R');
+  EXPECT_TRUE(WaitFor([&] { return Rgb() == "10,20,30"; }, kDialogTimeout))
+      << Rgb() << " (before: " << before << ")";
+  EXPECT_TRUE(IsWindowVisible(compact));
+  ExitProgram();
+}
+
+TEST_F(CollectionTest, AHundredThousandGroupsOpenAtOnce) {
+  constexpr int kGroups = 100000;
+  std::string file = "[默认颜色组]\n#FF0000\n";
+  char line[48];
+  for (int i = 1; i < kGroups; ++i) {
+    std::snprintf(line, sizeof line, "[组%06d]\n#%06X\n", i, i);
+    file += line;
+  }
+  ASSERT_NE(StartProgram(kCollectionIni, {}, {{"Tintara.tcf", CrLf(file)}}), nullptr);
+  // Each step is bounded generously: its time is printed, not judged.
+  constexpr std::chrono::seconds kBound{60};
+  auto step_start = std::chrono::steady_clock::now();
+  const auto took = [&](const char* what) {
+    const auto now = std::chrono::steady_clock::now();
+    std::printf("%d groups: %s in %lld ms\n", kGroups, what,
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::milliseconds>(now - step_start)
+                        .count()));
+    step_start = now;
+  };
+  ASSERT_NE(ShowWindowOfCommand(kBound), nullptr);
+  took("the collection window opened");
+  EXPECT_EQ(ListViewRowCount(Groups()), kGroups);
+  for (int row : {0, kGroups / 2, kGroups - 1}) {
+    const std::optional<std::wstring> text = ListViewRowText(Groups(), row);
+    ASSERT_TRUE(text) << row;
+    EXPECT_TRUE(*text == L"默认颜色组" || (text->size() == 7 && text->front() == L'组'))
+        << row << ": " << ToGbk(*text);
+  }
+  Screenshot(window_, "opened");
+  step_start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PostMessageW(window_, WM_CLOSE, 0, 0));
+  ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(window_); }, kBound));
+  took("it hid");
+  ASSERT_TRUE(PostSystemClose(main_));
+  ASSERT_TRUE(process_->WaitForExit(kBound)) << "the program did not end";
+  took("the program ended");
+  EXPECT_EQ(GroupsOf(app_->Read("Tintara.tcf").value_or("")).size(),
+            static_cast<size_t>(kGroups));
 }
 
 // A group goes out as a JSON palette and a hand-written GIMP palette comes in, both through the

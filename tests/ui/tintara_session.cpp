@@ -14,6 +14,7 @@
 #include "driver/window_search.h"
 #include "resources/resource.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
@@ -174,6 +175,20 @@ HWND TintaraTest::WaitForMainWindow(const AppProcess& process,
   }
   if (!screenshot_label.empty()) Screenshot(main_window, screenshot_label);
   return main_window;
+}
+
+HWND TintaraTest::BeginCompactPickOnButton1() {
+  const HWND button = Control(main_, IDC_GET_COLOR1);
+  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  const HWND compact = WaitForValue(
+      [&]() -> HWND {
+        const HWND found = FindTopLevelWindow(kCompactTitle, process_->Id());
+        return found && IsWindowVisible(found) ? found : nullptr;
+      },
+      kDialogTimeout);
+  EXPECT_NE(compact, nullptr) << "no compact window";
+  return compact;
 }
 
 HWND TintaraTest::WaitForMessageBox(const AppProcess& process, std::string_view caption) {

@@ -95,6 +95,11 @@ class TintaraTest : public ::testing::Test {
   // for the process to end (the settings are written then).
   bool ExitWithYes(const AppProcess& process, HWND main_window);
 
+  // A press and release on get-colour button 1 of main_, posted as the pre-filter sees them,
+  // with the settings hiding the main window while picking: the compact colour window once it
+  // shows (null when it did not).
+  HWND BeginCompactPickOnButton1();
+
   // Saves screenshots/cp<ACP>/<Suite>.<Test>-<label>.png.
   void Screenshot(HWND window, std::string_view label);
 

@@ -194,6 +194,13 @@ INT_PTR CCollectionWindow::OnNotify(const NMHDR& header, LPARAM lp) {
       const LVITEMW& item = reinterpret_cast<const NMLVDISPINFOW*>(lp)->item;
       return OnEndRename(item.iItem, item.pszText);
     }
+    case LVN_GETDISPINFOW:
+      groups_.OnGetDispInfo(reinterpret_cast<NMLVDISPINFOW*>(lp)->item);
+      return TRUE;
+    case LVN_ODFINDITEMW: {
+      const NMLVFINDITEMW& find = *reinterpret_cast<const NMLVFINDITEMW*>(lp);
+      return SetMessageResult(groups_.FindRow(find.lvfi, find.iStart));
+    }
   }
   return FALSE;
 }
@@ -269,7 +276,8 @@ INT_PTR CCollectionWindow::OnBeginRename(int row) {
 INT_PTR CCollectionWindow::OnEndRename(int row, const wchar_t* text) {
   const std::optional<std::string> old_name = groups_.NameAt(row);
   if (!text || !old_name) return SetMessageResult(FALSE);  // cancelled
-  const std::string new_name = ToGbk(text);
+  // A name whose bytes show as '?' and comes back as it was shown is that name, not '?'s.
+  const std::string new_name = text == ToShownWide(*old_name) ? *old_name : ToGbk(text);
   if (const std::optional<UserMessage> refusal = operations_.RenameGroup(*old_name, new_name)) {
     Tell(*refusal);
     return SetMessageResult(FALSE);

@@ -6,7 +6,9 @@
 #include "core/app/file_system.h"
 #include "core/picking/pick_cursor.h"
 #include "resources/resource.h"
+#include "win/controls/arrow_keys.h"
 #include "win/picking/pick_step.h"
+#include "win/picking/screen_capture.h"
 #include "win/platform/clipboard_text.h"
 #include "win/platform/text.h"
 
@@ -90,11 +92,8 @@ bool CPickingMode::OnKeyDown(WPARAM key) {
     case VK_RETURN: input = PickInput::kEnter; break;
     case VK_ESCAPE: input = PickInput::kEscape; break;
     case VK_SPACE: input = PickInput::kSpace; break;
-    case VK_LEFT: input = PickInput::kLeft; break;
-    case VK_UP: input = PickInput::kUp; break;
-    case VK_RIGHT: input = PickInput::kRight; break;
-    case VK_DOWN: input = PickInput::kDown; break;
   }
+  if (const std::optional<ArrowKey> arrow = ArrowKeyOf(key)) input = PickInputOf(*arrow);
   return input && Carry(machine_.OnMainWindowInput(*input, MainShown()));
 }
 

@@ -116,7 +116,9 @@ void CTintaraDlg::TakeAroundColor(ColorValue color) {
   UpdateControls();
 }
 
-void CTintaraDlg::TakeCollectionColor(ColorValue color) { TakeAroundColor(color); }
+// "返回首选颜色" hands the colour to this window, as the palette does, also while the compact
+// colour window is shown: it is not a pick's colour.
+void CTintaraDlg::TakeCollectionColor(ColorValue color) { ApplyColorFromDialog(color); }
 
 void CTintaraDlg::CollectionWindowHidden() { RebuildMenuBar(); }
 

@@ -5,6 +5,7 @@
 
 #include "core/app/backup.h"
 #include "core/collection/collection_transfer.h"
+#include "core/controls/context_menu_side.h"
 #include "core/controls/scheme_menu_layout.h"
 #include "core/mainwnd/color_scheme_list.h"
 #include "core/mainwnd/main_commands.h"
@@ -112,7 +113,7 @@ INT_PTR CTintaraDlg::OnContextMenu(LPARAM screen_point) {
   }
   if (!PtInRect(&client, in_client)) return FALSE;
   const CMainMenus::Choice choice = menus_.TrackContextMenu(
-      Handle(), point, main_commands::OpensLeftOfPoint(in_client.x, client.right),
+      Handle(), point, MenuOpensLeftOfPoint(in_client.x, client.right, kMainWindowMenuSide),
       app_.GetCollection(), settings_, MenuHighlight());
   if (choice.group) {
     MakeDefaultGroup(*choice.group);

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/controls/context_menu_side.h"
 #include "core/picking/area_sample.h"
 #include "resources/resource.h"
-#include "win/platform/text.h"
+#include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/controls/scheme_menu.h"
+#include "win/picking/dpi_change.h"
 #include "win/picking/pick_step.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {
@@ -26,11 +29,8 @@ std::optional<CompactInput> InputOfKey(WPARAM key) {
   switch (key) {
     case VK_RETURN: return CompactInput::kEnter;
     case VK_ESCAPE: return CompactInput::kEscape;
-    case VK_LEFT: return CompactInput::kLeft;
-    case VK_UP: return CompactInput::kUp;
-    case VK_RIGHT: return CompactInput::kRight;
-    case VK_DOWN: return CompactInput::kDown;
   }
+  if (const std::optional<ArrowKey> arrow = ArrowKeyOf(key)) return CompactInputOf(*arrow);
   return std::nullopt;
 }
 
@@ -71,6 +71,7 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
     case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
     case WM_DISPLAYCHANGE: return OnDisplayChange();
+    case WM_DPICHANGED: KeepPixelSizeOnDpiChange(Handle(), lp); return TRUE;
   }
   return FALSE;
 }
@@ -274,7 +275,9 @@ INT_PTR CCompactColorDlg::OnContextMenu(LPARAM screen_point) {
               ToWide(EditTargetMenuLabel(state_.EditsText())).c_str());
   CheckMenuItem(popup, ID_COMPACT_FULL_SCREEN,
                 MF_BYCOMMAND | (placement_.FullScreen() ? MF_CHECKED : MF_UNCHECKED));
-  const UINT align = inside.x > client.right / 2 ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
+  const UINT align = MenuOpensLeftOfPoint(inside.x, client.right, kCompactWindowMenuSide)
+                         ? TPM_RIGHTALIGN
+                         : TPM_LEFTALIGN;
   {
     const CSchemeMenu drawing(popup, MenuHighlight(), false);
     TrackPopupMenu(popup, align | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);

@@ -5,9 +5,11 @@
 #include "core/picking/area_sample.h"
 #include "core/picking/zoom_wnd_model.h"
 #include "resources/resource.h"
+#include "win/controls/arrow_keys.h"
+#include "win/picking/dpi_change.h"
 #include "win/picking/pick_step.h"
-#include "win/platform/text.h"
 #include "win/picking/screen_capture.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 
@@ -62,7 +64,7 @@ void CZoomWnd::Hide() {
   ShowWindow(Handle(), SW_HIDE);
 }
 
-INT_PTR CZoomWnd::HandleMessage(UINT message, WPARAM wp, LPARAM) {
+INT_PTR CZoomWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_INITDIALOG: return TRUE;
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
@@ -70,6 +72,7 @@ INT_PTR CZoomWnd::HandleMessage(UINT message, WPARAM wp, LPARAM) {
     case WM_ERASEBKGND: return SetMessageResult(TRUE);  // the picture covers every pixel
     case WM_KEYDOWN: return OnSampleStep(message, wp) || OnKeyDown(wp);
     case WM_MOUSEWHEEL: return OnSampleStep(message, wp);
+    case WM_DPICHANGED: KeepPixelSizeOnDpiChange(Handle(), lp); return TRUE;
     case WM_LBUTTONDOWN: return OnInput(PickInput::kLeftButtonDown);
     case WM_RBUTTONDOWN: return OnInput(PickInput::kRightButtonDown);
   }
@@ -115,11 +118,8 @@ INT_PTR CZoomWnd::OnKeyDown(WPARAM key) {
   switch (key) {
     case VK_RETURN: return OnInput(PickInput::kEnter);
     case VK_ESCAPE: return OnInput(PickInput::kEscape);
-    case VK_LEFT: return OnInput(PickInput::kLeft);
-    case VK_UP: return OnInput(PickInput::kUp);
-    case VK_RIGHT: return OnInput(PickInput::kRight);
-    case VK_DOWN: return OnInput(PickInput::kDown);
   }
+  if (const std::optional<ArrowKey> arrow = ArrowKeyOf(key)) return OnInput(PickInputOf(*arrow));
   return FALSE;
 }
 

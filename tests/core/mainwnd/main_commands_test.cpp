@@ -141,19 +141,6 @@ TEST(MainCommands, CheckMarksFollowTheirModesOnly) {
   }
 }
 
-TEST(MainCommands, TheContextMenuOpensLeftOfThePointerInTheRightThird) {
-  struct Case {
-    int x;
-    int width;
-    bool left;
-  };
-  for (const Case& row : {Case{0, 300, false}, Case{200, 300, false}, Case{201, 300, true},
-                          Case{299, 300, true}, Case{133, 200, false}, Case{134, 200, true},
-                          Case{-5, 300, false}}) {
-    EXPECT_EQ(OpensLeftOfPoint(row.x, row.width), row.left) << row.x << " of " << row.width;
-  }
-}
-
 TEST(MainCommands, LinksOpenOurAddresses) {
   EXPECT_EQ(LinkOf(kMailAuthor), "mailto:feedback@tintara.org?subject=Tintara用户反馈！");
   EXPECT_EQ(LinkOf(kRecommend),

@@ -230,5 +230,14 @@ TEST(CompactColorTest, KeysAndPressesWhilePickingAndOtherwise) {
   }
 }
 
+TEST(CompactColor, EachArrowKeyMovesThePointerByItsStep) {
+  for (const ArrowKey key : {ArrowKey::kLeft, ArrowKey::kUp, ArrowKey::kRight, ArrowKey::kDown}) {
+    const ArrowStep step = StepOf(key);
+    EXPECT_EQ(RespondToCompactInput(CompactInputOf(key), true, false, false),
+              (CompactResponse{CompactAction::kMovePointer, {step.dx, step.dy}}))
+        << static_cast<int>(key);
+  }
+}
+
 }  // namespace
 }  // namespace tintara

@@ -378,5 +378,22 @@ TEST_F(PickStateMachineTest, TheWatchTimerOfAFinishedCompactPickIsNeverStartedTw
   EXPECT_TRUE(machine_.PickTimerSet());
 }
 
+TEST_F(PickStateMachineTest, EachArrowKeyMovesThePointerItsWayByOnePixel) {
+  StartButtonPick();
+  struct Case {
+    ArrowKey key;
+    PickAction pick;
+    ArrowStep step;
+  };
+  for (const Case& c : {Case{ArrowKey::kLeft, A::kPointerLeft, {-1, 0}},
+                        Case{ArrowKey::kUp, A::kPointerUp, {0, -1}},
+                        Case{ArrowKey::kRight, A::kPointerRight, {1, 0}},
+                        Case{ArrowKey::kDown, A::kPointerDown, {0, 1}}}) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    EXPECT_EQ(StepOf(c.key), c.step);
+    EXPECT_TRUE(Input(PickInputOf(c.key)).Has(c.pick));
+  }
+}
+
 }  // namespace
 }  // namespace tintara
