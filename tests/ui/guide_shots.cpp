@@ -11,6 +11,7 @@
 #include <prsht.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,14 +32,27 @@
 namespace tintara::ui {
 namespace {
 
-constexpr std::chrono::milliseconds kSettle{400};
 constexpr int kGetColor1Id = 1000;
 constexpr int kRedId = 1006;
+constexpr int kGreenId = 1007;
 // Beside the main window, the colours a pick shows.
 const std::vector<COLORREF> kBoardColors = {RGB(230, 60, 50), RGB(250, 190, 40), RGB(60, 170, 90),
                                             RGB(40, 110, 220)};
-constexpr POINT kBoardOrigin = {420, 120};
+constexpr POINT kBoardOrigin = {330, 40};
 constexpr int kBoardCell = 30;
+// A pick this far from a cell's centre towards the board's middle has the magnifier's whole
+// square on the board (50 pixels a side at the default zoom), not the desktop beside it.
+constexpr int kTowardsMiddle = 12;
+// Pixels of two colours in turn, as the pixels of a photo or of smoothed text differ from
+// their neighbours: a square sampled from it is a mix of both.
+constexpr COLORREF kFineFirst = RGB(230, 60, 50);
+constexpr COLORREF kFineSecond = RGB(40, 110, 220);
+constexpr int kFineSide = 40;
+// The magnifier's hint band across its top, and the frame drawn around the band.
+constexpr int kHintBand = 20;
+constexpr int kHintFrame = 2;
+// Where the picture shows nothing of the program's, it shows the guide's page.
+constexpr std::uint8_t kPageWhite = 255;
 
 // Every start has a collection, so that its window shows colours.
 constexpr std::string_view kCollection =
@@ -62,6 +76,17 @@ class GuideShot : public TintaraTest, public ::testing::WithParamInterface<Shot>
   const PaintedWindow& Board() {
     if (!board_)
       board_ = std::make_unique<PaintedWindow>(kBoardOrigin, kBoardCell, 2, kBoardColors);
+    return *board_;
+  }
+  // A checkerboard of single pixels in the two fine colours, instead of the board.
+  const PaintedWindow& FineBoard() {
+    if (!board_) {
+      std::vector<COLORREF> colors;
+      for (int i = 0; i < kFineSide * kFineSide; ++i) {
+        colors.push_back((i / kFineSide + i % kFineSide) % 2 == 0 ? kFineFirst : kFineSecond);
+      }
+      board_ = std::make_unique<PaintedWindow>(kBoardOrigin, 1, kFineSide, colors);
+    }
     return *board_;
   }
   DWORD Process() const { return process_->Id(); }
@@ -116,46 +141,89 @@ class GuideShot : public TintaraTest, public ::testing::WithParamInterface<Shot>
     SetForegroundWindow(main_);
     const std::vector<HWND> windows = shot.show(*this);
     ASSERT_FALSE(windows.empty());
+    for (HWND window : windows)
+      ASSERT_NE(window, nullptr) << "a window of " << shot.file << " did not show";
+    const std::wstring directory = JoinPath(BuildRoot(), L"guide-shots");
+    CreateDirectoryW(directory.c_str(), nullptr);
+    const std::wstring path = JoinPath(directory, ToWide(shot.file));
+    // The windows where they are, once they have stopped moving and painting: the magnifier
+    // follows the pointer and paints its hint on a timer of its own, after the pick update
+    // the shot waited for.
+    const std::optional<Image> image =
+        CaptureSettled([&] { return Picture(windows); }, kSettleTime, kDialogTimeout);
+    ASSERT_TRUE(image && SavePng(*image, path)) << ToUtf8(path);
+    const RECT area = Area(windows);
+    for (HWND magnifier : hinted_) {
+      RECT band{};
+      GetWindowRect(magnifier, &band);
+      OffsetRect(&band, -area.left, -area.top);
+      band.bottom = band.top + kHintBand;
+      InflateRect(&band, -kHintFrame, -kHintFrame);
+      EXPECT_FALSE(IsUniform(*image, band)) << "the magnifier's hint is empty in " << shot.file;
+    }
+  }
+
+  // A magnifier of the picture, whose hint band must show its text there.
+  void ExpectHint(HWND magnifier) { hinted_.push_back(magnifier); }
+
+ private:
+  std::unique_ptr<PaintedWindow> board_;
+  std::vector<HWND> hinted_;
+
+  // Whether every pixel of `rect` (a part of the image) has one colour.
+  static bool IsUniform(const Image& image, const RECT& rect) {
+    const auto at = [&](LONG x, LONG y) {
+      return image.rgb.begin() + (static_cast<size_t>(y) * image.width + x) * 3;
+    };
+    for (LONG y = std::max(rect.top, 0L); y < std::min<LONG>(rect.bottom, image.height); ++y) {
+      for (LONG x = std::max(rect.left, 0L); x < std::min<LONG>(rect.right, image.width); ++x) {
+        if (!std::equal(at(x, y), at(x, y) + 3, at(rect.left, rect.top))) return false;
+      }
+    }
+    return true;
+  }
+
+  // The union of the windows, on the screen.
+  static RECT Area(const std::vector<HWND>& windows) {
     RECT area{};
     for (HWND window : windows) {
-      ASSERT_NE(window, nullptr) << "a window of " << shot.file << " did not show";
       RECT r{};
       GetWindowRect(window, &r);
       UnionRect(&area, &area, &r);
     }
-    const std::wstring directory = JoinPath(BuildRoot(), L"guide-shots");
-    CreateDirectoryW(directory.c_str(), nullptr);
-    const std::wstring path = JoinPath(directory, ToWide(shot.file));
-    // The screen, once it has stopped changing there.
-    std::optional<Image> last;
-    WaitFor(
-        [&] {
-          std::optional<Image> now = Crop(CaptureScreen(), area);
-          const bool same = now && last && now->rgb == last->rgb;
-          last = std::move(now);
-          if (same) Sleep(static_cast<DWORD>(kSettle.count()));
-          return same;
-        },
-        kDialogTimeout);
-    ASSERT_TRUE(last && SavePng(*last, path)) << ToUtf8(path);
+    const RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    IntersectRect(&area, &area, &screen);
+    return area;
   }
 
- private:
-  std::unique_ptr<PaintedWindow> board_;
-
-  static std::optional<Image> Crop(const std::optional<Image>& screen, RECT area) {
-    if (!screen) return std::nullopt;
-    area.left = std::max(area.left, 0L), area.top = std::max(area.top, 0L);
-    area.right = std::min<LONG>(area.right, screen->width);
-    area.bottom = std::min<LONG>(area.bottom, screen->height);
-    if (area.right <= area.left || area.bottom <= area.top) return std::nullopt;
-    Image crop{area.right - area.left, area.bottom - area.top, {}};
-    for (LONG y = area.top; y < area.bottom; ++y) {
-      const auto row =
-          screen->rgb.begin() + (static_cast<size_t>(y) * screen->width + area.left) * 3;
-      crop.rgb.insert(crop.rgb.end(), row, row + static_cast<size_t>(crop.width) * 3);
+  // The screen under the union of the windows, the page's white where none of them is.
+  static std::optional<Image> Picture(const std::vector<HWND>& windows) {
+    const std::optional<Image> screen = CaptureScreen();
+    const RECT area = Area(windows);
+    if (!screen || IsRectEmpty(&area) || area.right > screen->width ||
+        area.bottom > screen->height) {
+      return std::nullopt;
     }
-    return crop;
+    std::vector<RECT> shown;
+    for (HWND window : windows) {
+      RECT r{};
+      GetWindowRect(window, &r);
+      shown.push_back(r);
+    }
+    Image picture{area.right - area.left, area.bottom - area.top, {}};
+    for (LONG y = area.top; y < area.bottom; ++y) {
+      for (LONG x = area.left; x < area.right; ++x) {
+        const POINT at = {x, y};
+        if (std::none_of(shown.begin(), shown.end(),
+                         [&](const RECT& r) { return PtInRect(&r, at) != FALSE; })) {
+          picture.rgb.insert(picture.rgb.end(), 3, kPageWhite);
+          continue;
+        }
+        const auto pixel = screen->rgb.begin() + (static_cast<size_t>(y) * screen->width + x) * 3;
+        picture.rgb.insert(picture.rgb.end(), pixel, pixel + 3);
+      }
+    }
+    return picture;
   }
 };
 
@@ -206,26 +274,75 @@ std::vector<HWND> MenuBar(GuideShot& shot) {
   return {shot.Main(), shot.Menu()};
 }
 
-// A press on the active get-colour button dragged onto a colour of a board beside the window,
-// the button still held: the magnifier and the surrounding colours follow the pointer.
-std::vector<HWND> Picking(GuideShot& shot) {
-  const PaintedWindow& board = shot.Board();
-  EXPECT_TRUE(WaitFor([&] { return board.Ready(); }, kDialogTimeout));
+// A press on the active get-colour button dragged to `point`, the button still held, until
+// the main window shows a colour there that `picked` accepts of its R and G edits: the
+// magnifier follows the pointer. The magnifier.
+HWND DragFromButton(GuideShot& shot, POINT point,
+                    const std::function<bool(const std::string&, const std::string&)>& picked) {
   EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == shot.Main(); }, kDialogTimeout));
   RECT button{};
   GetWindowRect(Control(shot.Main(), kGetColor1Id), &button);
   EXPECT_TRUE(MovePointer({(button.left + button.right) / 2, (button.top + button.bottom) / 2}));
   EXPECT_TRUE(PressLeftButton());
   EXPECT_NE(shot.OtherWindow({shot.Main()}), nullptr) << "no magnifier";
+  EXPECT_TRUE(MovePointer(point));
+  const auto red = [&] { return WindowText(Control(shot.Main(), kRedId)); };
+  const auto green = [&] { return WindowText(Control(shot.Main(), kGreenId)); };
+  EXPECT_TRUE(WaitFor([&] { return picked(red(), green()); }, kDialogTimeout))
+      << "R, G show " << red() << ", " << green();
+  return shot.OtherWindow({shot.Main()});
+}
+
+std::string Channel(BYTE value) { return std::to_string(value); }
+
+// Dragged onto a colour of the board beside the window: the magnifier and the surrounding
+// colours follow the pointer.
+std::vector<HWND> Picking(GuideShot& shot) {
+  const PaintedWindow& board = shot.Board();
+  EXPECT_TRUE(WaitFor([&] { return board.Ready(); }, kDialogTimeout));
   const POINT over = board.CellCentre(0);
-  EXPECT_TRUE(MovePointer({over.x + 8, over.y + 8}));
-  // The main window shows the colour under the pointer.
-  EXPECT_TRUE(
-      WaitFor([&] { return WindowText(Control(shot.Main(), kRedId)) == "230"; }, kDialogTimeout))
-      << "R shows " << WindowText(Control(shot.Main(), kRedId));
-  const HWND magnifier = shot.OtherWindow({shot.Main()});
+  const HWND magnifier = DragFromButton(shot, {over.x + kTowardsMiddle, over.y + kTowardsMiddle},
+                                        [](const std::string& red, const std::string&) {
+                                          return red == Channel(GetRValue(kBoardColors[0]));
+                                        });
+  shot.ExpectHint(magnifier);
   const HWND around = shot.OtherWindow({shot.Main(), magnifier});
-  return {shot.Main(), magnifier, around};
+  return {shot.Main(), board.Handle(), magnifier, around};
+}
+
+// Dragged onto the fine checkerboard with a sample size of 5: the main window shows the mix
+// of the square, which neither colour alone gives; the magnifier outlines the square.
+std::vector<HWND> AreaSampling(GuideShot& shot) {
+  const PaintedWindow& board = shot.FineBoard();
+  EXPECT_TRUE(WaitFor([&] { return board.Ready(); }, kDialogTimeout));
+  const HWND magnifier = DragFromButton(
+      shot, board.CellCentre(kFineSide * kFineSide / 2 + kFineSide / 2),
+      [](const std::string& red, const std::string& green) {
+        const auto mixed = [](const std::string& shown, BYTE first, BYTE second) {
+          return !shown.empty() && shown != Channel(first) && shown != Channel(second);
+        };
+        return mixed(red, GetRValue(kFineFirst), GetRValue(kFineSecond)) &&
+               mixed(green, GetGValue(kFineFirst), GetGValue(kFineSecond));
+      });
+  shot.ExpectHint(magnifier);
+  return {shot.Main(), board.Handle(), magnifier};
+}
+
+// The hot key over the board, the main window minimised, with the desktop frozen first: the
+// magnifier works on the still picture.
+std::vector<HWND> FrozenPick(GuideShot& shot) {
+  const PaintedWindow& board = shot.Board();
+  EXPECT_TRUE(WaitFor([&] { return board.Ready(); }, kDialogTimeout));
+  ShowWindow(shot.Main(), SW_MINIMIZE);
+  EXPECT_TRUE(WaitFor([&] { return IsIconic(shot.Main()) != FALSE; }, kDialogTimeout));
+  const POINT over = board.CellCentre(3);
+  EXPECT_TRUE(MovePointer({over.x - kTowardsMiddle, over.y - kTowardsMiddle}));
+  EXPECT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+  const HWND frozen = WaitForValue([] { return FrozenDesktop(); }, kDialogTimeout);
+  EXPECT_NE(frozen, nullptr) << "no frozen desktop";
+  const HWND magnifier = shot.OtherWindow({shot.Main(), frozen});
+  shot.ExpectHint(magnifier);
+  return {board.Handle(), magnifier};
 }
 
 // The compact colour window that replaces the main window while it picks.
@@ -281,6 +398,8 @@ const Shot kShots[] = {
     {"picking.png", "GetAroundColor=1\n", Picking},
     {"compact.png", "HideWindowWhenGetColor=1\n", CompactPick},
     {"region.png", "", RegionPick},
+    {"sampling.png", "SampleSize=5\nZoomSize=16\n", AreaSampling},
+    {"frozen.png", "FreezeScreenOnHotKey=1\n", FrozenPick},
 };
 
 TEST_P(GuideShot, Take) {

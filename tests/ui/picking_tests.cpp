@@ -184,13 +184,6 @@ class PickingTest : public TintaraTest {
            WaitFor([&] { return ReadClipboardBytes() == web; }, kDialogTimeout);
   }
 
-  // The frozen desktop, when it shows the still picture.
-  static HWND FrozenDesktop() {
-    const HWND frozen = FindWindowW(L"TintaraFrozenScreen", nullptr);
-    if (!frozen || !IsWindowVisible(frozen)) return nullptr;
-    RECT box{};
-    return GetWindowRgnBox(frozen, &box) == NULLREGION ? nullptr : frozen;
-  }
   // The surrounding-colours window: its text follows the pointer of every pick update.
   HWND PositionWindow() const {
     for (HWND window : TopLevelWindows(process_->Id())) {

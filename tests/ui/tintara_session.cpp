@@ -42,6 +42,13 @@ bool OtherDialogShown(DWORD process_id, HWND main_window) {
 
 }  // namespace
 
+HWND FrozenDesktop() {
+  const HWND frozen = FindWindowW(L"TintaraFrozenScreen", nullptr);
+  if (!frozen || !IsWindowVisible(frozen)) return nullptr;
+  RECT box{};
+  return GetWindowRgnBox(frozen, &box) == NULLREGION ? nullptr : frozen;
+}
+
 std::string CrLf(std::string_view text) {
   std::string converted;
   for (const char c : text) {

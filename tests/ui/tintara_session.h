@@ -33,6 +33,9 @@ void ChooseFile(const AppProcess& process, std::string_view title, const std::ws
 // "\n" line breaks become "\r\n", as a settings file edited on Windows has them.
 std::string CrLf(std::string_view text);
 
+// The program's frozen desktop while it shows the still picture of a hot-key pick, else null.
+HWND FrozenDesktop();
+
 // Every key the program writes into `Setting` and `Other`, with the value a first run leaves
 // there; an empty expectation means "any value" (window positions depend on the screen).
 struct KeyExpectation {

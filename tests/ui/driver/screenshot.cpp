@@ -87,13 +87,14 @@ std::optional<Image> CaptureWindow(HWND window) {
   return from_screen();
 }
 
-std::optional<Image> CaptureSettledWindow(HWND window, std::chrono::milliseconds quiet,
-                                          std::chrono::milliseconds timeout) {
-  std::optional<Image> last = CaptureWindow(window);
+std::optional<Image> CaptureSettled(const std::function<std::optional<Image>()>& capture,
+                                    std::chrono::milliseconds quiet,
+                                    std::chrono::milliseconds timeout) {
+  std::optional<Image> last = capture();
   auto unchanged_since = std::chrono::steady_clock::now();
   WaitFor(
       [&] {
-        auto current = CaptureWindow(window);
+        auto current = capture();
         const auto now = std::chrono::steady_clock::now();
         const bool same = current && last && current->width == last->width &&
                           current->height == last->height && current->rgb == last->rgb;
@@ -105,6 +106,11 @@ std::optional<Image> CaptureSettledWindow(HWND window, std::chrono::milliseconds
       },
       timeout);
   return last;
+}
+
+std::optional<Image> CaptureSettledWindow(HWND window, std::chrono::milliseconds quiet,
+                                          std::chrono::milliseconds timeout) {
+  return CaptureSettled([window] { return CaptureWindow(window); }, quiet, timeout);
 }
 
 std::optional<Image> CaptureSettledClient(HWND window, std::chrono::milliseconds quiet,

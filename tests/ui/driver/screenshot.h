@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,11 @@ inline constexpr std::chrono::milliseconds kSettleTime{300};
 // The window's rectangle copied from the screen when nothing covers it, else the window as it
 // draws itself (PrintWindow), else the screen after all.
 std::optional<Image> CaptureWindow(HWND window);
+// What `capture` gives once it has not changed for `quiet` (whatever it shows has finished
+// painting and moving), or the last capture after `timeout`.
+std::optional<Image> CaptureSettled(const std::function<std::optional<Image>()>& capture,
+                                    std::chrono::milliseconds quiet,
+                                    std::chrono::milliseconds timeout);
 // The window once its picture has not changed for `quiet` (it has finished painting), or
 // the last capture after `timeout`.
 std::optional<Image> CaptureSettledWindow(HWND window, std::chrono::milliseconds quiet,
