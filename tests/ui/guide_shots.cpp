@@ -395,6 +395,7 @@ const Shot kShots[] = {
     {"settings-maintain.png", "", SettingsPage(3)},
     {"collection.png", "", ByCommand(32809, "颜色收藏夹 - Huemira")},
     {"about.png", "", ByCommand(32774, "关于 Huemira")},
+    {"contrast.png", "", ByCommand(33110, "对比度 - Huemira")},
     {"picking.png", "GetAroundColor=1\n", Picking},
     {"compact.png", "HideWindowWhenGetColor=1\n", CompactPick},
     {"region.png", "", RegionPick},
