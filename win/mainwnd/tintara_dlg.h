@@ -5,6 +5,7 @@
 // (UpdateControls). Each group of controls has a class of its own beside this one.
 
 #include <array>
+#include <functional>
 
 #include "core/app/settings.h"
 #include "core/collection/saved_color_list.h"
@@ -36,8 +37,6 @@ class CTintaraApp;
 
 class CTintaraDlg : public CDialogBase, private IColorAroundHost, private ICollectionHost {
  public:
-  static constexpr UINT_PTR kDeferredSetUpTimer = 300;
-
   explicit CTintaraDlg(CTintaraApp& app);
   ~CTintaraDlg() override;
 
@@ -47,10 +46,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
 
   // Set-up and lifetime (tintara_dlg.cpp).
   INT_PTR OnInitDialog();
-  // The timers: the deferred set-up, automatic compact mode and the picking timers.
+  // The timers: automatic compact mode and the picking timers.
   INT_PTR OnTimer(UINT_PTR id);
-  // The set-up's last steps, once the window has painted: the owned windows and the tooltips.
-  void RunDeferredSetUp();
   void AttachControls();
   void AddSystemMenuItems();
   void MoveToStoredPosition();
@@ -65,6 +62,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // The window's state into the settings values, for the save that follows.
   void SaveState();
   INT_PTR OnPaint();
+  // From the first paint on, the background is painted around the controls only.
+  void ClipControls();
   INT_PTR OnEraseBackground();
 
   // Input: the pre-filter, control notifications, the edits' and the slider's messages
@@ -150,9 +149,14 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   void ShowFromTray();
   void ShowAbout();
 
-  // The owned windows, in the order the set-up creates them and the exit sequence destroys
-  // them, and the palette's and common colours dialog's commands (tintara_dlg_secondary.cpp).
-  void CreateOwnedWindows();
+  // The owned windows, made on first use and destroyed by the exit sequence, and the
+  // palette's and common colours dialog's commands (tintara_dlg_secondary.cpp).
+  // Runs `create`, which makes an owned window; the activation and the focus stay.
+  void MakeOwnedWindow(const std::function<void()>& create);
+  // Each makes its windows unless they exist.
+  void MakePickWindows();
+  void MakePalette();
+  void MakeCommonColors();
   void DestroyOwnedWindows();
   // "调配颜色  Ctrl+M" and "常用颜色  Ctrl+N".
   void TogglePalette();
@@ -179,8 +183,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
-  // The owned windows, created at the set-up and destroyed by the exit sequence; the picking
-  // mode hands compact picks to the compact colour window.
+  // The owned windows, made on first use and destroyed by the exit sequence; the picking mode
+  // hands compact picks to the compact colour window.
   CCompactColorDlg compact_;
   CColorAroundWnd around_;
   CRegionPickDlg region_pick_;

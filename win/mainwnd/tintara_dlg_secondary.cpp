@@ -1,18 +1,48 @@
-// The main window's owned windows: created hidden at the set-up and destroyed in the exit
-// sequence, both in one fixed order. The palette and the common colours dialog are shown and
-// hidden by their commands and hand a colour back through ApplyColorFromDialog.
+// The main window's owned windows: each made hidden by the first command or pick that needs
+// it, and destroyed in the exit sequence in one fixed order. The palette and the common colours
+// dialog are shown and hidden by their commands and hand a colour back through
+// ApplyColorFromDialog.
+//
+// Most runs never open some of them, and the set-up that made them all took longer than
+// showing the main window itself: made on first use, the window answers every command from the
+// moment it can be seen, and only what is used is paid for.
 
 #include "win/mainwnd/tintara_dlg.h"
 
 namespace tintara {
 
-void CTintaraDlg::CreateOwnedWindows() {
-  const auto apply = [this](ColorValue color) { ApplyColorFromDialog(color); };
-  compact_.Create(Handle());
-  palette_.Create(Handle(), apply);
-  around_.Create(Handle());
-  picking_.CreateMagnifier(Handle());
-  common_colors_.Create(Handle(), settings_.ColorFormats, apply);
+void CTintaraDlg::MakeOwnedWindow(const std::function<void()>& create) {
+  // A new dialog may take the activation and the focus (the dialog manager hands its first
+  // control the focus, hidden or not): the user goes on where they were.
+  const HWND active = GetActiveWindow();
+  const HWND focus = GetFocus();
+  create();
+  if (active && GetActiveWindow() != active) SetActiveWindow(active);
+  if (focus && GetFocus() != focus) SetFocus(focus);
+}
+
+void CTintaraDlg::MakePickWindows() {
+  if (compact_.Handle() && around_.Handle() && picking_.HasMagnifier()) return;
+  MakeOwnedWindow([this] {
+    compact_.Create(Handle());
+    around_.Create(Handle());
+    picking_.CreateMagnifier();
+  });
+}
+
+void CTintaraDlg::MakePalette() {
+  if (palette_.Handle()) return;
+  MakeOwnedWindow([this] {
+    palette_.Create(Handle(), [this](ColorValue color) { ApplyColorFromDialog(color); });
+  });
+}
+
+void CTintaraDlg::MakeCommonColors() {
+  if (common_colors_.Handle()) return;
+  MakeOwnedWindow([this] {
+    common_colors_.Create(Handle(), settings_.ColorFormats,
+                          [this](ColorValue color) { ApplyColorFromDialog(color); });
+  });
 }
 
 void CTintaraDlg::DestroyOwnedWindows() {
@@ -26,6 +56,7 @@ void CTintaraDlg::DestroyOwnedWindows() {
 }
 
 void CTintaraDlg::TogglePalette() {
+  MakePalette();
   if (palette_.IsShown()) {
     palette_.Hide();
     return;
@@ -35,6 +66,7 @@ void CTintaraDlg::TogglePalette() {
 }
 
 void CTintaraDlg::ToggleCommonColors() {
+  MakeCommonColors();
   if (common_colors_.IsShown()) {
     common_colors_.Hide();
   } else {
