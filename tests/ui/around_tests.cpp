@@ -101,6 +101,15 @@ class AroundTest : public TintaraTest {
     return nullptr;
   }
   HWND AroundWindow() const { return OwnedDialog(false); }
+  // The window once it exists and shows: the first command or pick that needs it makes it.
+  HWND WaitForAroundWindow() const {
+    return WaitForValue(
+        [&] {
+          const HWND around = AroundWindow();
+          return around != nullptr && IsWindowVisible(around) ? around : nullptr;
+        },
+        kDialogTimeout);
+  }
 
   // Runs "区域取色" and waits for its dialog over the whole screen.
   HWND OpenRegionDialog() {
@@ -151,10 +160,8 @@ class AroundTest : public TintaraTest {
     if (region == nullptr) return nullptr;
     Drag(region, selection, screenshot_label);
     PressUntilClosed(region, {VK_RETURN});
-    const HWND around = AroundWindow();
-    EXPECT_TRUE(WaitFor([&] { return around != nullptr && IsWindowVisible(around); },
-                        kDialogTimeout))
-        << "the surrounding-colours window did not show";
+    const HWND around = WaitForAroundWindow();
+    EXPECT_NE(around, nullptr) << "the surrounding-colours window did not show";
     return around;
   }
 
@@ -166,12 +173,12 @@ class AroundTest : public TintaraTest {
 
 TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
   ASSERT_NE(Start(), nullptr);
-  const HWND around = AroundWindow();
-  ASSERT_NE(around, nullptr) << "the surrounding-colours window was not created";
-  EXPECT_FALSE(IsWindowVisible(around));
+  // Nothing has needed it yet.
+  EXPECT_EQ(AroundWindow(), nullptr);
 
   ASSERT_TRUE(SendCommand(main_, kShowAroundCommand));
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  const HWND around = WaitForAroundWindow();
+  ASSERT_NE(around, nullptr) << "the command did not show it";
   RECT main_rect{};
   GetWindowRect(main_, &main_rect);
   RECT rect{};
@@ -303,9 +310,8 @@ TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
     ASSERT_NE(region, nullptr);
     Drag(region, c.selection);
     PressUntilClosed(region, c.keys);
-    // The surrounding-colours window never showed, and holds nothing.
-    EXPECT_FALSE(IsWindowVisible(AroundWindow()));
-    EXPECT_EQ(SizeOf(AroundWindow()).cx, AroundSize(0).cx);
+    // The surrounding-colours window never showed: nothing has even made it.
+    EXPECT_EQ(AroundWindow(), nullptr);
   }
   Exit();
 }
@@ -334,8 +340,8 @@ TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
     ASSERT_TRUE(ReleaseLeftButton());
   }
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(region); }, kDialogTimeout));
-  const HWND around = AroundWindow();
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  const HWND around = WaitForAroundWindow();
+  ASSERT_NE(around, nullptr);
   EXPECT_EQ(SizeOf(around).cy, AroundSize(1).cy);
   ASSERT_TRUE(MoveMouseTo(CellCentre(around, 0)));
   EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "#0A78E6"; }, kDialogTimeout))
@@ -358,8 +364,6 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
   }
   ASSERT_NE(Start(), nullptr);
   for (const auto& row : rows) ASSERT_TRUE(row->WaitUntilOnScreen());
-  const HWND around = AroundWindow();
-  ASSERT_NE(around, nullptr);
 
   // A press on the active button and a jump onto the centre pixel: the pick samples once at
   // the button (its own colour all round) and once at the centre (the pointer is put there
@@ -370,7 +374,8 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
                            button.top + (button.bottom - button.top) / 2};
   ASSERT_TRUE(MoveMouseTo(on_button));
   ASSERT_TRUE(PressLeftButton());
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  const HWND around = WaitForAroundWindow();
+  ASSERT_NE(around, nullptr) << "the pick did not show it";
   ASSERT_TRUE(SetCursorPos(kCentre.x, kCentre.y));
   const COLORREF centre = color(1, 1);
   const std::string centre_rgb = std::to_string(GetRValue(centre)) + "," +
