@@ -39,7 +39,6 @@ class CPickingMode : public CZoomWnd::InputListener {
   void Attach(HWND main) { main_ = main; }
   // Creates the magnifier hidden, sized from ZoomWidth and ZoomSize, unless it exists.
   void CreateMagnifier();
-  bool HasMagnifier() const { return zoom_.Handle() != nullptr; }
   // Gives the magnifier ZoomWidth and ZoomSize again (after the settings sheet).
   void ConfigureMagnifier();
   // The exit sequence (also the end of the Windows session): a pick still running leaves the

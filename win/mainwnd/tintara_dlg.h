@@ -205,6 +205,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   bool settings_open_ = false;  // one sheet at a time (the tray menu stays usable meanwhile)
 
   bool set_up_ = false;          // the set-up has run to its end
+  bool pick_windows_made_ = false;  // MakePickWindows has run
   bool asking_to_exit_ = false;  // the exit question is open
   bool session_saved_ = false;   // saved once for the end of the Windows session
 };

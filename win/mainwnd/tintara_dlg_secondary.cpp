@@ -22,7 +22,9 @@ void CTintaraDlg::MakeOwnedWindow(const std::function<void()>& create) {
 }
 
 void CTintaraDlg::MakePickWindows() {
-  if (compact_.Handle() && around_.Handle() && picking_.HasMagnifier()) return;
+  // Once: every step of a pick asks, and a window that could not be made has been told once.
+  if (pick_windows_made_) return;
+  pick_windows_made_ = true;
   MakeOwnedWindow([this] {
     compact_.Create(Handle());
     around_.Create(Handle());
