@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/dialogs/format_list_page.h"
+#include "core/dialogs/dlgset_maintain_interface_model.h"
 
 namespace {
 

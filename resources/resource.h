@@ -163,7 +163,7 @@
 #define IDC_COMMON_CODE 1134
 #define IDC_COMMON_CHOOSE 1135
 #define IDC_COMMON_TEST_AREA 1136
-// Settings sheet, general page (the check boxes' ids are also in core/dialogs/settings_sheet_ids.h).
+// Settings sheet, general page (the check boxes' ids are also in core/dialogs/property_sheet_with_logo_dlg_ids.h).
 #define IDC_LET_MULTIPLE_RUN 1100
 #define IDC_AUTO_BACKUP 1101
 #define IDC_CLOSE_TOOLTIP 1102

@@ -14,7 +14,7 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
 TINTARA_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
   liblcms2-dev g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils locales fonts-wqy-microhei
-  fonts-arphic-uming fonts-wine clang libclang-rt-14-dev)
+  fonts-arphic-uming fonts-wine clang libclang-rt-14-dev clang-format)
 
 log() { printf '\n== %s\n' "$*" >&2; }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes core/color/gbk_unicode_table.h: the double-byte characters of code page 936 (GBK)
+"""Writes core/text/gbk_unicode_table.h: the double-byte characters of code page 936 (GBK)
 as UTF-16, one row per lead byte, so the portable core converts settings files between GBK and
 UTF-16 exactly as Windows does, without the platform's conversion functions.
 
@@ -8,7 +8,7 @@ rows, and then every other code the codec leaves out, to the Private Use Area in
 they are added here. The UI test
 tree compares the result with MultiByteToWideChar(936) for every code.
 
-Run from the repository root: tools/make_cp936_table.py > core/color/gbk_unicode_table.h
+Run from the repository root: tools/make_cp936_table.py > core/text/gbk_unicode_table.h
 """
 
 import unicodedata

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/picking/distinct_colors.h"
-#include "core/picking/region_selection.h"
+#include "core/picking/region_pick_dlg_model.h"
 
 namespace tintara {
 namespace {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "timing_session.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ constexpr int kColours = 100000;
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr UINT kStepTimeoutMs = 10000;
 constexpr WPARAM kCollectionCommand = 32809;
-constexpr int kGridId = 1308;
 // "Vexamor！ - Huemira" and "颜色收藏夹 - Huemira".
 constexpr wchar_t kMainTitle[] = L"Vexamor\xFF01 - Huemira";
 constexpr wchar_t kCollectionTitle[] = L"\x989C\x8272\x6536\x85CF\x5939 - Huemira";
@@ -86,7 +86,7 @@ class Session {
     const HWND window = WaitForWindow(kCollectionTitle);
     if (!window) return;
     SetWindowPos(window, nullptr, 0, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    grid_ = GetDlgItem(window, kGridId);
+    grid_ = GetDlgItem(window, IDC_COLLECTION_GRID);
   }
 
   ~Session() {

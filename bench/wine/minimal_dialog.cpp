@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "resources/resource.h"
 
-constexpr int kMainDialogTemplate = 191;
+namespace {
 
 std::wstring TintaraPath() {
   wchar_t path[MAX_PATH] = {};
@@ -82,11 +82,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR command_line, int) {
                                          LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (!tintara) return 1;
   if (std::wstring(command_line) != L"empty") {
-    return static_cast<int>(DialogBoxParamW(tintara, MAKEINTRESOURCEW(kMainDialogTemplate),
+    return static_cast<int>(DialogBoxParamW(tintara, MAKEINTRESOURCEW(IDD_TINTARA_DIALOG),
                                             nullptr, DialogProc,
                                             reinterpret_cast<LPARAM>(L"Minimal dialog")));
   }
-  const HRSRC found = FindResourceW(tintara, MAKEINTRESOURCEW(kMainDialogTemplate),
+  const HRSRC found = FindResourceW(tintara, MAKEINTRESOURCEW(IDD_TINTARA_DIALOG),
                                     reinterpret_cast<LPCWSTR>(RT_DIALOG));
   const HGLOBAL loaded = found ? LoadResource(tintara, found) : nullptr;
   const auto* dialog_template = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "timing_session.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -20,10 +21,6 @@ constexpr int kSteps = 1000;
 constexpr int kWarmUpSteps = 20;
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr UINT kStepTimeoutMs = 10000;
-constexpr int kPaletteCommand = 32797;
-constexpr int kModeHueId = 1113;
-constexpr int kBarId = 1120;
-constexpr int kSliderId = 1001;
 constexpr UINT kBarMoved = 2025;  // the bar's and the slider's message to their dialog
 
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
@@ -66,7 +63,7 @@ std::vector<double> TimeSteps(Step step) {
 
 // The bar dragged up and down its strip, a pixel a step.
 std::vector<double> DragBar(HWND palette) {
-  const HWND bar = GetDlgItem(palette, kBarId);
+  const HWND bar = GetDlgItem(palette, IDC_PALETTE_BAR);
   RECT client{};
   GetClientRect(bar, &client);
   const int x = client.right / 2;
@@ -83,7 +80,7 @@ std::vector<double> DragBar(HWND palette) {
 
 // The main window's slider stepped up and down by the arrow keys with R selected.
 std::vector<double> StepSlider(HWND main) {
-  const HWND slider = GetDlgItem(main, kSliderId);
+  const HWND slider = GetDlgItem(main, IDC_COMPONENT_SLIDER);
   return TimeSteps([&](int i) {
     const WPARAM key = i / 200 % 2 ? VK_DOWN : VK_UP;
     const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
@@ -122,12 +119,12 @@ int wmain(int argc, wchar_t** argv) {
     // "Vexamor！ - Huemira" and "调色器 - Huemira".
     const HWND main = WaitForWindow(process.dwProcessId, L"Vexamor\xFF01 - Huemira");
     HWND palette = nullptr;
-    if (main && Send(main, WM_COMMAND, MAKEWPARAM(kPaletteCommand, 0))) {
+    if (main && Send(main, WM_COMMAND, MAKEWPARAM(ID_PALETTE, 0))) {
       palette = WaitForWindow(process.dwProcessId, L"\x8C03\x8272\x5668 - Huemira");
     }
     std::vector<double> bar, slider;
-    if (palette && Send(palette, WM_COMMAND, MAKEWPARAM(kModeHueId, BN_CLICKED),
-                        reinterpret_cast<LPARAM>(GetDlgItem(palette, kModeHueId)))) {
+    if (palette && Send(palette, WM_COMMAND, MAKEWPARAM(IDC_PALETTE_MODE_H, BN_CLICKED),
+                        reinterpret_cast<LPARAM>(GetDlgItem(palette, IDC_PALETTE_MODE_H)))) {
       bar = DragBar(palette);
       slider = StepSlider(main);
     }

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "core/color/color_operations.h"
-#include "core/picking/magnifier_geometry.h"
+#include "core/picking/zoom_wnd_model.h"
 #include "core/picking/screen_area.h"
 #include "timing_session.h"
-#include "win/picking/magnifier_image.h"
+#include "win/picking/zoom_wnd_image.h"
 #include "win/picking/screen_capture.h"
 
 namespace {

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "timing_session.h"
+#include "resources/resource.h"
 
 namespace {
 
@@ -32,8 +33,6 @@ constexpr int kStartValue = 51;  // R of the first get-colour button by default
 constexpr int kWarmUpSteps = 10;
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr UINT kStepTimeoutMs = 10000;
-constexpr int kSliderId = 1001;
-constexpr int kRedEditId = 1006;
 constexpr UINT kShowValue = WM_APP + 1;  // the comparator's message: wParam is the value
 constexpr int kComparatorFirstEditId = 100;
 
@@ -90,7 +89,7 @@ class Session {
       // The slider's minimum is at the top: Up raises the component.
       const WPARAM key = direction > 0 ? VK_UP : VK_DOWN;
       const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
-      sent = Send(GetDlgItem(window_, kSliderId), WM_KEYDOWN, key,
+      sent = Send(GetDlgItem(window_, IDC_COMPONENT_SLIDER), WM_KEYDOWN, key,
                   1 | (static_cast<LPARAM>(scan) << 16));
     } else {
       sent = Send(window_, kShowValue, static_cast<WPARAM>(value_), 0);
@@ -103,7 +102,7 @@ class Session {
   // Reads the first edit until it shows the value the steps lead to; false after
   // kStepTimeoutMs or when the subject stops answering.
   bool WaitUntilShown() const {
-    const HWND edit = GetDlgItem(window_, subject_.slider ? kRedEditId : kComparatorFirstEditId);
+    const HWND edit = GetDlgItem(window_, subject_.slider ? IDC_EDIT_RED : kComparatorFirstEditId);
     const std::wstring expected = std::to_wstring(value_);
     const DWORD start = GetTickCount();
     do {

@@ -37,7 +37,6 @@ constexpr UINT kAnswerTimeoutMs = 10000;
 // Between two counts of the windows, which take the server's time from the subject.
 constexpr DWORD kPollMs = 2;
 
-
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }

@@ -6,8 +6,8 @@
 #include <new>
 
 #include "core/app/file_system.h"
-#include "core/color/gbk.h"
-#include "core/color/gbk_unicode.h"
+#include "core/text/gbk.h"
+#include "core/text/gbk_unicode.h"
 
 namespace tintara {
 namespace {
@@ -178,7 +178,12 @@ IniFile::IniFile(std::string_view bytes) {
   encoding_ = little_endian ? Encoding::kUtf16Le : Encoding::kUtf16Be;
   bytes.remove_prefix(kUtf16LeBom.size());
   if (bytes.size() % 2 != 0) {
+    // mingw's gcc 12 at -O3 sees an overlapping copy of a huge size in the one-byte string
+    // copy (-Wrestrict), a known false positive of libstdc++'s inlined char_traits::copy.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     odd_byte_ = bytes.substr(bytes.size() - 1);
+#pragma GCC diagnostic pop
     bytes.remove_suffix(1);
   }
   ParseUtf16(bytes);
@@ -414,7 +419,12 @@ std::string IniFile::Serialize() const {
     }
     return bytes;
   }
+  // The same false positives of the inlined two-byte copy (-Wrestrict, -Wmaybe-uninitialized).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
   bytes = encoding_ == Encoding::kUtf16Le ? kUtf16LeBom : kUtf16BeBom;
+#pragma GCC diagnostic pop
   for (const Line& line : lines_) {
     if (line.original) {
       bytes += *line.original;

@@ -4,7 +4,7 @@
 
 #include "core/app/path_message.h"
 #include "core/collection/color_collection.h"
-#include "core/collection/user_message.h"
+#include "core/app/user_message.h"
 
 namespace tintara {
 

@@ -1,6 +1,6 @@
 #include "core/collection/group_name.h"
 
-#include "core/color/gbk.h"
+#include "core/text/gbk.h"
 
 namespace tintara {
 

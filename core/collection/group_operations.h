@@ -11,7 +11,7 @@
 
 #include "core/collection/color_collection.h"
 #include "core/collection/color_undo_list.h"
-#include "core/collection/user_message.h"
+#include "core/app/user_message.h"
 
 namespace tintara {
 

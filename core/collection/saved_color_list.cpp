@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <new>
+#include <type_traits>
 
 #include "core/app/file_system.h"
 #include "core/collection/group_name.h"
@@ -10,9 +11,12 @@
 namespace tintara {
 namespace {
 
-// The blanks are ASCII, compared in the system's own characters.
+// The blanks are ASCII, compared in the system's own characters (char natively, wchar_t on
+// Windows): as an unsigned code, so that a signed char past ASCII is no blank either.
 bool IsBlank(fs::Path::value_type c) {
-  return c > 0 && c < 0x80 && kWordSpaces.find(static_cast<char>(c)) != std::string_view::npos;
+  const auto code = static_cast<std::make_unsigned_t<fs::Path::value_type>>(c);
+  return code > 0 && code < 0x80 &&
+         kWordSpaces.find(static_cast<char>(code)) != std::string_view::npos;
 }
 
 fs::Path TrimmedFileName(const fs::Path& name) {

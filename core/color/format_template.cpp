@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/color/color_spaces.h"
-#include "core/color/gbk.h"
+#include "core/text/gbk.h"
 
 namespace tintara {
 namespace {

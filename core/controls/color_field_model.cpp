@@ -92,7 +92,10 @@ class RowPainter {
 double FieldAxisValue(const ComponentScale& scale, int offset, int length) {
   if (length <= 0) return scale.offset;
   if (scale.fractional) return static_cast<double>(offset) / length;
-  return offset * static_cast<int>(scale.span) / length + scale.offset;
+  // A whole-number component steps in whole units along the axis: the quotient is truncated
+  // on purpose, before it becomes a double.
+  const int wholeUnits = offset * static_cast<int>(scale.span) / length;
+  return static_cast<double>(wholeUnits + scale.offset);
 }
 
 int FieldAxisOffset(const ComponentScale& scale, double value, int length) {

@@ -1,6 +1,6 @@
 #include "core/controls/window_text.h"
 
-#include "core/color/gbk.h"
+#include "core/text/gbk.h"
 
 namespace tintara {
 namespace {

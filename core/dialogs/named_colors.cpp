@@ -4,7 +4,7 @@
 
 #include "core/color/color_text.h"
 #include "core/color/format_template.h"
-#include "core/color/gbk.h"
+#include "core/text/gbk.h"
 
 namespace tintara {
 namespace {

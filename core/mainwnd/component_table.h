@@ -3,6 +3,7 @@
 // the overlay rate. The index is the selected-component number; the table says everything the
 // main window needs to edit, show and drag a component.
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -102,9 +103,11 @@ inline constexpr std::array<Component, kComponentCount> kComponents = {{
      "拖动改变预叠加的上层颜色的透明度，取值范围（百分比）：0~100。"},
 }};
 
-// The order in which the window's fourteen text fields are exchanged with the edits.
-inline constexpr std::array<int, kComponentCount> kDataExchangeOrder = {
-    1006, 1007, 1008, 1010, 1018, 1021, 1019, 1023, 1025, 1027, 1020, 1024, 1026, 1099};
+// The edits of each kind; a window holding the component edits has that many of each.
+inline constexpr std::size_t kIntegerEditCount = static_cast<std::size_t>(std::count_if(
+    kComponents.begin(), kComponents.end(),
+    [](const Component& c) { return c.kind == EditKind::kInteger; }));
+inline constexpr std::size_t kPercentageEditCount = kComponents.size() - kIntegerEditCount;
 
 // The component whose edit has this control id.
 std::optional<int> ComponentOfControl(int controlId);

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "core/mainwnd/main_window_ids.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
 
 namespace tintara {
 

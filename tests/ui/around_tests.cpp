@@ -22,17 +22,12 @@
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kShowAroundCommand = 32860;
-constexpr int kRegionPickCommand = 32857;
-constexpr int kRedId = 1006;
-constexpr int kGreenId = 1007;
-constexpr int kBlueId = 1008;
 // Get-colour button 1, active in a first run, holding R 51, G 157, B 102.
-constexpr int kActiveGetColorButtonId = 1000;
 constexpr COLORREF kStartColour = RGB(51, 157, 102);
 
 // The window's outer size for n cells: ceil(n/10) columns of 30 pixels and min(n, 10) rows under
@@ -113,7 +108,7 @@ class AroundTest : public TintaraTest {
 
   // Runs "区域取色" and waits for its dialog over the whole screen.
   HWND OpenRegionDialog() {
-    EXPECT_TRUE(PostCommand(main_, kRegionPickCommand));
+    EXPECT_TRUE(PostCommand(main_, ID_REGION_PICK));
     const HWND region = WaitForValue(
         [&] {
           const HWND dialog = OwnedDialog(true);
@@ -166,8 +161,8 @@ class AroundTest : public TintaraTest {
   }
 
   std::string Rgb() const {
-    return WindowText(Control(main_, kRedId)) + "," + WindowText(Control(main_, kGreenId)) +
-           "," + WindowText(Control(main_, kBlueId));
+    return WindowText(Control(main_, IDC_EDIT_RED)) + "," + WindowText(Control(main_, IDC_EDIT_GREEN)) +
+           "," + WindowText(Control(main_, IDC_EDIT_BLUE));
   }
 };
 
@@ -176,7 +171,7 @@ TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
   // Nothing has needed it yet.
   EXPECT_EQ(AroundWindow(), nullptr);
 
-  ASSERT_TRUE(SendCommand(main_, kShowAroundCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_SHOW_AROUND_WINDOW));
   const HWND around = WaitForAroundWindow();
   ASSERT_NE(around, nullptr) << "the command did not show it";
   RECT main_rect{};
@@ -214,7 +209,7 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   // the active get-colour button; leaving the window shows the current colour there again.
   const std::string expected[] = {"#C81E28", "#14A05A"};
   const COLORREF colours[] = {left, right};
-  const HWND button = Control(main_, kActiveGetColorButtonId);
+  const HWND button = Control(main_, IDC_GET_COLOR1);
   for (int k = 0; k < 2; ++k) {
     EXPECT_TRUE(HoverShowsTitle(around, k, expected[k]))
         << "cell " << k << " shows " << WindowText(around);
@@ -369,7 +364,7 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
   // the button (its own colour all round) and once at the centre (the pointer is put there
   // exactly, with no move on the way).
   RECT button{};
-  GetWindowRect(Control(main_, kActiveGetColorButtonId), &button);
+  GetWindowRect(Control(main_, IDC_GET_COLOR1), &button);
   const POINT on_button = {button.left + (button.right - button.left) / 2,
                            button.top + (button.bottom - button.top) / 2};
   ASSERT_TRUE(MoveMouseTo(on_button));

@@ -22,17 +22,11 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kCollectionCommand = 32809;
-constexpr int kGroupListId = 1301;
-constexpr int kWidthEditId = 1304;
-constexpr int kHeightEditId = 1305;
-constexpr int kApplyId = 1306;
-constexpr int kDefaultSizeId = 1307;
-constexpr int kGridId = 1308;
 constexpr std::string_view kWindowTitle = "颜色收藏夹 - Huemira";
 constexpr std::string_view kSelectGroupTitle = "选择颜色分组";
 constexpr std::string_view kQuestionCaption = "询问 - Huemira";
@@ -93,7 +87,7 @@ class CollectionTest : public TintaraTest {
     if (StartProgram(kCollectionIni, {}, {{"Tintara.tcf", CrLf(collection)}}) == nullptr) {
       return nullptr;
     }
-    EXPECT_TRUE(SendCommand(main_, kCollectionCommand));
+    EXPECT_TRUE(SendCommand(main_, ID_COLLECTION_WINDOW));
     window_ = WaitForValue(
         [&] {
           const HWND found = FindTopLevelWindow(kWindowTitle, process_->Id());
@@ -111,8 +105,8 @@ class CollectionTest : public TintaraTest {
     return GroupsOf(app_->Read("Tintara.tcf").value_or(""));
   }
 
-  HWND Grid() const { return Control(window_, kGridId); }
-  HWND Groups() const { return Control(window_, kGroupListId); }
+  HWND Grid() const { return Control(window_, IDC_COLLECTION_GRID); }
+  HWND Groups() const { return Control(window_, IDC_COLLECTION_GROUPS); }
 
   // The middle of cell k of the first row, in the grid's client coordinates.
   static POINT CellCentre(int k) {
@@ -230,28 +224,28 @@ TEST_F(CollectionTest, CellSizeOutsideItsRangeIsCorrectedAndAValidOneKept) {
     std::string corrected;
   };
   const std::vector<Case> cases = {
-      {"5", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", kWidthEditId, "10"},
-      {"150", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", kWidthEditId, "100"},
-      {"30", "7", "对不起，按钮的高度只能在10-100之间，请输入合理的值！", kHeightEditId, "10"},
+      {"5", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_WIDTH, "10"},
+      {"150", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_WIDTH, "100"},
+      {"30", "7", "对不起，按钮的高度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_HEIGHT, "10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width + " x " + c.height);
-    ASSERT_TRUE(SetWindowTextGbk(Control(window_, kWidthEditId), c.width));
-    ASSERT_TRUE(SetWindowTextGbk(Control(window_, kHeightEditId), c.height));
-    ASSERT_TRUE(PressButton(window_, kApplyId));
+    ASSERT_TRUE(SetWindowTextGbk(Control(window_, IDC_COLLECTION_WIDTH), c.width));
+    ASSERT_TRUE(SetWindowTextGbk(Control(window_, IDC_COLLECTION_HEIGHT), c.height));
+    ASSERT_TRUE(PressButton(window_, IDC_COLLECTION_APPLY));
     AnswerBox(kErrorCaption, c.message, IDOK, "size-refused-" + c.width + "x" + c.height);
     EXPECT_TRUE(WaitFor([&] { return WindowText(Control(window_, c.edit)) == c.corrected; },
                         kDialogTimeout))
         << WindowText(Control(window_, c.edit));
   }
-  ASSERT_TRUE(SetWindowTextGbk(Control(window_, kWidthEditId), "30"));
-  ASSERT_TRUE(SetWindowTextGbk(Control(window_, kHeightEditId), "40"));
-  ASSERT_TRUE(PressButton(window_, kApplyId));
+  ASSERT_TRUE(SetWindowTextGbk(Control(window_, IDC_COLLECTION_WIDTH), "30"));
+  ASSERT_TRUE(SetWindowTextGbk(Control(window_, IDC_COLLECTION_HEIGHT), "40"));
+  ASSERT_TRUE(PressButton(window_, IDC_COLLECTION_APPLY));
   // "默认&E" only fills the edits: the applied size stays.
-  ASSERT_TRUE(PressButton(window_, kDefaultSizeId));
-  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(window_, kWidthEditId)) == "24"; },
+  ASSERT_TRUE(PressButton(window_, IDC_COLLECTION_DEFAULT));
+  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(window_, IDC_COLLECTION_WIDTH)) == "24"; },
                       kDialogTimeout));
-  EXPECT_EQ(WindowText(Control(window_, kHeightEditId)), "48");
+  EXPECT_EQ(WindowText(Control(window_, IDC_COLLECTION_HEIGHT)), "48");
   ExitAndReadGroups();
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Other", "ColorCollectorBtnWidth"), "30");

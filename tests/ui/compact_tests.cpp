@@ -17,14 +17,10 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
-
-constexpr int kRedId = 1006;
-constexpr int kGreenId = 1007;
-constexpr int kBlueId = 1008;
-constexpr int kGetColor1Id = 1000;
 
 // The colour the test paints, and where. The pointer picks from it less than 20 pixels from
 // its right and bottom edges, so that the program's windows beside the pointer never cover it:
@@ -71,7 +67,7 @@ class CompactWindowTest : public TintaraTest {
   HWND BeginCompactPick() {
     SetForegroundWindow(main_);
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
-    const HWND button = Control(main_, kGetColor1Id);
+    const HWND button = Control(main_, IDC_GET_COLOR1);
     PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
     PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
     const HWND compact = WaitForValue(
@@ -187,8 +183,8 @@ class CompactWindowTest : public TintaraTest {
   }
 
   std::string Rgb() const {
-    return WindowText(Control(main_, kRedId)) + "," + WindowText(Control(main_, kGreenId)) +
-           "," + WindowText(Control(main_, kBlueId));
+    return WindowText(Control(main_, IDC_EDIT_RED)) + "," + WindowText(Control(main_, IDC_EDIT_GREEN)) +
+           "," + WindowText(Control(main_, IDC_EDIT_BLUE));
   }
   // The main window is back with this colour.
   bool MainShows(std::string_view rgb) const {

@@ -12,6 +12,7 @@
 #include "driver/controls.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
+#include "resources/resource.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
 
@@ -20,8 +21,7 @@ namespace {
 
 constexpr std::string_view kPaletteTitle = "调色器 - Huemira";
 constexpr std::string_view kCommonColorsTitle = "获取常见颜色 - Huemira";
-constexpr int kPaletteCommand = 32797;
-constexpr int kGetColor1Id = 1000;
+// The id under which the program registers its pick hot key.
 constexpr int kPickHotKeyId = 1001;
 constexpr int kMagnifierWidth = 100;  // ZoomWidth's default
 constexpr int kMagnifierHeight = kMagnifierWidth + 20;
@@ -66,8 +66,8 @@ class EarlyCommandTest : public TintaraTest {
     for (HWND window : TopLevelWindows(process_->Id())) {
       RECT rect{};
       GetWindowRect(window, &rect);
-      if (window != main_ && IsWindowVisible(window) &&
-          rect.right - rect.left == kMagnifierWidth && rect.bottom - rect.top == kMagnifierHeight) {
+      if (window != main_ && IsWindowVisible(window) && rect.right - rect.left == kMagnifierWidth &&
+          rect.bottom - rect.top == kMagnifierHeight) {
         return window;
       }
     }
@@ -94,7 +94,7 @@ class EarlyCommandTest : public TintaraTest {
 
 TEST_F(EarlyCommandTest, ThePaletteCommandShowsThePalette) {
   ASSERT_NE(StartAndCatchWindow(), nullptr);
-  ASSERT_TRUE(SendCommand(main_, kPaletteCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_PALETTE));
   EXPECT_NE(WaitForShownWindow(kPaletteTitle), nullptr) << "the command was lost";
   Exit();
 }
@@ -103,7 +103,8 @@ TEST_F(EarlyCommandTest, TheHotKeyStartsAPickThatAClickEnds) {
   ASSERT_NE(StartAndCatchWindow(), nullptr);
   // The message the system posts for Ctrl+Alt+W: through the input queue the key would come
   // later than the window's first moments.
-  ASSERT_TRUE(PostMessageW(main_, WM_HOTKEY, kPickHotKeyId, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'W')));
+  ASSERT_TRUE(
+      PostMessageW(main_, WM_HOTKEY, kPickHotKeyId, MAKELPARAM(MOD_CONTROL | MOD_ALT, 'W')));
   ASSERT_TRUE(WaitForMagnifier(true)) << "no pick started";
   // The pick's timer runs: a failed one would have shown its error box by now.
   ExpectNoMessageBox(*process_);
@@ -115,7 +116,7 @@ TEST_F(EarlyCommandTest, TheHotKeyStartsAPickThatAClickEnds) {
 
 TEST_F(EarlyCommandTest, APressOnTheActiveButtonPicksWithTheMouseHeldByTheMainWindow) {
   ASSERT_NE(StartAndCatchWindow(), nullptr);
-  HWND button = Control(main_, kGetColor1Id);
+  HWND button = Control(main_, IDC_GET_COLOR1);
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4)));
   ASSERT_TRUE(WaitForMagnifier(true)) << "no pick started";

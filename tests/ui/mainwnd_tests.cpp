@@ -18,43 +18,11 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
+#include "tintara_ids.h"
 
 namespace tintara::ui {
 namespace {
-
-// Control ids of the main window's template.
-constexpr int kSliderId = 1001;
-constexpr int kValueListId = 1179;
-constexpr int kInputBoxId = 1045;
-constexpr int kTestAreaId = 1059;
-constexpr int kOverlayResultId = 1097;
-constexpr int kUpperColorId = 1095;
-constexpr int kLowerColorId = 1096;
-constexpr int kRateEditId = 1099;
-constexpr int kRedId = 1006;
-constexpr int kGreenId = 1007;
-constexpr int kBlueId = 1008;
-constexpr int kLabAId = 1024;
-constexpr int kGetColorButtonIds[] = {1000, 1012, 1014, 1015, 1022, 1028};
-constexpr int kFavouriteIds[] = {1058, 1055, 1057, 1056, 1051, 1052};
-// The thirteen colour component edits: R, G, B; H, S, V; L, a, b; C, M, Y, K.
-constexpr int kComponentIds[] = {1006, 1007, 1008, 1010, 1018, 1021, 1020,
-                                 1024, 1026, 1019, 1023, 1025, 1027};
-
-// Commands of the main window (menus and accelerators).
-constexpr int kSaveColorCommand = 32788;
-constexpr int kCopyColorCommand = 32789;
-constexpr int kPasteColorCommand = 32790;
-constexpr int kUndoCommand = 32775;
-constexpr int kRedoCommand = 32776;
-constexpr int kInvertCommand = 32807;
-constexpr int kWebSafeCommand = 32794;
-constexpr int kPrintableCommand = 32795;
-constexpr int kChooseColorCommand = 32773;
-constexpr int kAddToCollectionCommand = 32830;
-constexpr int kSetUpperCommand = 32798;
-constexpr int kSetLowerCommand = 32799;
-constexpr int kInverseOverlayCommand = 32801;
 
 // A picture that has not changed for this long is the window's finished painting.
 constexpr std::chrono::milliseconds kSettleTime{300};
@@ -79,7 +47,7 @@ class MainWindowTest : public TintaraTest {
 
   HWND Item(int id) const { return Control(main_, id); }
   std::string Text(int id) const { return WindowText(Item(id)); }
-  std::string Rgb() const { return Text(kRedId) + "," + Text(kGreenId) + "," + Text(kBlueId); }
+  std::string Rgb() const { return Text(IDC_EDIT_RED) + "," + Text(IDC_EDIT_GREEN) + "," + Text(IDC_EDIT_BLUE); }
 
   bool WaitForText(int id, std::string_view expected) const {
     return WaitFor([&] { return Text(id) == expected; }, kDialogTimeout);
@@ -91,12 +59,12 @@ class MainWindowTest : public TintaraTest {
   // Makes `colour` (web form) the current colour through the clipboard, as a user would.
   void PasteColor(std::string_view colour) {
     ASSERT_TRUE(SetClipboardBytes(colour));
-    ASSERT_TRUE(SendCommand(main_, kPasteColorCommand));
+    ASSERT_TRUE(SendCommand(main_, ID_PASTE_COLOR));
   }
 
   // A click on line `line` of the value list, which selects it and gives the list the focus.
   void ClickValueListLine(int line) {
-    HWND list = Item(kValueListId);
+    HWND list = Item(IDC_VALUE_LIST);
     const auto item_height = SendWithTimeout(list, LB_GETITEMHEIGHT, 0);
     ASSERT_TRUE(item_height.has_value());
     const int y = static_cast<int>(*item_height) * line + static_cast<int>(*item_height) / 2;
@@ -198,19 +166,19 @@ TEST_F(MainWindowTest, StartsWithTheActiveButtonsColourInEveryDisplay) {
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(Text(kComponentIds[i]), expected[i]) << "edit " << kComponentIds[i];
   }
-  EXPECT_EQ(Text(kRateEditId), "52%") << "transparency = 100 - CommixUpColorRate 48";
-  EXPECT_EQ(ListBoxLines(Item(kValueListId)),
+  EXPECT_EQ(Text(IDC_RATE_EDIT), "52%") << "transparency = 100 - CommixUpColorRate 48";
+  EXPECT_EQ(ListBoxLines(Item(IDC_VALUE_LIST)),
             (std::vector<std::string>{"[#%HR%HG%HB]#339D66", "[0x00%HR%HG%HB]0x00339D66",
                                       "[%R,%G,%B]51,157,102", "[%L,%a,%b]58,-41,20",
                                       "[&H00%HR%HG%HB]&H00339D66", "[$00%HR%HG%HB]$00339D66",
                                       "[Color(%R,%G,%B)]Color(51,157,102)",
                                       "[JustDigital]6724915"}));
   // The background follows the current colour; 157 is no multiple of 51, the colour prints.
-  EXPECT_EQ(Text(kTestAreaId), "景（P）");
+  EXPECT_EQ(Text(IDC_TEST_AREA), "景（P）");
 
   // Only the selected component (R at start) can be typed into.
-  EXPECT_FALSE(GetWindowLongPtrW(Item(kRedId), GWL_STYLE) & ES_READONLY);
-  EXPECT_TRUE(GetWindowLongPtrW(Item(kGreenId), GWL_STYLE) & ES_READONLY);
+  EXPECT_FALSE(GetWindowLongPtrW(Item(IDC_EDIT_RED), GWL_STYLE) & ES_READONLY);
+  EXPECT_TRUE(GetWindowLongPtrW(Item(IDC_EDIT_GREEN), GWL_STYLE) & ES_READONLY);
 
   // Neither Enter nor Esc closes the main window.
   HWND focus = FocusOf(main_);
@@ -233,8 +201,8 @@ TEST_F(MainWindowTest, OutOfRangeComponentsAreCorrectedWhenTheEditIsLeft) {
     std::string_view message;
   };
   const Case cases[] = {
-      {kRedId, "300", "255", "取值范围是（0~255），已经使用接近的值代替"},
-      {kLabAId, "-", "127", "取值范围是（-128~127），已经使用接近的值代替"},
+      {IDC_EDIT_RED, "300", "255", "取值范围是（0~255），已经使用接近的值代替"},
+      {IDC_EDIT_LAB_A, "-", "127", "取值范围是（-128~127），已经使用接近的值代替"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.edit);
@@ -251,20 +219,20 @@ TEST_F(MainWindowTest, OutOfRangeComponentsAreCorrectedWhenTheEditIsLeft) {
     ExpectBox("提示", c.message, "range-message");
     EXPECT_TRUE(WaitForText(c.edit, c.corrected)) << "shown: " << Text(c.edit);
   }
-  EXPECT_EQ(Text(kRedId), "255") << "the corrected R is the colour's";
+  EXPECT_EQ(Text(IDC_EDIT_RED), "255") << "the corrected R is the colour's";
   Exit();
 }
 
 TEST_F(MainWindowTest, SliderDragsTheSelectedComponentToBothEnds) {
   ASSERT_NE(Start(), nullptr);
-  ASSERT_TRUE(Click(Item(kLabAId)));
-  ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == Item(kLabAId); }, kDialogTimeout));
+  ASSERT_TRUE(Click(Item(IDC_EDIT_LAB_A)));
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == Item(IDC_EDIT_LAB_A); }, kDialogTimeout));
   // The slider runs 0..255 for a; one arrow key is one step.
-  HWND slider = Item(kSliderId);
+  HWND slider = Item(IDC_COMPONENT_SLIDER);
   for (int step = 0; step < 260; ++step) ASSERT_TRUE(PostKey(slider, VK_UP));
-  EXPECT_TRUE(WaitForText(kLabAId, "127")) << "top: " << Text(kLabAId);
+  EXPECT_TRUE(WaitForText(IDC_EDIT_LAB_A, "127")) << "top: " << Text(IDC_EDIT_LAB_A);
   for (int step = 0; step < 260; ++step) ASSERT_TRUE(PostKey(slider, VK_DOWN));
-  EXPECT_TRUE(WaitForText(kLabAId, "-128")) << "bottom: " << Text(kLabAId);
+  EXPECT_TRUE(WaitForText(IDC_EDIT_LAB_A, "-128")) << "bottom: " << Text(IDC_EDIT_LAB_A);
   Screenshot(main_, "slider-bottom");
   ExpectNoBox();
   Exit();
@@ -272,7 +240,7 @@ TEST_F(MainWindowTest, SliderDragsTheSelectedComponentToBothEnds) {
 
 TEST_F(MainWindowTest, AcceleratorsComeBeforeTheFocusedEdit) {
   ASSERT_NE(Start(), nullptr);
-  HWND red = Item(kRedId);
+  HWND red = Item(IDC_EDIT_RED);
   ASSERT_TRUE(Click(red));
   ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == red; }, kDialogTimeout));
   SetForegroundWindow(main_);
@@ -312,11 +280,11 @@ TEST_F(MainWindowTest, CopyPutsTheColourOnTheClipboardAsGbkAndAsUnicode) {
   ASSERT_NE(Start(std::string(kQuietIni) + "ColorFormats=#%HR%HG%HB@红%R绿%G蓝%B@%R,%G,%B\n"),
             nullptr);
   ASSERT_TRUE(SetClipboardBytes("not a colour"));
-  ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_COPY_COLOR));
   EXPECT_EQ(ReadClipboardBytes(), "#339D66") << "ClipboardColorFormat empty: the web form";
 
   ASSERT_NO_FATAL_FAILURE(ClickValueListLine(1));
-  ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_COPY_COLOR));
   EXPECT_EQ(ReadClipboardBytes(), "红51绿157蓝102") << "GBK bytes as rendered";
   EXPECT_EQ(ReadClipboardUnicode(), L"\x7EA2" L"51\x7EFF" L"157\x84DD" L"102")
       << "the same text for programs that read Unicode";
@@ -327,7 +295,7 @@ TEST_F(MainWindowTest, EveryRefreshLeavesNoLineSelectedSoCopyTakesTheClipboardFo
   ASSERT_NE(Start(std::string(kQuietIni) +
                   "ClipboardColorFormat=%R,%G,%B\nColorFormats=#%HR%HG%HB@RGB(%R,%G,%B)\n"),
             nullptr);
-  HWND list = Item(kValueListId);
+  HWND list = Item(IDC_VALUE_LIST);
   struct Case {
     std::string_view refresh;
     std::string_view pasted;
@@ -340,14 +308,14 @@ TEST_F(MainWindowTest, EveryRefreshLeavesNoLineSelectedSoCopyTakesTheClipboardFo
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.refresh));
     ASSERT_NO_FATAL_FAILURE(ClickValueListLine(1));
-    ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
+    ASSERT_TRUE(SendCommand(main_, ID_COPY_COLOR));
     EXPECT_EQ(ReadClipboardBytes(), c.line) << "the selected line is copied";
 
     // The paste refills the list: the focus stays on it, but no line is selected any more.
     PasteColor(c.pasted);
     EXPECT_EQ(SendWithTimeout(list, LB_GETCURSEL), LB_ERR);
     EXPECT_EQ(FocusOf(main_), list);
-    ASSERT_TRUE(SendCommand(main_, kCopyColorCommand));
+    ASSERT_TRUE(SendCommand(main_, ID_COPY_COLOR));
     EXPECT_EQ(ReadClipboardBytes(), "0,255,0") << "the current colour in ClipboardColorFormat";
   }
   Exit();
@@ -357,21 +325,21 @@ TEST_F(MainWindowTest, PasteAppliesTheColourWithOneHistoryEntry) {
   ASSERT_NE(Start(), nullptr);
   PasteColor("#00FF00");
   EXPECT_EQ(Rgb(), "0,255,0");
-  EXPECT_EQ(ListBoxLines(Item(kValueListId)).front(), "[#%HR%HG%HB]#00FF00");
+  EXPECT_EQ(ListBoxLines(Item(IDC_VALUE_LIST)).front(), "[#%HR%HG%HB]#00FF00");
 
   // Undo returns to the colour of the start; one more step reaches the black of the entries
   // never written, so the paste made exactly one entry.
-  ASSERT_TRUE(SendCommand(main_, kUndoCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_UNDO_COLOR));
   EXPECT_EQ(Rgb(), "51,157,102");
-  ASSERT_TRUE(SendCommand(main_, kUndoCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_UNDO_COLOR));
   EXPECT_EQ(Rgb(), "0,0,0");
-  ASSERT_TRUE(SendCommand(main_, kRedoCommand));
-  ASSERT_TRUE(SendCommand(main_, kRedoCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_REDO_COLOR));
+  ASSERT_TRUE(SendCommand(main_, ID_REDO_COLOR));
   EXPECT_EQ(Rgb(), "0,255,0");
 
   // The Unicode text wins over the plain one when both are there.
   ASSERT_TRUE(SetClipboardTexts("#FF0000", L"#0000FF"));
-  ASSERT_TRUE(SendCommand(main_, kPasteColorCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_PASTE_COLOR));
   EXPECT_EQ(Rgb(), "0,0,255");
   Exit();
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "16711680")
@@ -414,7 +382,7 @@ TEST_F(MainWindowTest, PasteOfAnythingButColourTextChangesNothingAndOnlyTextBeep
     if (c.busy) {
       ASSERT_TRUE(WaitFor([] { return OpenClipboard(nullptr) != 0; }, kDialogTimeout));
     }
-    const bool sent = SendCommand(main_, kPasteColorCommand);
+    const bool sent = SendCommand(main_, ID_PASTE_COLOR);
     if (c.busy) CloseClipboard();
     ASSERT_TRUE(sent);
     EXPECT_EQ(Rgb(), "51,157,102");
@@ -422,7 +390,7 @@ TEST_F(MainWindowTest, PasteOfAnythingButColourTextChangesNothingAndOnlyTextBeep
     ExpectNoBox();
 
     ASSERT_TRUE(SetClipboardBytes(sentinel));
-    ASSERT_TRUE(SendCommand(main_, kPasteColorCommand));
+    ASSERT_TRUE(SendCommand(main_, ID_PASTE_COLOR));
     std::vector<std::string> lines;
     ASSERT_TRUE(WaitFor(
         [&] {
@@ -443,7 +411,7 @@ TEST_F(MainWindowTest, PasteOfAnythingButColourTextChangesNothingAndOnlyTextBeep
 
 TEST_F(MainWindowTest, InputBoxAppliesATypedColourOrShowsTheError) {
   ASSERT_NE(Start(), nullptr);
-  HWND input = Item(kInputBoxId);
+  HWND input = Item(IDC_INPUT_BOX);
   ASSERT_TRUE(Click(input));
   ASSERT_TRUE(WaitFor([&] { return FocusOf(main_) == input; }, kDialogTimeout));
   struct Case {
@@ -460,7 +428,7 @@ TEST_F(MainWindowTest, InputBoxAppliesATypedColourOrShowsTheError) {
     ASSERT_TRUE(SetWindowTextGbk(input, c.text));
     ASSERT_TRUE(PostKey(input, VK_RETURN));
     ExpectBox(kErrorCaption, c.error, "input-error");
-    EXPECT_EQ(Text(kInputBoxId), c.text) << "the text stays in the box";
+    EXPECT_EQ(Text(IDC_INPUT_BOX), c.text) << "the text stays in the box";
     EXPECT_EQ(Rgb(), "51,157,102");
   }
   ASSERT_TRUE(SetWindowTextGbk(input, "#123456"));
@@ -484,9 +452,9 @@ TEST_F(MainWindowTest, ColourCommandsAndTheTestAreaCaption) {
       {"#336699", 0, "51,102,153", "景（WP）"},
       {"#FFFFFF", 0, "255,255,255", "景（W）"},
       {"#FF0000", 0, "255,0,0", "景（W）"},
-      {"#FF0000", kInvertCommand, "0,255,255", "景（WP）"},
-      {"#34679A", kWebSafeCommand, "51,102,153", "景（WP）"},
-      {"#FFFFFF", kPrintableCommand, "244,196,200", "景（P）"},
+      {"#FF0000", ID_INVERT_COLOR, "0,255,255", "景（WP）"},
+      {"#34679A", ID_WEB_SAFE_COLOR, "51,102,153", "景（WP）"},
+      {"#FFFFFF", ID_PRINT_COLOR, "244,196,200", "景（P）"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.colour) + " " + std::to_string(c.command));
@@ -495,18 +463,18 @@ TEST_F(MainWindowTest, ColourCommandsAndTheTestAreaCaption) {
       ASSERT_TRUE(SendCommand(main_, c.command));
     }
     EXPECT_EQ(Rgb(), c.rgb);
-    EXPECT_EQ(Text(kTestAreaId), c.caption);
+    EXPECT_EQ(Text(IDC_TEST_AREA), c.caption);
   }
   // A click makes the text follow the current colour.
-  HWND test_area = Item(kTestAreaId);
+  HWND test_area = Item(IDC_TEST_AREA);
   ASSERT_TRUE(Click(test_area));
-  EXPECT_TRUE(WaitForText(kTestAreaId, "字（P）"));
+  EXPECT_TRUE(WaitForText(IDC_TEST_AREA, "字（P）"));
   Screenshot(main_, "text-follows");
   // The text still shows white (TestColor) and the background the printable colour. The
   // first click of a double-click gives the background back the current colour, then the
   // two colours swap: the printable colour goes to the text, which no longer follows.
   ASSERT_TRUE(DoubleClick(test_area));
-  EXPECT_TRUE(WaitForText(kTestAreaId, "景（P）"));
+  EXPECT_TRUE(WaitForText(IDC_TEST_AREA, "景（P）"));
   Exit();
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Other", "ChangingTestTextColor"), "0");
@@ -531,7 +499,7 @@ HWND OtherDialog(DWORD process_id, HWND main_window) {
 
 TEST_F(MainWindowTest, ColourChooserStartsAtTheCurrentColourAndAppliesItsChoice) {
   ASSERT_NE(Start(), nullptr);
-  ASSERT_TRUE(PostCommand(main_, kChooseColorCommand));
+  ASSERT_TRUE(PostCommand(main_, ID_CHOOSE_COLOR));
   // Found once its set-up has filled the edits.
   HWND chooser = WaitForValue(
       [&]() -> HWND {
@@ -551,8 +519,8 @@ TEST_F(MainWindowTest, ColourChooserStartsAtTheCurrentColourAndAppliesItsChoice)
   EXPECT_TRUE(WaitForRgb("1,2,3")) << Rgb();
 
   // "添加到收藏夹" keeps the chosen colour in the default group of the collection.
-  ASSERT_TRUE(SendCommand(main_, kAddToCollectionCommand));
-  ASSERT_TRUE(SendCommand(main_, kUndoCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_ADD_TO_COLLECTION));
+  ASSERT_TRUE(SendCommand(main_, ID_UNDO_COLOR));
   EXPECT_EQ(Rgb(), "51,157,102") << "the choice made one history entry";
   Exit();
   const std::string collection = app_->Read("Tintara.tcf").value_or("");
@@ -565,34 +533,34 @@ TEST_F(MainWindowTest, ColourChooserStartsAtTheCurrentColourAndAppliesItsChoice)
 TEST_F(MainWindowTest, OverlayCommandsFindTheTransparencyOrSayWhyNot) {
   ASSERT_NE(Start(), nullptr);
   PasteColor("#FFFFFF");
-  ASSERT_TRUE(SendCommand(main_, kSetUpperCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_SET_UPPER_COLOR));
   PasteColor("#000000");
-  ASSERT_TRUE(SendCommand(main_, kSetLowerCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_SET_LOWER_COLOR));
   PasteColor("#404040");
   // Posted: a failure would open a box that holds up a sent command.
-  ASSERT_TRUE(PostCommand(main_, kInverseOverlayCommand));
+  ASSERT_TRUE(PostCommand(main_, ID_INVERSE_OVERLAY));
   // 100 × 64 / 255 = 25.1 gives 25 for the upper colour, so its transparency is 75 %.
-  EXPECT_TRUE(WaitForText(kRateEditId, "75%")) << Text(kRateEditId);
+  EXPECT_TRUE(WaitForText(IDC_RATE_EDIT, "75%")) << Text(IDC_RATE_EDIT);
   ExpectNoBox();
 
   // The result button holds the current colour: a double-click on it brings it back.
   PasteColor("#102030");
-  ASSERT_TRUE(DoubleClick(Item(kOverlayResultId)));
+  ASSERT_TRUE(DoubleClick(Item(IDC_OVERLAY_RESULT)));
   EXPECT_TRUE(WaitForRgb("64,64,64"));
-  ASSERT_TRUE(DoubleClick(Item(kUpperColorId)));
+  ASSERT_TRUE(DoubleClick(Item(IDC_UPPER_COLOR)));
   EXPECT_TRUE(WaitForRgb("255,255,255"));
-  ASSERT_TRUE(DoubleClick(Item(kLowerColorId)));
+  ASSERT_TRUE(DoubleClick(Item(IDC_LOWER_COLOR)));
   EXPECT_TRUE(WaitForRgb("0,0,0"));
 
   // Upper and lower the same and not the current colour: no transparency can do it.
-  ASSERT_TRUE(SendCommand(main_, kSetUpperCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_SET_UPPER_COLOR));
   PasteColor("#808080");
-  ASSERT_TRUE(PostCommand(main_, kInverseOverlayCommand));
+  ASSERT_TRUE(PostCommand(main_, ID_INVERSE_OVERLAY));
   ExpectBox(kHintCaption,
             "对不起，无法根据：\n\n上层色（RGB(0,0,0)），下层色（RGB(0,0,0)）\n\n来叠加出：\n\n"
             "当前颜色（RGB(128,128,128)）。",
             "overlay-failure");
-  EXPECT_EQ(Text(kRateEditId), "75%") << "a failure changes nothing";
+  EXPECT_EQ(Text(IDC_RATE_EDIT), "75%") << "a failure changes nothing";
   Exit();
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Other", "CommixUpColor"), "0");
@@ -658,7 +626,7 @@ TEST_F(MainWindowTest, FavouritesPageBySixBetweenTheMarks) {
   EXPECT_TRUE(WaitForRgb("3,0,0"));
   // "收藏颜色" of a new colour shows the last six, the new one last.
   PasteColor("#0A0B0C");
-  ASSERT_TRUE(SendCommand(main_, kSaveColorCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_SAVE_COLOR));
   EXPECT_EQ(FavouriteCaptions(main_), (Captions{"4", "5", "6", "7", "8", "9"}));
   Exit();
   EXPECT_EQ(app_->Read("SavedColors.dat"), saved + std::to_string(RGB(10, 11, 12)) + " ");

@@ -24,28 +24,14 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
 
-// Commands of the main window.
-constexpr int kChooseColor = 32773;
-constexpr int kPasteColor = 32790;
-constexpr int kAlwaysOnTop = 32779;
-constexpr int kAdvancedInterface = 32782;
-constexpr int kShowMainMenu = 32839;
-constexpr int kAddToCollection = 32830;
-constexpr int kExport = 32805;
-constexpr int kImport = 32806;
-constexpr int kBackup = 32847;
-constexpr int kTrayShowMainWindow = 32784;
-
-constexpr int kRedId = 1006;
-constexpr int kGreenId = 1007;
-constexpr int kBlueId = 1008;
-constexpr int kRateEditId = 1099;
 // Shown only in the advanced interface.
-constexpr int kAdvancedOnlyIds[] = {1059, 1045, 1097, 1095, 1096, 1099};
+constexpr int kAdvancedOnlyIds[] = {IDC_TEST_AREA,   IDC_INPUT_BOX,   IDC_OVERLAY_RESULT,
+                                    IDC_UPPER_COLOR, IDC_LOWER_COLOR, IDC_RATE_EDIT};
 
 constexpr int kSimplifiedWidth = 228;
 
@@ -136,7 +122,7 @@ TEST(MenuResourcesTest, EveryMenuAndTheSystemMenuTextsAsShipped) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {138, Joined({{"Context {"}, kColourSubmenus,
+      {IDR_CONTEXT_MENU, Joined({{"Context {"}, kColourSubmenus,
                     {"显示设置 {", "高级界面  Ctrl+W=32782", "始终在前  Ctrl+T=32779",
                      "显示菜单=32839", "-", "最小化显示  Ctrl+H=32863", "显示周围颜色窗口=32860",
                      "}",
@@ -144,8 +130,8 @@ TEST(MenuResourcesTest, EveryMenuAndTheSystemMenuTextsAsShipped) {
                      "推荐给朋友=32785", "}", "升级程序=32771", "备份程序=32847", "-",
                      "关于程序=32774", "}",
                      "-", "设置程序  Ctrl+O=32781", "退出程序  Ctrl+Q=32772", "}"}})},
-      {259, Joined({{"颜色(&C) {"}, kColourSubmenus, {"-", "退出程序  Ctrl+Q=32772", "}"}})},
-      {219, {"Tray {", "显示主窗口=32784", "设置程序=32792", "-", "退出程序=32786", "}"}},
+      {IDR_MENU_BAR, Joined({{"颜色(&C) {"}, kColourSubmenus, {"-", "退出程序  Ctrl+Q=32772", "}"}})},
+      {IDR_TRAY_MENU, {"Tray {", "显示主窗口=32784", "设置程序=32792", "-", "退出程序=32786", "}"}},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.id);
@@ -155,8 +141,8 @@ TEST(MenuResourcesTest, EveryMenuAndTheSystemMenuTextsAsShipped) {
       EXPECT_EQ(lines[i], row.lines[i]) << GbkToUtf8(lines[i]) << " / " << GbkToUtf8(row.lines[i]);
     }
   }
-  EXPECT_EQ(exe.String(101), "关于 Huemira(&A)");
-  EXPECT_EQ(exe.String(32833), "显示主菜单(&S)");
+  EXPECT_EQ(exe.String(IDS_ABOUTBOX), "关于 Huemira(&A)");
+  EXPECT_EQ(exe.String(IDS_SHOW_MAIN_MENU), "显示主菜单(&S)");
 }
 
 // ---- The running program ----
@@ -187,15 +173,15 @@ class MenusTest : public TintaraTest {
 
   HWND Item(int id) const { return Control(main_, id); }
   std::string Rgb() const {
-    return WindowText(Item(kRedId)) + "," + WindowText(Item(kGreenId)) + "," +
-           WindowText(Item(kBlueId));
+    return WindowText(Item(IDC_EDIT_RED)) + "," + WindowText(Item(IDC_EDIT_GREEN)) + "," +
+           WindowText(Item(IDC_EDIT_BLUE));
   }
   bool WaitForRgb(std::string_view rgb) const {
     return WaitFor([&] { return Rgb() == rgb; }, kDialogTimeout);
   }
   void Paste(std::string_view colour) {
     ASSERT_TRUE(SetClipboardBytes(colour));
-    ASSERT_TRUE(SendCommand(main_, kPasteColor));
+    ASSERT_TRUE(SendCommand(main_, ID_PASTE_COLOR));
   }
 
   SIZE WindowSize() const {
@@ -286,7 +272,7 @@ TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand) {
     }
     return !IsWindowVisible(dialog);
   };
-  const auto rate_text = [this] { return WindowText(Item(kRateEditId)); };
+  const auto rate_text = [this] { return WindowText(Item(IDC_RATE_EDIT)); };
   std::string rate_before;
   const std::vector<KeyCase> cases = {
       {"Ctrl+G", 'G', {VK_CONTROL}, nullptr, dialog_opens, nullptr},
@@ -423,7 +409,7 @@ TEST_F(MenusTest, TheGroupMenuListsTheGroupsInOrderAndMovesTheCheck) {
     if (k == 2) Screenshot(GetDesktopWindow(), "group-menu");
     ASSERT_TRUE(SendKeys(VK_RETURN));
     ASSERT_TRUE(WaitFor([&] { return OtherWindow(L"#32768") == nullptr; }, kDialogTimeout));
-    ASSERT_TRUE(SendCommand(main_, kAddToCollection));
+    ASSERT_TRUE(SendCommand(main_, ID_ADD_TO_COLLECTION));
   }
   Exit();
   // Each group got the colour added while it was the default: the menu lists them in order.
@@ -443,7 +429,7 @@ TEST_F(MenusTest, TheGroupMenuListsTheGroupsInOrderAndMovesTheCheck) {
 TEST_F(MenusTest, AlwaysOnTopFromAWindowInTheNormalOrder) {
   ASSERT_NE(Start(std::string(kQuietIni) + "IsTopMost=0\n"), nullptr);
   EXPECT_FALSE(TopMost());
-  ASSERT_TRUE(SendCommand(main_, kAlwaysOnTop));
+  ASSERT_TRUE(SendCommand(main_, ID_ALWAYS_ON_TOP));
   Exit();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "IsTopMost"), "1");
 }
@@ -452,12 +438,12 @@ TEST_F(MenusTest, TheSimplifiedInterfaceIs228PixelsWideWithoutTheOverlayAndTestA
   ASSERT_NE(Start(), nullptr);
   const SIZE full = WindowSize();
   for (const int id : kAdvancedOnlyIds) EXPECT_TRUE(IsWindowVisible(Item(id))) << id;
-  ASSERT_TRUE(SendCommand(main_, kAdvancedInterface));
+  ASSERT_TRUE(SendCommand(main_, ID_ADVANCED_INTERFACE));
   EXPECT_EQ(WindowSize().cx, kSimplifiedWidth);
   EXPECT_EQ(WindowSize().cy, full.cy);
   for (const int id : kAdvancedOnlyIds) EXPECT_FALSE(IsWindowVisible(Item(id))) << id;
   Screenshot(main_, "simplified");
-  ASSERT_TRUE(SendCommand(main_, kAdvancedInterface));
+  ASSERT_TRUE(SendCommand(main_, ID_ADVANCED_INTERFACE));
   EXPECT_EQ(WindowSize().cx, full.cx);
   for (const int id : kAdvancedOnlyIds) EXPECT_TRUE(IsWindowVisible(Item(id))) << id;
   Exit();
@@ -470,7 +456,7 @@ TEST_F(MenusTest, WithoutTheMenuBarTheWindowHasNoCaptionAndIsOneCaptionShorter) 
   EXPECT_FALSE(HasCaption());
   EXPECT_EQ(GetMenu(main_), nullptr);
   const SIZE without = WindowSize();
-  ASSERT_TRUE(SendCommand(main_, kShowMainMenu));
+  ASSERT_TRUE(SendCommand(main_, ID_SHOW_MAIN_MENU));
   EXPECT_TRUE(HasCaption());
   EXPECT_NE(GetMenu(main_), nullptr);
   Screenshot(main_, "menu-bar");
@@ -483,7 +469,7 @@ TEST_F(MenusTest, WithoutTheMenuBarTheWindowHasNoCaptionAndIsOneCaptionShorter) 
   EXPECT_EQ(with.cy - without.cy, with.cy - client.cy - 2 * frame);
   EXPECT_EQ(with.cx, without.cx);
   // The system menu's command does the same as the menu's.
-  ASSERT_TRUE(PostMessageW(main_, WM_SYSCOMMAND, kShowMainMenu, 0));
+  ASSERT_TRUE(PostMessageW(main_, WM_SYSCOMMAND, ID_SHOW_MAIN_MENU, 0));
   EXPECT_TRUE(WaitFor([&] { return !HasCaption() && WindowSize().cy == without.cy; }, kDialogTimeout));
   Screenshot(main_, "no-menu-bar");
   Exit();
@@ -555,12 +541,12 @@ TEST_F(MenusTest, ExportThenImportDoublesEveryGroupsColours) {
   const std::string tcf = CrLf("[默认颜色组]\n#102030 #405060\n");
   ASSERT_NE(Start(kQuietIni, tcf), nullptr);
   const std::wstring exported = app_->PathOf("导出.tcf");
-  ASSERT_TRUE(PostCommand(main_, kExport));
+  ASSERT_TRUE(PostCommand(main_, ID_EXPORT_COLLECTION));
   ChooseFile(*process_, kExportTitle, exported);
   AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),
                    ToWide("成功将颜色收藏夹的所有颜色信息导出到文件：\n") + exported, IDOK, "exported");
   EXPECT_EQ(app_->Read("导出.tcf").value_or(""), tcf);
-  ASSERT_TRUE(PostCommand(main_, kImport));
+  ASSERT_TRUE(PostCommand(main_, ID_IMPORT_COLLECTION));
   ChooseFile(*process_, kImportTitle, exported);
   AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),
                    ToWide("成功从下列文件中导入颜色信息到颜色收藏夹：\n") + exported, IDOK, "imported");
@@ -586,7 +572,7 @@ TEST_F(MenusTest, AnExportThatCannotBeWrittenAndABinaryImportLeaveEverythingAsIt
   ASSERT_TRUE(app_->Seed("noise.bin", noise));
   const std::wstring binary = app_->PathOf("noise.bin");
 
-  ASSERT_TRUE(PostCommand(main_, kExport));
+  ASSERT_TRUE(PostCommand(main_, ID_EXPORT_COLLECTION));
   ChooseFile(*process_, kExportTitle, locked);
   // The dialog asks before it replaces the file.
   const HWND overwrite = WaitForValue(
@@ -603,7 +589,7 @@ TEST_F(MenusTest, AnExportThatCannotBeWrittenAndABinaryImportLeaveEverythingAsIt
                    ToWide("对不起，打开文件") + locked + ToWide("失败！"), IDOK, "export-failed");
   EXPECT_TRUE(MessageBoxes(process_->Id()).empty()) << "no success after the failure";
 
-  ASSERT_TRUE(PostCommand(main_, kImport));
+  ASSERT_TRUE(PostCommand(main_, ID_IMPORT_COLLECTION));
   ChooseFile(*process_, kImportTitle, binary);
   AnswerMessageBox(WaitForMessageBox(*process_, kErrorCaption),
                    ToWide("对不起，下列文件不是颜色收藏夹文件，没有导入任何颜色：\n") + binary, IDOK,
@@ -618,8 +604,8 @@ TEST_F(MenusTest, AnExportThatCannotBeWrittenAndABinaryImportLeaveEverythingAsIt
 TEST_F(MenusTest, BackupWritesTodaysPairAndSaysSo) {
   const std::string tcf = CrLf("[默认颜色组]\n#102030\n");
   ASSERT_NE(Start(kQuietIni, tcf), nullptr);
-  ASSERT_TRUE(SendCommand(main_, kAlwaysOnTop));  // a change the backup's save must carry
-  ASSERT_TRUE(PostCommand(main_, kBackup));
+  ASSERT_TRUE(SendCommand(main_, ID_ALWAYS_ON_TOP));  // a change the backup's save must carry
+  ASSERT_TRUE(PostCommand(main_, ID_BACKUP));
   AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption), "成功备份程序设置和颜色信息！", IDOK,
                    "backup");
   SYSTEMTIME today{};

@@ -16,6 +16,8 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
+#include "tintara_ids.h"
 
 namespace tintara::ui {
 namespace {
@@ -23,35 +25,12 @@ namespace {
 constexpr std::string_view kPaletteTitle = "调色器 - Huemira";
 constexpr std::string_view kCommonColorsTitle = "获取常见颜色 - Huemira";
 
-constexpr int kPaletteCommand = 32797;
-constexpr int kCommonColorsCommand = 32829;
-
-// The thirteen component edits, the same ids in the main window and in the palette: R, G, B;
-// H, S, V; L, a, b; C, M, Y, K.
-constexpr std::array<int, 13> kComponentIds = {1006, 1007, 1008, 1010, 1018, 1021, 1020,
-                                               1024, 1026, 1019, 1023, 1025, 1027};
-constexpr int kRedId = 1006;
-constexpr int kGreenId = 1007;
-constexpr int kBlueId = 1008;
-constexpr int kHueId = 1010;
-constexpr int kSaturationId = 1018;
-constexpr int kValueId = 1021;
-
 // The palette's own controls.
-constexpr int kModeButtonIds[] = {1110, 1111, 1112, 1113, 1114, 1115, 1116, 1117, 1118};
-constexpr int kModeHueId = 1113;
-constexpr int kModeLightnessId = 1116;
-constexpr int kWebSafeId = 1119;
-constexpr int kFieldId = 1121;
-constexpr int kPreviewId = 1122;
+constexpr int kModeButtonIds[] = {IDC_PALETTE_MODE_R, IDC_PALETTE_MODE_G,     IDC_PALETTE_MODE_B,
+                                  IDC_PALETTE_MODE_H, IDC_PALETTE_MODE_S,     IDC_PALETTE_MODE_V,
+                                  IDC_PALETTE_MODE_L, IDC_PALETTE_MODE_LAB_A, IDC_PALETTE_MODE_LAB_B};
 
 // The common colours dialog's controls.
-constexpr int kFormatListId = 1130;
-constexpr int kColorListId = 1131;
-constexpr int kFilterId = 1132;
-constexpr int kApplyFilterId = 1133;
-constexpr int kCodeId = 1134;
-constexpr int kChooseId = 1135;
 
 constexpr std::chrono::milliseconds kSettleTime{300};
 
@@ -76,7 +55,7 @@ class PaletteTest : public TintaraTest {
   }
 
   HWND OpenPalette() {
-    EXPECT_TRUE(SendCommand(main_, kPaletteCommand));
+    EXPECT_TRUE(SendCommand(main_, ID_PALETTE));
     return WaitForDialog(kPaletteTitle);
   }
 
@@ -94,7 +73,7 @@ class PaletteTest : public TintaraTest {
 
   // The preview's upper (current colour) and lower (starting colour) half.
   static std::optional<COLORREF> PreviewHalf(HWND palette, bool upper) {
-    const RECT frame = ClientRectIn(palette, Control(palette, kPreviewId));
+    const RECT frame = ClientRectIn(palette, Control(palette, IDC_PALETTE_PREVIEW));
     const int height = frame.bottom - frame.top;
     const POINT at{(frame.left + frame.right) / 2, frame.top + (upper ? height / 4 : height * 3 / 4)};
     return ClientPixel(palette, kSettleTime, at);
@@ -122,9 +101,9 @@ TEST_F(PaletteTest, OpensWithTheMainColourInBothHalvesAndEveryEdit) {
   ASSERT_NO_FATAL_FAILURE(Start());
   HWND palette = OpenPalette();
   ASSERT_NE(palette, nullptr) << "the palette did not show";
-  ASSERT_TRUE(WaitForText(palette, kRedId, "200"));
-  EXPECT_EQ(Text(palette, kGreenId), "100");
-  EXPECT_EQ(Text(palette, kBlueId), "50");
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200"));
+  EXPECT_EQ(Text(palette, IDC_EDIT_GREEN), "100");
+  EXPECT_EQ(Text(palette, IDC_EDIT_BLUE), "50");
   // Every component as the main window shows the same colour.
   EXPECT_TRUE(WaitFor([&] { return Components(palette) == Components(main_); }, kDialogTimeout))
       << "palette and main window disagree";
@@ -133,7 +112,7 @@ TEST_F(PaletteTest, OpensWithTheMainColourInBothHalvesAndEveryEdit) {
   Screenshot(palette, "opened");
 
   // The command again hides it.
-  ASSERT_TRUE(SendCommand(main_, kPaletteCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_PALETTE));
   EXPECT_NE(WaitForDialog(kPaletteTitle, false), nullptr) << "the palette stayed";
   Exit();
 }
@@ -142,26 +121,26 @@ TEST_F(PaletteTest, CancelLeavesTheMainColourAndChooseAppliesTheMixedOne) {
   ASSERT_NO_FATAL_FAILURE(Start());
   HWND palette = OpenPalette();
   ASSERT_NE(palette, nullptr);
-  ASSERT_TRUE(WaitForText(palette, kRedId, "200"));
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200"));
 
-  ASSERT_TRUE(TypeOver(Control(palette, kRedId), "12"));
-  ASSERT_TRUE(WaitForText(palette, kHueId, "146")) << Text(palette, kHueId);  // 12, 100, 50
+  ASSERT_TRUE(TypeOver(Control(palette, IDC_EDIT_RED), "12"));
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "146")) << Text(palette, IDC_EDIT_HUE);  // 12, 100, 50
   EXPECT_EQ(PreviewHalf(palette, true), RGB(12, 100, 50)) << "the mixed colour above";
   EXPECT_EQ(PreviewHalf(palette, false), RGB(200, 100, 50)) << "the starting colour below";
   ASSERT_TRUE(PressButton(palette, IDCANCEL));
   ASSERT_NE(WaitForDialog(kPaletteTitle, false), nullptr);
-  EXPECT_EQ(Text(main_, kRedId), "200") << "cancel changed the main colour";
+  EXPECT_EQ(Text(main_, IDC_EDIT_RED), "200") << "cancel changed the main colour";
 
   palette = OpenPalette();
   ASSERT_NE(palette, nullptr);
-  ASSERT_TRUE(WaitForText(palette, kRedId, "200")) << "opened again with the main colour";
-  ASSERT_TRUE(TypeOver(Control(palette, kBlueId), "250"));
-  ASSERT_TRUE(WaitForText(palette, kHueId, "280")) << Text(palette, kHueId);  // 200, 100, 250
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200")) << "opened again with the main colour";
+  ASSERT_TRUE(TypeOver(Control(palette, IDC_EDIT_BLUE), "250"));
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "280")) << Text(palette, IDC_EDIT_HUE);  // 200, 100, 250
   ASSERT_TRUE(PressButton(palette, IDOK));
   ASSERT_NE(WaitForDialog(kPaletteTitle, false), nullptr);
-  EXPECT_TRUE(WaitForText(main_, kBlueId, "250")) << "choose did not apply the colour";
-  EXPECT_EQ(Text(main_, kRedId), "200");
-  EXPECT_EQ(Text(main_, kGreenId), "100");
+  EXPECT_TRUE(WaitForText(main_, IDC_EDIT_BLUE, "250")) << "choose did not apply the colour";
+  EXPECT_EQ(Text(main_, IDC_EDIT_RED), "200");
+  EXPECT_EQ(Text(main_, IDC_EDIT_GREEN), "100");
   Exit();
 }
 
@@ -171,18 +150,18 @@ TEST_F(PaletteTest, ReopenedPaletteShowsTheNewColourInTheEditTypedInLast) {
   ASSERT_NO_FATAL_FAILURE(Start());
   HWND palette = OpenPalette();
   ASSERT_NE(palette, nullptr);
-  ASSERT_TRUE(WaitForText(palette, kRedId, "200"));
-  HWND red = Control(palette, kRedId);
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200"));
+  HWND red = Control(palette, IDC_EDIT_RED);
   ASSERT_TRUE(ClickAt(red, 2, 2));
   ASSERT_TRUE(WaitFor([&] { return FocusOf(palette) == red; }, kDialogTimeout));
   ASSERT_TRUE(TypeOver(red, "12"));
-  ASSERT_TRUE(WaitForText(palette, kHueId, "146"));
-  ASSERT_TRUE(SendCommand(main_, kPaletteCommand));
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "146"));
+  ASSERT_TRUE(SendCommand(main_, ID_PALETTE));
   ASSERT_NE(WaitForDialog(kPaletteTitle, false), nullptr);
   palette = OpenPalette();
   ASSERT_NE(palette, nullptr);
-  EXPECT_TRUE(WaitForText(palette, kHueId, "20"));
-  EXPECT_TRUE(WaitForText(palette, kRedId, "200")) << Text(palette, kRedId);
+  EXPECT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "20"));
+  EXPECT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200")) << Text(palette, IDC_EDIT_RED);
   Exit();
 }
 
@@ -190,26 +169,26 @@ TEST_F(PaletteTest, ClickInTheHueFieldChangesSaturationAndValueOnly) {
   ASSERT_NO_FATAL_FAILURE(Start());
   HWND palette = OpenPalette();
   ASSERT_NE(palette, nullptr);
-  ASSERT_TRUE(WaitForText(palette, kHueId, "20"));
-  ASSERT_TRUE(ClickButton(Control(palette, kModeHueId)));
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "20"));
+  ASSERT_TRUE(ClickButton(Control(palette, IDC_PALETTE_MODE_H)));
   EXPECT_TRUE(WaitFor([&] {
-    return SendWithTimeout(Control(palette, kModeHueId), BM_GETCHECK) == BST_CHECKED &&
+    return SendWithTimeout(Control(palette, IDC_PALETTE_MODE_H), BM_GETCHECK) == BST_CHECKED &&
            SendWithTimeout(Control(palette, kModeButtonIds[0]), BM_GETCHECK) == BST_UNCHECKED;
   }, kDialogTimeout)) << "the mark did not move from R to H";
-  HWND field = Control(palette, kFieldId);
+  HWND field = Control(palette, IDC_PALETTE_FIELD);
   RECT client{};
   GetClientRect(field, &client);
   // Half the saturation and the full value: the middle of the field's top row.
   ASSERT_TRUE(ClickAt(field, (client.right - 3) / 2 + 1, 1));
-  EXPECT_TRUE(WaitForText(palette, kValueId, "100%")) << Text(palette, kValueId);
-  EXPECT_TRUE(WaitForText(palette, kSaturationId, "50%")) << Text(palette, kSaturationId);
-  EXPECT_EQ(Text(palette, kHueId), "20");
+  EXPECT_TRUE(WaitForText(palette, IDC_EDIT_VALUE, "100%")) << Text(palette, IDC_EDIT_VALUE);
+  EXPECT_TRUE(WaitForText(palette, IDC_EDIT_SATURATION, "50%")) << Text(palette, IDC_EDIT_SATURATION);
+  EXPECT_EQ(Text(palette, IDC_EDIT_HUE), "20");
   Screenshot(palette, "hue-mode");
-  ASSERT_TRUE(ClickButton(Control(palette, kWebSafeId)));
+  ASSERT_TRUE(ClickButton(Control(palette, IDC_PALETTE_WEB_SAFE)));
   Screenshot(palette, "hue-mode-web-safe");
-  ASSERT_TRUE(ClickButton(Control(palette, kWebSafeId)));
-  ASSERT_TRUE(ClickButton(Control(palette, kModeLightnessId)));
-  EXPECT_EQ(Text(palette, kHueId), "20") << "a mode change moved the colour";
+  ASSERT_TRUE(ClickButton(Control(palette, IDC_PALETTE_WEB_SAFE)));
+  ASSERT_TRUE(ClickButton(Control(palette, IDC_PALETTE_MODE_L)));
+  EXPECT_EQ(Text(palette, IDC_EDIT_HUE), "20") << "a mode change moved the colour";
   Screenshot(palette, "lightness-mode");
   Exit();
 }
@@ -218,8 +197,8 @@ TEST_F(PaletteTest, ClickInTheHueFieldChangesSaturationAndValueOnly) {
 // each, queued behind one another.
 void GiveTheWorkersABurst(HWND palette) {
   for (const int id : kModeButtonIds) ASSERT_TRUE(ClickButton(Control(palette, id)));
-  ASSERT_TRUE(ClickButton(Control(palette, kWebSafeId)));
-  ASSERT_TRUE(TypeOver(Control(palette, kRedId), "1"));
+  ASSERT_TRUE(ClickButton(Control(palette, IDC_PALETTE_WEB_SAFE)));
+  ASSERT_TRUE(TypeOver(Control(palette, IDC_EDIT_RED), "1"));
 }
 
 // Hiding the palette while both workers have a burst of work, a hundred times: the dialog keeps
@@ -252,22 +231,22 @@ TEST_F(PaletteTest, EndingTheProgramWhileTheWorkersAreBusyNeverHangs) {
 
 TEST_F(PaletteTest, CommonColoursApplyANamedColour) {
   ASSERT_NO_FATAL_FAILURE(Start());
-  ASSERT_TRUE(SendCommand(main_, kCommonColorsCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_COMMON_COLORS));
   HWND dialog = WaitForDialog(kCommonColorsTitle);
   ASSERT_NE(dialog, nullptr) << "the common colours did not show";
-  HWND list = Control(dialog, kColorListId);
+  HWND list = Control(dialog, IDC_COMMON_COLOR_LIST);
   EXPECT_EQ(ComboBoxLines(list).size(), 140u);
   Screenshot(dialog, "opened");
 
   // The third format of the default list writes the components.
-  ASSERT_TRUE(ChooseLine(dialog, kFormatListId, 2));
+  ASSERT_TRUE(ChooseLine(dialog, IDC_COMMON_FORMAT, 2));
   EXPECT_TRUE(WaitFor([&] {
     const std::vector<std::string> lines = ComboBoxLines(list);
     return std::find(lines.begin(), lines.end(), "黑色 - 0,0,0") != lines.end();
   }, kDialogTimeout)) << "no entry in the new format";
 
-  ASSERT_TRUE(SetWindowTextGbk(Control(dialog, kFilterId), " 红 "));
-  ASSERT_TRUE(ClickButton(Control(dialog, kApplyFilterId)));
+  ASSERT_TRUE(SetWindowTextGbk(Control(dialog, IDC_COMMON_FILTER), " 红 "));
+  ASSERT_TRUE(ClickButton(Control(dialog, IDC_COMMON_APPLY_FILTER)));
   ASSERT_TRUE(WaitFor([&] { return ComboBoxLines(list).size() == 15; }, kDialogTimeout))
       << ComboBoxLines(list).size();
   const std::vector<std::string> lines = ComboBoxLines(list);
@@ -276,9 +255,9 @@ TEST_F(PaletteTest, CommonColoursApplyANamedColour) {
     EXPECT_NE(line.substr(0, line.find(" - ")).find("红"), std::string::npos) << GbkToUtf8(line);
   }
   // Enter in the filter edit filters as the button does.
-  ASSERT_TRUE(SetWindowTextGbk(Control(dialog, kFilterId), "蓝"));
-  ASSERT_TRUE(ClickAt(Control(dialog, kFilterId), 2, 2));
-  ASSERT_TRUE(PostKey(Control(dialog, kFilterId), VK_RETURN));
+  ASSERT_TRUE(SetWindowTextGbk(Control(dialog, IDC_COMMON_FILTER), "蓝"));
+  ASSERT_TRUE(ClickAt(Control(dialog, IDC_COMMON_FILTER), 2, 2));
+  ASSERT_TRUE(PostKey(Control(dialog, IDC_COMMON_FILTER), VK_RETURN));
   EXPECT_TRUE(WaitFor([&] {
     const std::vector<std::string> blue = ComboBoxLines(list);
     return !blue.empty() && std::all_of(blue.begin(), blue.end(), [](const std::string& line) {
@@ -286,29 +265,29 @@ TEST_F(PaletteTest, CommonColoursApplyANamedColour) {
     });
   }, kDialogTimeout)) << "Enter did not filter";
   EXPECT_TRUE(IsWindowVisible(dialog)) << "Enter closed the dialog";
-  ASSERT_TRUE(SetWindowTextGbk(Control(dialog, kFilterId), "红"));
-  ASSERT_TRUE(ClickButton(Control(dialog, kApplyFilterId)));
+  ASSERT_TRUE(SetWindowTextGbk(Control(dialog, IDC_COMMON_FILTER), "红"));
+  ASSERT_TRUE(ClickButton(Control(dialog, IDC_COMMON_APPLY_FILTER)));
   ASSERT_TRUE(WaitFor([&] { return ComboBoxLines(list) == lines; }, kDialogTimeout));
 
   const auto red = std::find(lines.begin(), lines.end(), "红色 - 255,0,0");
   ASSERT_NE(red, lines.end());
-  ASSERT_TRUE(ChooseLine(dialog, kColorListId, static_cast<int>(red - lines.begin())));
-  EXPECT_TRUE(WaitFor([&] { return Text(dialog, kCodeId) == "255,0,0"; }, kDialogTimeout));
+  ASSERT_TRUE(ChooseLine(dialog, IDC_COMMON_COLOR_LIST, static_cast<int>(red - lines.begin())));
+  EXPECT_TRUE(WaitFor([&] { return Text(dialog, IDC_COMMON_CODE) == "255,0,0"; }, kDialogTimeout));
   Screenshot(dialog, "filtered");
 
-  ASSERT_TRUE(ClickButton(Control(dialog, kChooseId)));
+  ASSERT_TRUE(ClickButton(Control(dialog, IDC_COMMON_CHOOSE)));
   EXPECT_NE(WaitForDialog(kCommonColorsTitle, false), nullptr) << "the dialog stayed";
-  EXPECT_TRUE(WaitFor([&] { return Text(main_, kRedId) == "255" && Text(main_, kGreenId) == "0" &&
-                                   Text(main_, kBlueId) == "0"; },
+  EXPECT_TRUE(WaitFor([&] { return Text(main_, IDC_EDIT_RED) == "255" && Text(main_, IDC_EDIT_GREEN) == "0" &&
+                                   Text(main_, IDC_EDIT_BLUE) == "0"; },
                       kDialogTimeout))
       << "the named colour did not reach the main window";
 
   // Shown again, it keeps its filter and selection.
-  ASSERT_TRUE(SendCommand(main_, kCommonColorsCommand));
+  ASSERT_TRUE(SendCommand(main_, ID_COMMON_COLORS));
   ASSERT_NE(WaitForDialog(kCommonColorsTitle), nullptr);
   EXPECT_EQ(ComboBoxLines(list).size(), 15u);
-  EXPECT_EQ(Text(dialog, kCodeId), "255,0,0");
-  ASSERT_TRUE(SendCommand(main_, kCommonColorsCommand));
+  EXPECT_EQ(Text(dialog, IDC_COMMON_CODE), "255,0,0");
+  ASSERT_TRUE(SendCommand(main_, ID_COMMON_COLORS));
   EXPECT_NE(WaitForDialog(kCommonColorsTitle, false), nullptr);
   Exit();
 }

@@ -17,23 +17,18 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
+#include "tintara_ids.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kGetColor1Id = 1000;
-// R, G, B; H, S, V; L, a, b; C, M, Y, K.
-constexpr int kComponentIds[] = {1006, 1007, 1008, 1010, 1018, 1021, 1020,
-                                 1024, 1026, 1019, 1023, 1025, 1027};
 constexpr int kMagnifierWidth = 100;  // ZoomWidth's default
 constexpr int kMagnifierHeight = kMagnifierWidth + 20;
 
 constexpr std::string_view kHotKeyTakenText = "对不起，取色热键注册失败，请重新设置！";
 constexpr std::string_view kCursorMissingText =
     "对不起，下列自定义鼠标样式文件不存在，使用默认样式代替。\n";
-
-constexpr int kPasteCommand = 32790;
-constexpr int kUndoCommand = 32775;
 
 // The board's colours, in cells 40 pixels wide; a picked one must show in every edit exactly
 // as the same colour pasted. The board paints itself on a thread of its own, so it is whole
@@ -70,10 +65,10 @@ class PickingTest : public TintaraTest {
   std::vector<std::string> TextsOf(std::string_view web) {
     const std::vector<std::string> before = Texts();
     EXPECT_TRUE(SetClipboardBytes(web));
-    EXPECT_TRUE(SendCommand(main_, kPasteCommand));
+    EXPECT_TRUE(SendCommand(main_, ID_PASTE_COLOR));
     const std::vector<std::string> texts = Texts();
     EXPECT_NE(texts, before) << "the paste changed nothing";
-    EXPECT_TRUE(SendCommand(main_, kUndoCommand));
+    EXPECT_TRUE(SendCommand(main_, ID_UNDO_COLOR));
     EXPECT_TRUE(WaitForTexts(before));
     return texts;
   }
@@ -109,7 +104,7 @@ class PickingTest : public TintaraTest {
 
   POINT ButtonCentre() const {
     RECT rect{};
-    GetWindowRect(Control(main_, kGetColor1Id), &rect);
+    GetWindowRect(Control(main_, IDC_GET_COLOR1), &rect);
     return {rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2};
   }
 

@@ -17,12 +17,11 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kSettingsCommand = 32781;
-constexpr int kTraySettingsCommand = 32792;
 constexpr std::string_view kSheetTitle = "程序设置";  // string 32814, exactly
 
 // Pages in the sheet's order.
@@ -33,32 +32,7 @@ constexpr int kMaintainPage = 3;
 constexpr std::string_view kPageNames[] = {"general", "get-color", "color-format", "maintain"};
 
 // Controls of the pages' templates.
-constexpr int kSchemeList = 1112;
-constexpr int kSchemeFirstColor = 1113;
-constexpr int kPickHotKey = 1127;
-constexpr int kZoomSize = 1129;
-constexpr int kZoomWidth = 1130;
-constexpr int kUndoSteps = 1128;
-constexpr int kDontSaveColor = 1106;
-constexpr int kIsTopMost = 1109;
-constexpr int kBackupTimes = 1110;
-constexpr int kBackupTimesSpin = 1111;
-constexpr int kBackgroundPath = 1115;
-constexpr int kPickCursor = 1131;
-constexpr int kBrowseCursor = 1134;
-constexpr int kClipboardFormat = 1140;
-constexpr int kPasteFormat = 1141;
-constexpr int kTooltipFormat = 1142;
-constexpr int kZoomHintFormat = 1144;
-constexpr int kFormatList = 1150;
-constexpr int kFormatEdit = 1151;
-constexpr int kAddFormat = 1152;
-constexpr int kDeleteFormat = 1154;
-constexpr int kDefaultFormatsButton = 1157;
 constexpr std::string_view kQuestionCaption = "询问 - Huemira";  // string 32829
-constexpr int kValueList = 1179;  // the main window's
-constexpr int kRedEdit = 1006;     // the main window's
-constexpr int kInvertCommand = 32807;
 
 constexpr std::string_view kDefaultFormats =
     "#%HR%HG%HB@0x00%HR%HG%HB@%R,%G,%B@%L,%a,%b@&H00%HR%HG%HB@$00%HR%HG%HB@Color(%R,%G,%B)@"
@@ -79,7 +53,7 @@ class SettingsSheetTest : public TintaraTest {
   }
 
   // Opens the sheet by `command` and waits for it and its page.
-  HWND OpenSheet(int command = kSettingsCommand) {
+  HWND OpenSheet(int command = ID_SETTINGS) {
     EXPECT_TRUE(PostCommand(main_, command));
     sheet_ = WaitForValue(
         [&]() -> HWND {
@@ -158,10 +132,10 @@ TEST_F(SettingsSheetTest, EveryPageShowsAndTheSheetReopensOnTheLastOne) {
   EXPECT_EQ(WindowText(sheet_), kSheetTitle);
   // A second request while it is open opens no second sheet; the command posted after it shows
   // when it has been handled.
-  ASSERT_TRUE(PostCommand(main_, kTraySettingsCommand));
-  ASSERT_TRUE(PostCommand(main_, kInvertCommand));
+  ASSERT_TRUE(PostCommand(main_, ID_TRAY_SETTINGS));
+  ASSERT_TRUE(PostCommand(main_, ID_INVERT_COLOR));
   EXPECT_TRUE(
-      WaitFor([&] { return WindowText(Control(main_, kRedEdit)) == "204"; }, kDialogTimeout));
+      WaitFor([&] { return WindowText(Control(main_, IDC_EDIT_RED)) == "204"; }, kDialogTimeout));
   int sheets = 0;
   for (HWND window : TopLevelWindows(process_->Id())) sheets += WindowText(window) == kSheetTitle;
   EXPECT_EQ(sheets, 1);
@@ -173,19 +147,19 @@ TEST_F(SettingsSheetTest, EveryPageShowsAndTheSheetReopensOnTheLastOne) {
   ExpectNoBox();
   HWND page = ShowPage(kGeneralPage);
   // The default scheme is "蓝色"; the own colours belong only to the last scheme.
-  EXPECT_EQ(Count(page, kSchemeList, CB_GETCOUNT), 9);
-  EXPECT_EQ(Count(page, kSchemeList, CB_GETCURSEL), 6);
-  EXPECT_FALSE(IsWindowEnabled(Control(page, kSchemeFirstColor)));
+  EXPECT_EQ(Count(page, IDC_COLOR_SCHEME, CB_GETCOUNT), 9);
+  EXPECT_EQ(Count(page, IDC_COLOR_SCHEME, CB_GETCURSEL), 6);
+  EXPECT_FALSE(IsWindowEnabled(Control(page, IDC_SCHEME_FIRST_COLOR)));
   ShowPage(kColorFormatPage);
   CloseSheet(IDCANCEL);
 
   // The tray menu's command opens it too, on the page it was left on.
-  OpenSheet(kTraySettingsCommand);
+  OpenSheet(ID_TRAY_SETTINGS);
   EXPECT_EQ(SendWithTimeout(sheet_, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(CurrentPage()), 0),
             kColorFormatPage);
   page = CurrentPage();
-  EXPECT_EQ(Count(page, kClipboardFormat, CB_GETCOUNT), 8);
-  EXPECT_EQ(Count(page, kClipboardFormat, CB_GETCURSEL), 0);
+  EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCOUNT), 8);
+  EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCURSEL), 0);
   CloseSheet(IDCANCEL);
   Exit();
 }
@@ -197,15 +171,15 @@ TEST_F(SettingsSheetTest, CorrectedFieldsReachTheFileAfterOkOnly) {
     OpenSheet();
     HWND page = ShowPage(kGetColorPage);
     ASSERT_NE(page, nullptr);
-    TypeAndLeave(page, kZoomSize, "0");
+    TypeAndLeave(page, IDC_ZOOM_SIZE, "0");
     ExpectBox(kHintCaption, "对不起，放大倍数不能低于1！", "zoom-size-0");
-    EXPECT_EQ(WindowText(Control(page, kZoomSize)), "1");
-    TypeAndLeave(page, kZoomWidth, "500");
+    EXPECT_EQ(WindowText(Control(page, IDC_ZOOM_SIZE)), "1");
+    TypeAndLeave(page, IDC_ZOOM_WIDTH, "500");
     ExpectBox(kHintCaption, "对不起，放大区域显示边长不能超过300象素！", "zoom-width-500");
-    EXPECT_EQ(WindowText(Control(page, kZoomWidth)), "300");
-    TypeAndLeave(page, kUndoSteps, "65");
+    EXPECT_EQ(WindowText(Control(page, IDC_ZOOM_WIDTH)), "300");
+    TypeAndLeave(page, IDC_UNDO_STEPS, "65");
     ExpectBox(kHintCaption, "对不起，历史颜色回退最多支持64步！", "undo-65");
-    EXPECT_EQ(WindowText(Control(page, kUndoSteps)), "64");
+    EXPECT_EQ(WindowText(Control(page, IDC_UNDO_STEPS)), "64");
     ExpectNoBox();
     CloseSheet(button);
     Exit();
@@ -226,7 +200,7 @@ bool CanRegister(UINT modifiers, UINT key) {
 
 void SetHotKeyField(HWND page, WORD key, BYTE field_flags) {
   ASSERT_TRUE(
-      SendWithTimeout(Control(page, kPickHotKey), HKM_SETHOTKEY, MAKEWORD(key, field_flags)));
+      SendWithTimeout(Control(page, IDC_PICK_HOT_KEY), HKM_SETHOTKEY, MAKEWORD(key, field_flags)));
 }
 
 TEST_F(SettingsSheetTest, TheHotKeyChangedOnThePageIsTakenAtOnce) {
@@ -268,18 +242,18 @@ TEST_F(SettingsSheetTest, AHotKeyTakenElsewhereIsRefusedAndTheOldOneKept) {
 TEST_F(SettingsSheetTest, ATemplateWithAnAtSurvivesTheApplyAndTheNextStart) {
   HWND page = StartOnPage(kMaintainPage);
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(SetWindowTextGbk(Control(page, kFormatEdit), "%R@%G"));
-  ASSERT_TRUE(PressButton(page, kAddFormat));
+  ASSERT_TRUE(SetWindowTextGbk(Control(page, IDC_FORMAT_EDIT), "%R@%G"));
+  ASSERT_TRUE(PressButton(page, IDC_ADD_FORMAT));
   std::vector<std::string> rows = kDefaultFormatRows;
   rows.push_back("%R@%G");
-  EXPECT_TRUE(WaitFor([&] { return ListBoxLines(Control(page, kFormatList)) == rows; },
+  EXPECT_TRUE(WaitFor([&] { return ListBoxLines(Control(page, IDC_FORMAT_LIST)) == rows; },
                       kDialogTimeout));
   Screenshot(sheet_, "format-added");
   CloseSheet(IDOK);
   // The main window's value list renders the new template at once.
   EXPECT_TRUE(WaitFor(
       [&] {
-        const std::vector<std::string> lines = ListBoxLines(Control(main_, kValueList));
+        const std::vector<std::string> lines = ListBoxLines(Control(main_, IDC_VALUE_LIST));
         return !lines.empty() && lines.back() == "[%R@%G]51@157";
       },
       kDialogTimeout));
@@ -295,7 +269,7 @@ TEST_F(SettingsSheetTest, ATemplateWithAnAtSurvivesTheApplyAndTheNextStart) {
   EXPECT_EQ(SendWithTimeout(sheet_, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(page), 0),
             kGeneralPage);
   page = ShowPage(kMaintainPage);
-  EXPECT_EQ(ListBoxLines(Control(page, kFormatList)), rows);
+  EXPECT_EQ(ListBoxLines(Control(page, IDC_FORMAT_LIST)), rows);
   CloseSheet(IDCANCEL);
   Exit();
 }
@@ -310,10 +284,10 @@ TEST_F(SettingsSheetTest, MissingFormatsAreToldAndReplacedByTheFirst) {
   HWND page = WaitForPage(kColorFormatPage);
   ASSERT_NE(page, nullptr);
   ExpectNoBox();
-  EXPECT_EQ(Count(page, kPasteFormat, CB_GETCOUNT), 2);
-  EXPECT_EQ(Count(page, kPasteFormat, CB_GETCURSEL), 1);     // "JustDigital", no box
-  EXPECT_EQ(Count(page, kTooltipFormat, CB_GETCURSEL), 2);   // "%R,%G,%B" by its start
-  EXPECT_EQ(Count(page, kZoomHintFormat, CB_GETCURSEL), 0);
+  EXPECT_EQ(Count(page, IDC_PASTE_FORMAT, CB_GETCOUNT), 2);
+  EXPECT_EQ(Count(page, IDC_PASTE_FORMAT, CB_GETCURSEL), 1);     // "JustDigital", no box
+  EXPECT_EQ(Count(page, IDC_TOOLTIP_FORMAT, CB_GETCURSEL), 2);   // "%R,%G,%B" by its start
+  EXPECT_EQ(Count(page, IDC_ZOOM_HINT_FORMAT, CB_GETCURSEL), 0);
   CloseSheet(IDOK);
   Exit();
   EXPECT_EQ(IniValue("ZoomHintColorFormat"), "#%HR%HG%HB");
@@ -329,11 +303,11 @@ TEST_F(SettingsSheetTest, AMissingBackgroundIsToldAndEmptied) {
   OpenSheet();
   HWND page = ShowPage(kGeneralPage);
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(SetWindowTextGbk(Control(page, kBackgroundPath), "C:\\没有的图片.jpg"));
+  ASSERT_TRUE(SetWindowTextGbk(Control(page, IDC_BACKGROUND_PATH), "C:\\没有的图片.jpg"));
   ASSERT_TRUE(PressButton(sheet_, IDOK));
   ExpectBox(kErrorCaption, "对不起，下列文件不存在！\nC:\\没有的图片.jpg", "background-missing");
   EXPECT_TRUE(IsWindowVisible(sheet_)) << "the sheet closed on a missing background";
-  EXPECT_EQ(WindowText(Control(page, kBackgroundPath)), "");
+  EXPECT_EQ(WindowText(Control(page, IDC_BACKGROUND_PATH)), "");
   CloseSheet(IDOK);  // the second OK goes through
   ExpectNoBox();
   Exit();
@@ -345,10 +319,10 @@ TEST_F(SettingsSheetTest, GeneralChoicesReachTheFileAndEnterDoesNotCloseThePage)
   ASSERT_NE(page, nullptr);
   const auto top_most = [&] { return (GetWindowLongW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
   ASSERT_TRUE(top_most());
-  HWND dont_save = Control(page, kDontSaveColor);
+  HWND dont_save = Control(page, IDC_DONT_SAVE_COLOR);
   ASSERT_TRUE(SendWithTimeout(dont_save, BM_CLICK));
-  ASSERT_TRUE(SendWithTimeout(Control(page, kIsTopMost), BM_CLICK));
-  ASSERT_TRUE(SendWithTimeout(Control(page, kSchemeList), CB_SETCURSEL, 1, 0));  // "红色"
+  ASSERT_TRUE(SendWithTimeout(Control(page, IDC_IS_TOP_MOST), BM_CLICK));
+  ASSERT_TRUE(SendWithTimeout(Control(page, IDC_COLOR_SCHEME), CB_SETCURSEL, 1, 0));  // "红色"
   // Enter on the general page is swallowed; the sheet stays open.
   ASSERT_TRUE(PostKey(dont_save, VK_RETURN));
   // Posted after the key, so handled after it: once the box is unchecked the key is done.
@@ -360,7 +334,7 @@ TEST_F(SettingsSheetTest, GeneralChoicesReachTheFileAndEnterDoesNotCloseThePage)
   ASSERT_TRUE(SendWithTimeout(dont_save, BM_CLICK));
   // On another page Enter is the sheet's OK.
   page = ShowPage(kGetColorPage);
-  ASSERT_TRUE(PostKey(Control(page, kUndoSteps), VK_RETURN));
+  ASSERT_TRUE(PostKey(Control(page, IDC_UNDO_STEPS), VK_RETURN));
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(sheet_); }, kDialogTimeout)) << "Enter did not close";
   sheet_ = nullptr;
   // The main window follows at once.
@@ -391,12 +365,12 @@ HWND WaitForChooser(DWORD process_id) {
 TEST_F(SettingsSheetTest, TheOwnSchemeTakesTheChosenColours) {
   HWND page = StartOnPage(kGeneralPage);
   ASSERT_NE(page, nullptr);
-  HWND schemes = Control(page, kSchemeList);
+  HWND schemes = Control(page, IDC_COLOR_SCHEME);
   ASSERT_TRUE(SendWithTimeout(schemes, CB_SETCURSEL, 8, 0));  // "自定义", the last
-  ASSERT_TRUE(SendWithTimeout(page, WM_COMMAND, MAKEWPARAM(kSchemeList, CBN_SELCHANGE),
+  ASSERT_TRUE(SendWithTimeout(page, WM_COMMAND, MAKEWPARAM(IDC_COLOR_SCHEME, CBN_SELCHANGE),
                               reinterpret_cast<LPARAM>(schemes)));
-  ASSERT_TRUE(IsWindowEnabled(Control(page, kSchemeFirstColor)));
-  ASSERT_TRUE(PressButton(page, kSchemeFirstColor));
+  ASSERT_TRUE(IsWindowEnabled(Control(page, IDC_SCHEME_FIRST_COLOR)));
+  ASSERT_TRUE(PressButton(page, IDC_SCHEME_FIRST_COLOR));
   HWND chooser = WaitForChooser(process_->Id());
   ASSERT_NE(chooser, nullptr) << "no colour chooser";
   // It starts at the scheme's first colour, RGB(102, 156, 102).
@@ -429,8 +403,8 @@ bool PressSpin(HWND spin, bool up) {
 TEST_F(SettingsSheetTest, TheBackupSpinStopsAtItsBoundsWithItsBox) {
   HWND page = StartOnPage(kGeneralPage, std::string(kQuietIni) + "AutoBackupDataTimes=9\n");
   ASSERT_NE(page, nullptr);
-  HWND count = Control(page, kBackupTimes);
-  HWND spin = Control(page, kBackupTimesSpin);
+  HWND count = Control(page, IDC_BACKUP_TIMES);
+  HWND spin = Control(page, IDC_BACKUP_TIMES_SPIN);
   EXPECT_EQ(WindowText(count), "9");
   ASSERT_TRUE(PressSpin(spin, true));
   EXPECT_TRUE(WaitFor([&] { return WindowText(count) == "10"; }, kDialogTimeout));
@@ -453,12 +427,12 @@ TEST_F(SettingsSheetTest, AFormatInUseStaysAndTheDefaultsComeBackOnYes) {
       StartOnPage(kMaintainPage, std::string(kQuietIni) +
                                      "ClipboardColorFormat=%R,%G,%B\nColorFormats=%R,%G,%B@mine\n");
   ASSERT_NE(page, nullptr);
-  HWND list = Control(page, kFormatList);
+  HWND list = Control(page, IDC_FORMAT_LIST);
   ASSERT_TRUE(SendWithTimeout(list, LB_SETCURSEL, 0, 0));
-  ASSERT_TRUE(PressButton(page, kDeleteFormat));
+  ASSERT_TRUE(PressButton(page, IDC_DELETE_FORMAT));
   ExpectBox(kErrorCaption, "对不起，当前颜色格式正在被使用，不能删除！", "delete-in-use");
   EXPECT_EQ(ListBoxLines(list), (std::vector<std::string>{"%R,%G,%B", "mine"}));
-  ASSERT_TRUE(PressButton(page, kDefaultFormatsButton));
+  ASSERT_TRUE(PressButton(page, IDC_DEFAULT_FORMATS));
   HWND question = WaitForMessageBox(*process_, kQuestionCaption);
   ASSERT_NE(question, nullptr);
   AnswerMessageBox(question,
@@ -498,13 +472,13 @@ TEST_F(SettingsSheetTest, BrokenSchemesAndFormatListsStillOpen) {
     OpenSheet();
     HWND page = ShowPage(kGeneralPage);
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Count(page, kSchemeList, CB_GETCOUNT), c.scheme_count);
-    EXPECT_EQ(Count(page, kSchemeList, CB_GETCURSEL), 0);  // a scheme number past the list
+    EXPECT_EQ(Count(page, IDC_COLOR_SCHEME, CB_GETCOUNT), c.scheme_count);
+    EXPECT_EQ(Count(page, IDC_COLOR_SCHEME, CB_GETCURSEL), 0);  // a scheme number past the list
     Screenshot(sheet_, "broken-" + c.label + "-general");
     page = ShowPage(kColorFormatPage);
-    EXPECT_EQ(Count(page, kClipboardFormat, CB_GETCOUNT), c.format_count);
+    EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCOUNT), c.format_count);
     page = ShowPage(kMaintainPage);
-    EXPECT_EQ(Count(page, kFormatList, LB_GETCOUNT), c.format_count);
+    EXPECT_EQ(Count(page, IDC_FORMAT_LIST, LB_GETCOUNT), c.format_count);
     Screenshot(sheet_, "broken-" + c.label + "-maintain");
     ExpectNoBox();
     CloseSheet(IDOK);
@@ -522,9 +496,9 @@ TEST_F(SettingsSheetTest, ATemplateNear64KbIsShownCutAndKeptWhole) {
   ASSERT_NE(OpenSheet(), nullptr);
   HWND page = ShowPage(kColorFormatPage);
   ASSERT_NE(page, nullptr);
-  const HWND clipboard = Control(page, kClipboardFormat);
-  EXPECT_EQ(Count(page, kClipboardFormat, CB_GETCOUNT), 2);
-  EXPECT_EQ(Count(page, kClipboardFormat, CB_GETCURSEL), 0) << "the stored choice was not found";
+  const HWND clipboard = Control(page, IDC_CLIPBOARD_FORMAT);
+  EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCOUNT), 2);
+  EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCURSEL), 0) << "the stored choice was not found";
   const std::vector<std::string> shown = ComboBoxLines(clipboard);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_LE(shown[0].size(), 1024u);
@@ -533,7 +507,7 @@ TEST_F(SettingsSheetTest, ATemplateNear64KbIsShownCutAndKeptWhole) {
   Screenshot(sheet_, "huge-color-format");
   page = ShowPage(kMaintainPage);
   ASSERT_NE(page, nullptr);
-  const std::vector<std::string> rows = ListBoxLines(Control(page, kFormatList));
+  const std::vector<std::string> rows = ListBoxLines(Control(page, IDC_FORMAT_LIST));
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_LE(rows[0].size(), 1024u);
   EXPECT_EQ(rows[0].substr(0, 4), "%R##");

@@ -18,12 +18,11 @@
 #include "driver/window_search.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kAboutCommand = 32774;
-constexpr int kAboutSystemCommand = 16;  // "关于 Huemira(&A)" in the system menu
 constexpr std::string_view kAboutTitle = "关于 Huemira";
 constexpr std::string_view kResurrectionTitle = "Resurrection Notification Window";
 constexpr std::string_view kMissingBackgroundText =  // string 32824
@@ -237,8 +236,8 @@ TEST_F(ShellIntegrationTest, AboutBoxFromTheSystemMenuAndTheCommandWithItsTexts)
     WPARAM command;
     bool close_box;  // closed by its title bar's close box, else by "确定"
   };
-  const Opening openings[] = {{WM_SYSCOMMAND, kAboutSystemCommand, false},
-                              {WM_COMMAND, kAboutCommand, true}};
+  const Opening openings[] = {{WM_SYSCOMMAND, IDM_ABOUTBOX, false},
+                              {WM_COMMAND, ID_ABOUT, true}};
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.command);
     ASSERT_TRUE(PostMessageW(main_, opening.message, opening.command, 0));

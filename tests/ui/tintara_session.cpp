@@ -144,7 +144,7 @@ AppUnderTest& TintaraTest::NewAppIn(const std::wstring& root, std::string_view l
                                     std::wstring_view suffix) {
   for (const auto& app : apps_) app->StopAll();
   std::string name = TestName();
-  if (!label.empty()) name += "-" + std::string(label);
+  if (!label.empty()) name.append("-").append(label);
   apps_.push_back(std::make_unique<AppUnderTest>(name, root, suffix));
   return *apps_.back();
 }

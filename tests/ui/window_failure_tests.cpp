@@ -11,17 +11,13 @@
 #include "driver/controls.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
+#include "resources/resource.h"
 #include "tintara_session.h"
 #include "tintara_texts.h"
 
 namespace tintara::ui {
 namespace {
 
-constexpr int kPaletteCommand = 32797;
-constexpr int kSettingsCommand = 32781;
-constexpr int kInvertCommand = 32807;
-constexpr int kPaletteTemplate = 231;
-constexpr int kGeneralPageTemplate = 300;
 constexpr WORD kResourceLanguage = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
 
 // A dialog template whose one control is of a class nobody registered: the platform refuses
@@ -44,8 +40,8 @@ std::vector<WORD> UnmakeableTemplate() {
   add_dword(0);                      // extended style
   words.push_back(1);                // one control
   add_words({0, 0, 100, 50});
-  add_words({0, 0});  // no menu, the dialog class
-  add_text(L"");                      // title
+  add_words({0, 0});                         // no menu, the dialog class
+  add_text(L"");                             // title
   if (words.size() % 2) words.push_back(0);  // the control starts on a DWORD
   add_dword(WS_CHILD | WS_VISIBLE);
   add_dword(0);
@@ -61,10 +57,9 @@ bool BreakDialogTemplate(const std::wstring& exe, int id) {
   HANDLE update = BeginUpdateResourceW(exe.c_str(), FALSE);
   if (!update) return false;
   std::vector<WORD> broken = UnmakeableTemplate();
-  const bool replaced =
-      UpdateResourceW(update, MAKEINTRESOURCEW(5) /* RT_DIALOG */, MAKEINTRESOURCEW(id),
-                      kResourceLanguage, broken.data(),
-                      static_cast<DWORD>(broken.size() * sizeof(WORD))) != FALSE;
+  const bool replaced = UpdateResourceW(update, MAKEINTRESOURCEW(5) /* RT_DIALOG */,
+                                        MAKEINTRESOURCEW(id), kResourceLanguage, broken.data(),
+                                        static_cast<DWORD>(broken.size() * sizeof(WORD))) != FALSE;
   return EndUpdateResourceW(update, !replaced) && replaced;
 }
 
@@ -92,10 +87,10 @@ TEST_F(WindowFailureTest, AWindowThatCannotBeMadeIsNamedInAnErrorBox) {
     std::string_view still_open;  // the title of the window that opens all the same
   };
   const Case cases[] = {
-      {"palette", kPaletteTemplate, kPaletteCommand, "对不起，无法打开窗口（调色器）！", ""},
+      {"palette", IDD_PALETTE, ID_PALETTE, "对不起，无法打开窗口（调色器）！", ""},
       // The sheet opens with the pages it could make.
-      {"settings-page", kGeneralPageTemplate, kSettingsCommand,
-       "对不起，无法打开窗口（一般设置）！", "程序设置"},
+      {"settings-page", IDD_SETTINGS_GENERAL, ID_SETTINGS, "对不起，无法打开窗口（一般设置）！",
+       "程序设置"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -112,7 +107,7 @@ TEST_F(WindowFailureTest, AWindowThatCannotBeMadeIsNamedInAnErrorBox) {
       ASSERT_TRUE(WaitFor([&] { return !IsWindow(open); }, kDialogTimeout));
     }
     // The program goes on: another command works, and it ends as usual.
-    ASSERT_TRUE(SendCommand(main_, kInvertCommand));
+    ASSERT_TRUE(SendCommand(main_, ID_INVERT_COLOR));
     ExpectNoMessageBox(*process_);
     ExitProgram();
     EXPECT_EQ(process_->ExitCode(), 0u);

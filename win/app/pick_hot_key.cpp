@@ -1,9 +1,13 @@
 #include "win/app/pick_hot_key.h"
 
+#include "core/picking/pick_state_machine.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
+
+// The pick state machine knows the key's WM_HOTKEY by this registration id.
+static_assert(pick_ids::kHotKey == CPickHotKey::kId);
 
 bool CPickHotKey::Register(HWND window, std::uint16_t modifiers, std::uint16_t virtual_key) {
   Release();

@@ -1,7 +1,7 @@
 #include "win/app/splash_dlg.h"
 
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <atomic>
 
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 
 namespace tintara {
 

@@ -11,7 +11,7 @@
 #include "core/app/temporary_files.h"
 #include "core/collection/saved_color_list.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/mainwnd/tintara_dlg.h"
 
 namespace tintara {

@@ -2,7 +2,8 @@
 // The application object. Its start-up routine runs the program's whole life: splash, settings
 // and collection load, the single-instance rule, the automatic backup, the main window run
 // modally, and once that has closed the save and the release of the pick hot key. It owns what
-// is process-wide (settings, collection) and the services the main window asks for.
+// is process-wide (settings, collection) and the services the main window asks for
+// (IMainWindowHost).
 
 #include <windows.h>
 
@@ -16,13 +17,14 @@
 #include "core/collection/color_collection.h"
 #include "core/mainwnd/color_scheme_list.h"
 #include "win/app/pick_hot_key.h"
-#include "win/app/shell_open.h"
+#include "win/platform/shell_open.h"
 #include "win/app/single_instance.h"
 #include "win/app/splash_screen.h"
+#include "win/mainwnd/main_window_host.h"
 
 namespace tintara {
 
-class CTintaraApp {
+class CTintaraApp final : public IMainWindowHost {
  public:
   CTintaraApp() = default;
   CTintaraApp(const CTintaraApp&) = delete;
@@ -31,28 +33,18 @@ class CTintaraApp {
   // The start-up routine. Returns the process's exit code.
   int Run();
 
-  Settings& GetSettings() { return settings_; }
-  ColorCollection& GetCollection() { return collection_; }
-  // The interface colour schemes, "无" first; ColorStyleSetting numbers the one in use.
+  Settings& GetSettings() override { return settings_; }
+  ColorCollection& GetCollection() override { return collection_; }
   const std::vector<ColorScheme>& ColorSchemes() const { return color_schemes_; }
-  // The settings sheet edits the user's own scheme; written back when the program ends.
-  std::vector<ColorScheme>& ColorSchemes() { return color_schemes_; }
+  std::vector<ColorScheme>& ColorSchemes() override { return color_schemes_; }
 
-  // The working directory the live files are in, and the name they are named after.
-  const fs::Path& Directory() const { return directory_; }
-  const fs::Path& ApplicationFileName() const { return application_name_; }
+  const fs::Path& Directory() const override { return directory_; }
+  const fs::Path& ApplicationFileName() const override { return application_name_; }
 
-  // The main window's set-up is done: the splash may close.
-  void MarkMainWindowReady() { splash_.MarkReady(); }
-  // (Re)registers the pick hot key of the settings on the main window; a failure has been
-  // told to the user when this returns false.
-  bool RegisterPickHotKey(HWND main_window);
-  // Opens the user guide beside the executable; false, after telling the user, when it is
-  // missing.
-  bool OpenHelp();
-  // Writes the settings file and the collection file; false when the settings file failed (a
-  // failed collection file has shown its own message by then).
-  bool SaveSettingsAndCollection();
+  void MarkMainWindowReady() override { splash_.MarkReady(); }
+  bool RegisterPickHotKey(HWND main_window) override;
+  bool OpenHelp() override;
+  bool SaveSettingsAndCollection() override;
 
  private:
   // Settings path, collection path, load and its messages.

@@ -5,12 +5,12 @@
 
 #include <string_view>
 
-#include "core/collection/collection_window_rules.h"
+#include "core/collection/collection_window_model.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/control_tooltips.h"
 #include "win/collection/select_group_dialog.h"
-#include "win/mainwnd/user_message_box.h"
+#include "win/platform/user_message_box.h"
 
 namespace tintara {
 namespace {

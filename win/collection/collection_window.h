@@ -15,7 +15,7 @@
 #include "core/collection/group_operations.h"
 #include "win/collection/color_item_grid.h"
 #include "win/collection/group_list.h"
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 
 namespace tintara {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/collection/color_item_grid.h"
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

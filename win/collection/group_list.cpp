@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/collection/collection_window_rules.h"
+#include "core/collection/collection_window_model.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 
 namespace tintara {
 

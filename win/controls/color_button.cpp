@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/hover_polling.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -7,7 +7,7 @@
 
 #include "core/controls/component_slider_model.h"
 #include "core/controls/pixel_geometry.h"
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

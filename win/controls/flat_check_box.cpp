@@ -3,7 +3,7 @@
 #include <windowsx.h>
 
 #include "core/controls/flat_check_box_layout.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 

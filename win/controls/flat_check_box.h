@@ -4,7 +4,7 @@
 // (or the space bar) toggles the tick before the parent hears of it.
 
 #include "core/color/color_value.h"
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

@@ -3,7 +3,7 @@
 // itself; this class paints its edges and its drop button over that.
 
 #include "core/controls/flat_combo_box_state.h"
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

@@ -3,7 +3,7 @@
 // the focus, instead of the platform's sunken border.
 
 #include "core/controls/hover_tracker.h"
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

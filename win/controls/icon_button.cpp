@@ -1,6 +1,6 @@
 #include "win/controls/icon_button.h"
 
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/hover_polling.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"

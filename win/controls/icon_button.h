@@ -7,7 +7,7 @@
 
 #include "core/color/color_value.h"
 #include "core/controls/icon_button_state.h"
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

@@ -1,7 +1,7 @@
 #include "win/controls/integer_edit.h"
 
 #include "core/controls/control_messages.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -2,8 +2,8 @@
 
 #include "core/controls/link_label_model.h"
 #include "resources/resource.h"
-#include "win/app/open_link.h"
-#include "win/app/text.h"
+#include "win/platform/open_link.h"
+#include "win/platform/text.h"
 #include "win/controls/hover_polling.h"
 #include "win/controls/paint_tools.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/controls/hover_tracker.h"
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

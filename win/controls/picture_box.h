@@ -1,8 +1,8 @@
 #pragma once
 // An owner-drawn static that shows a picture stretched over its whole area.
 
-#include "win/controls/control_base.h"
-#include "win/shell/picture.h"
+#include "win/platform/control_base.h"
+#include "win/controls/picture.h"
 
 namespace tintara {
 

@@ -88,40 +88,32 @@ void CSchemeMenu::TakeOver(HMENU menu, bool top_of_bar, const std::vector<ItemIc
                                                        : ItemKind::kPopupItem;
     const auto icon = std::find_if(icons.begin(), icons.end(),
                                    [&](const ItemIcon& entry) { return entry.command == info.wID; });
-    records_.push_back({this, kind, text, info.wID, icon != icons.end() ? icon->icon : 0u,
-                        icon != icons.end() ? icon->selected_icon : 0u});
+    records_.emplace_back(this, kind, text, info.wID, icon != icons.end() ? icon->icon : 0u,
+                          icon != icons.end() ? icon->selected_icon : 0u);
     MENUITEMINFOW drawn{};
     drawn.cbSize = sizeof drawn;
     drawn.fMask = MIIM_FTYPE | MIIM_DATA;
     drawn.fType = info.fType | MFT_OWNERDRAW;
-    drawn.dwItemData = reinterpret_cast<ULONG_PTR>(&records_.back());
+    drawn.dwItemData = records_.back().ItemData();
     SetMenuItemInfoW(menu, i, TRUE, &drawn);
   }
 }
 
-bool CSchemeMenu::MeasureItem(MEASUREITEMSTRUCT& item) {
-  if (item.CtlType != ODT_MENU || !item.itemData) return false;
-  const Record& record = *reinterpret_cast<const Record*>(item.itemData);
+void CSchemeMenu::Record::Measure(MEASUREITEMSTRUCT& item) const {
   const HDC dc = GetDC(nullptr);
-  SIZE text{};
+  SIZE text_size{};
   {
     // Measured bold, so the default item fits whichever it is.
     const CMenuFont font(dc, true);
-    text = TextSize(dc, record.text);
+    text_size = TextSize(dc, text);
   }
   ReleaseDC(nullptr, dc);
-  const scheme_menu::ItemSize size = scheme_menu::MeasureItem(record.kind, text.cx, text.cy);
+  const scheme_menu::ItemSize size = scheme_menu::MeasureItem(kind, text_size.cx, text_size.cy);
   item.itemWidth = static_cast<UINT>(size.width);
   item.itemHeight = static_cast<UINT>(size.height);
-  return true;
 }
 
-bool CSchemeMenu::DrawItem(const DRAWITEMSTRUCT& item) {
-  if (item.CtlType != ODT_MENU || !item.itemData) return false;
-  const Record& record = *reinterpret_cast<const Record*>(item.itemData);
-  record.menu->Draw(record, item);
-  return true;
-}
+void CSchemeMenu::Record::Draw(const DRAWITEMSTRUCT& item) const { menu->Draw(*this, item); }
 
 void CSchemeMenu::Draw(const Record& record, const DRAWITEMSTRUCT& item) const {
   const HDC dc = item.hDC;

@@ -1,16 +1,18 @@
 #pragma once
 // A menu drawn by the program in the interface colour scheme: every item of a loaded menu (and
 // of its sub-menus) becomes owner-drawn and points at a record of this object, which the
-// owner window's WM_MEASUREITEM and WM_DRAWITEM reach through MeasureItem and DrawItem. The
-// object must outlive every showing of the menu; the menu itself stays the caller's.
+// owner window's WM_MEASUREITEM and WM_DRAWITEM reach as a CDrawnMenuItem. The object must
+// outlive every showing of the menu; the menu itself stays the caller's.
 
 #include <windows.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/color/color_value.h"
 #include "core/controls/scheme_menu_layout.h"
+#include "win/platform/drawn_menu_item.h"
 
 namespace tintara {
 
@@ -30,12 +32,19 @@ class CSchemeMenu {
   CSchemeMenu(const CSchemeMenu&) = delete;
   CSchemeMenu& operator=(const CSchemeMenu&) = delete;
 
-  // The owner window's messages for menu items; false for an item that is not drawn here.
-  static bool MeasureItem(MEASUREITEMSTRUCT& item);
-  static bool DrawItem(const DRAWITEMSTRUCT& item);
-
  private:
-  struct Record {
+  struct Record final : CDrawnMenuItem {
+    Record(const CSchemeMenu* menu, scheme_menu::ItemKind kind, std::wstring text, UINT command,
+           UINT icon, UINT selected_icon)
+        : menu(menu),
+          kind(kind),
+          text(std::move(text)),
+          command(command),
+          icon(icon),
+          selected_icon(selected_icon) {}
+    void Measure(MEASUREITEMSTRUCT& item) const override;
+    void Draw(const DRAWITEMSTRUCT& item) const override;
+
     const CSchemeMenu* menu;
     scheme_menu::ItemKind kind;
     std::wstring text;

@@ -1,7 +1,7 @@
 #pragma once
 // A static text drawn over its dialog's background: the dialog's font, no fill of its own.
 
-#include "win/controls/control_base.h"
+#include "win/platform/control_base.h"
 
 namespace tintara {
 

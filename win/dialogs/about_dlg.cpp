@@ -5,7 +5,7 @@
 
 #include "core/app/product_info.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 #include "win/controls/link_label.h"
 #include "win/controls/picture_box.h"
 #include "win/controls/transparent_label.h"

@@ -4,7 +4,7 @@
 
 #include "core/controls/control_messages.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 

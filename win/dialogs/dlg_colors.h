@@ -17,13 +17,13 @@
 #include <functional>
 #include <mutex>
 
-#include "core/dialogs/palette_model.h"
+#include "core/dialogs/dlg_colors_model.h"
+#include "core/mainwnd/component_table.h"
 #include "win/controls/color_bar.h"
 #include "win/controls/color_field.h"
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 #include "win/controls/integer_edit.h"
 #include "win/controls/percentage_edit.h"
-#include "win/mainwnd/component_edits.h"
 
 namespace tintara {
 

@@ -10,7 +10,7 @@
 #include "core/controls/window_text.h"
 #include "core/dialogs/named_colors.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/control_tooltips.h"
 
 namespace tintara {

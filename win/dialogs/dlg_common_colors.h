@@ -14,7 +14,7 @@
 
 #include "core/color/color_value.h"
 #include "win/controls/color_button.h"
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 
 namespace tintara {
 

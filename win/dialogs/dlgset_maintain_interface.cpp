@@ -2,7 +2,7 @@
 
 #include "core/controls/window_text.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 

@@ -3,7 +3,7 @@
 // applies; the list box shows them.
 
 #include "core/app/settings.h"
-#include "core/dialogs/format_list_page.h"
+#include "core/dialogs/dlgset_maintain_interface_model.h"
 #include "win/dialogs/settings_page.h"
 
 namespace tintara {

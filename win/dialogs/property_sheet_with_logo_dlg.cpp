@@ -7,8 +7,8 @@
 #include <string>
 
 #include "resources/resource.h"
-#include "win/app/text.h"
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

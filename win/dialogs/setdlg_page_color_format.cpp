@@ -1,9 +1,9 @@
 #include "win/dialogs/setdlg_page_color_format.h"
 
 #include "core/controls/window_text.h"
-#include "core/dialogs/settings_sheet_ids.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_ids.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/app/settings.h"
-#include "core/dialogs/settings_sheet_model.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_model.h"
 #include "win/dialogs/settings_page.h"
 
 namespace tintara {

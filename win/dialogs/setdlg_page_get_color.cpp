@@ -4,12 +4,17 @@
 
 #include <utility>
 
-#include "core/dialogs/settings_sheet_ids.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_ids.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/platform/common_dialogs.h"
 
 namespace tintara {
+
+// The cursor styles the page offers are the cursor resources' numbers.
+static_assert(kDefaultCursorStyle == IDC_CURSOR_CROSS && kPickCursors[2].style == IDC_CURSOR_PIPETTE &&
+              kPickCursors[3].style == IDC_CURSOR_HAND && kPickCursors[4].style == IDC_CURSOR_CIRCLE &&
+              kPickCursors[5].style == IDC_CURSOR_WHEEL && kPickCursors[6].style == IDC_CURSOR_PEN);
 namespace {
 
 static_assert(settings_sheet_ids::kButtonDownWhenGetColor == IDC_BUTTON_DOWN_WHEN_GET_COLOR &&

@@ -1,8 +1,8 @@
 #include "win/dialogs/settings_page.h"
 
 #include "core/app/file_system.h"
-#include "win/app/text.h"
-#include "win/mainwnd/user_message_box.h"
+#include "win/platform/text.h"
+#include "win/platform/user_message_box.h"
 
 namespace tintara {
 

@@ -11,9 +11,9 @@
 #include <optional>
 #include <string_view>
 
-#include "core/collection/user_message.h"
-#include "core/dialogs/settings_sheet_model.h"
-#include "win/controls/dialog_base.h"
+#include "core/app/user_message.h"
+#include "core/dialogs/property_sheet_with_logo_dlg_model.h"
+#include "win/platform/dialog_base.h"
 
 namespace tintara {
 

@@ -1,9 +1,24 @@
 #include "win/mainwnd/component_edits.h"
 
-#include "core/mainwnd/main_window_ids.h"
-#include "win/app/text.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
+#include "win/platform/text.h"
+#include "resources/resource.h"
 
 namespace tintara {
+
+// The core's ids of the slider and the edits, in component order, are the template's own.
+static_assert(main_window_ids::kComponentSlider == IDC_COMPONENT_SLIDER &&
+              main_window_ids::kRateEdit == IDC_RATE_EDIT);
+static_assert([] {
+  constexpr std::array<int, kComponentCount> kTemplateIds = {
+      IDC_EDIT_RED,     IDC_EDIT_GREEN, IDC_EDIT_BLUE,    IDC_EDIT_HUE,   IDC_EDIT_SATURATION,
+      IDC_EDIT_VALUE,   IDC_EDIT_LIGHTNESS, IDC_EDIT_LAB_A, IDC_EDIT_LAB_B, IDC_EDIT_CYAN,
+      IDC_EDIT_MAGENTA, IDC_EDIT_YELLOW, IDC_EDIT_BLACK,  IDC_RATE_EDIT};
+  for (std::size_t i = 0; i < kComponents.size(); ++i) {
+    if (kComponents[i].controlId != kTemplateIds[i]) return false;
+  }
+  return true;
+}());
 namespace {
 
 // Where a component's edit object is: its place in the array of its kind.

@@ -5,20 +5,14 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 #include "win/controls/component_slider.h"
 #include "win/controls/integer_edit.h"
 #include "win/controls/percentage_edit.h"
 
 namespace tintara {
-
-inline constexpr size_t kIntegerEditCount = static_cast<size_t>(std::count_if(
-    kComponents.begin(), kComponents.end(),
-    [](const Component& c) { return c.kind == EditKind::kInteger; }));
-inline constexpr size_t kPercentageEditCount = kComponents.size() - kIntegerEditCount;
 
 class CComponentEdits {
  public:

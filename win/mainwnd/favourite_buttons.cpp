@@ -1,11 +1,18 @@
 #include "win/mainwnd/favourite_buttons.h"
 
 #include "core/mainwnd/favourite_arrows.h"
-#include "core/mainwnd/main_window_ids.h"
-#include "win/app/text.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
+#include "win/platform/text.h"
 #include "win/mainwnd/window_geometry.h"
+#include "resources/resource.h"
 
 namespace tintara {
+
+// The core's ids of the buttons are the template's own.
+static_assert(main_window_ids::kFavouriteButtons ==
+              std::array<int, main_window_ids::kButtonCount>{IDC_FAVORITE1, IDC_FAVORITE2,
+                                                             IDC_FAVORITE3, IDC_FAVORITE4,
+                                                             IDC_FAVORITE5, IDC_FAVORITE6});
 namespace {
 
 // The caption (the entry's place in the list) stays legible on any saved colour: black on

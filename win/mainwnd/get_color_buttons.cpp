@@ -1,8 +1,15 @@
 #include "win/mainwnd/get_color_buttons.h"
 
-#include "core/mainwnd/main_window_ids.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
+#include "resources/resource.h"
 
 namespace tintara {
+
+// The core's ids of the buttons are the template's own.
+static_assert(main_window_ids::kGetColorButtons ==
+              std::array<int, main_window_ids::kButtonCount>{IDC_GET_COLOR1, IDC_GET_COLOR2,
+                                                             IDC_GET_COLOR3, IDC_GET_COLOR4,
+                                                             IDC_GET_COLOR5, IDC_GET_COLOR6});
 
 void CGetColorButtons::Attach(HWND dialog) {
   for (size_t slot = 0; slot < buttons_.size(); ++slot) {

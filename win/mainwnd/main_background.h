@@ -11,7 +11,7 @@
 
 #include "core/controls/pixel_geometry.h"
 #include "core/mainwnd/color_scheme_list.h"
-#include "win/shell/picture.h"
+#include "win/controls/picture.h"
 
 namespace tintara {
 

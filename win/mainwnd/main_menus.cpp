@@ -1,7 +1,7 @@
 #include "win/mainwnd/main_menus.h"
 
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

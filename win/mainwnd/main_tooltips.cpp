@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "core/mainwnd/main_window_ids.h"
-#include "core/mainwnd/main_window_tooltips.h"
-#include "win/app/text.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
+#include "core/mainwnd/main_tooltips_model.h"
+#include "win/platform/text.h"
 #include "win/mainwnd/value_list.h"
 
 namespace tintara {

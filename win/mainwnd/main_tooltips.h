@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 
 namespace tintara {
 

@@ -1,6 +1,13 @@
 #include "win/mainwnd/overlay_buttons.h"
 
+#include "core/mainwnd/tintara_dlg_ids.h"
+#include "resources/resource.h"
+
 namespace tintara {
+
+static_assert(main_window_ids::kUpperColor == IDC_UPPER_COLOR &&
+              main_window_ids::kLowerColor == IDC_LOWER_COLOR &&
+              main_window_ids::kOverlayResult == IDC_OVERLAY_RESULT);
 
 void COverlayButtons::Attach(HWND dialog) {
   for (size_t slot = 0; slot < buttons_.size(); ++slot) {

@@ -7,8 +7,8 @@
 
 #include <array>
 
-#include "core/mainwnd/main_window_ids.h"
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 #include "win/controls/color_button.h"
 
 namespace tintara {

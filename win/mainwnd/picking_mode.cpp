@@ -6,18 +6,21 @@
 #include "core/app/file_system.h"
 #include "core/color/color_operations.h"
 #include "core/picking/pick_cursor.h"
-#include "core/picking/surrounding_colors.h"
+#include "core/picking/color_around_wnd_model.h"
 #include "resources/resource.h"
-#include "win/app/pick_hot_key.h"
-#include "win/app/text.h"
-#include "win/mainwnd/clipboard_text.h"
+#include "win/platform/text.h"
+#include "win/platform/clipboard_text.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {
 namespace {
 
-static_assert(pick_ids::kHotKey == CPickHotKey::kId);
-static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS);
+// The styles a pick knows are the cursor resources' numbers.
+static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS && kPickCursorStyles[0].value == IDC_CURSOR_PEN &&
+              kPickCursorStyles[1].value == IDC_CURSOR_WHEEL &&
+              kPickCursorStyles[2].value == IDC_CURSOR_CIRCLE &&
+              kPickCursorStyles[3].value == IDC_CURSOR_HAND &&
+              kPickCursorStyles[4].value == IDC_CURSOR_PIPETTE);
 
 }  // namespace
 

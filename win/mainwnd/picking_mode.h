@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "core/app/settings.h"
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 #include "core/picking/pick_state_machine.h"
 #include "win/mainwnd/get_color_buttons.h"
 #include "win/picking/color_around_wnd.h"

@@ -1,9 +1,12 @@
 #include "win/mainwnd/test_area.h"
 
-#include "core/mainwnd/main_window_ids.h"
-#include "win/app/text.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
+#include "win/platform/text.h"
+#include "resources/resource.h"
 
 namespace tintara {
+
+static_assert(main_window_ids::kTestArea == IDC_TEST_AREA);
 
 void CTestArea::Attach(HWND dialog) {
   button_.Attach(dialog, main_window_ids::kTestArea);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 #include "win/controls/color_button.h"
 
 namespace tintara {

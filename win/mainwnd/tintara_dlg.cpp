@@ -4,8 +4,7 @@
 #include "core/controls/control_messages.h"
 #include "core/mainwnd/color_scheme_list.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
-#include "win/app/tintara_app.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {
@@ -38,7 +37,7 @@ POINT ScreenPosition(HWND window) {
 
 }  // namespace
 
-CTintaraDlg::CTintaraDlg(CTintaraApp& app)
+CTintaraDlg::CTintaraDlg(IMainWindowHost& app)
     : CDialogBase(IDD_TINTARA_DIALOG),
       app_(app),
       settings_(app.GetSettings()),

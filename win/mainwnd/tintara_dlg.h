@@ -9,10 +9,10 @@
 
 #include "core/app/settings.h"
 #include "core/collection/saved_color_list.h"
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 #include "win/collection/collection_window.h"
 #include "core/mainwnd/window_modes.h"
-#include "win/controls/dialog_base.h"
+#include "win/platform/dialog_base.h"
 #include "win/mainwnd/component_edits.h"
 #include "win/mainwnd/favourite_buttons.h"
 #include "win/mainwnd/get_color_buttons.h"
@@ -20,6 +20,7 @@
 #include "win/mainwnd/main_menus.h"
 #include "win/mainwnd/main_tooltips.h"
 #include "win/mainwnd/main_tray.h"
+#include "win/mainwnd/main_window_host.h"
 #include "win/mainwnd/overlay_buttons.h"
 #include "win/mainwnd/picking_mode.h"
 #include "win/mainwnd/test_area.h"
@@ -33,11 +34,9 @@
 
 namespace tintara {
 
-class CTintaraApp;
-
 class CTintaraDlg : public CDialogBase, private IColorAroundHost, private ICollectionHost {
  public:
-  explicit CTintaraDlg(CTintaraApp& app);
+  explicit CTintaraDlg(IMainWindowHost& app);
   ~CTintaraDlg() override;
 
  private:
@@ -169,7 +168,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   void RunSettingsSheet();
   void ReapplySettings();
 
-  CTintaraApp& app_;
+  IMainWindowHost& app_;
   Settings& settings_;
   SavedColorList saved_colors_;
   MainWindowModel model_;

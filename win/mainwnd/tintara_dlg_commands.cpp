@@ -4,8 +4,7 @@
 #include "win/mainwnd/tintara_dlg.h"
 
 #include "resources/resource.h"
-#include "win/app/tintara_app.h"
-#include "win/mainwnd/user_message_box.h"
+#include "win/platform/user_message_box.h"
 #include "win/platform/common_dialogs.h"
 
 namespace tintara {

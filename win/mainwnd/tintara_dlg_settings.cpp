@@ -3,7 +3,6 @@
 
 #include "win/mainwnd/tintara_dlg.h"
 
-#include "win/app/tintara_app.h"
 #include "win/dialogs/property_sheet_with_logo_dlg.h"
 
 namespace tintara {

@@ -2,12 +2,16 @@
 
 #include <string>
 
-#include "core/mainwnd/main_window_ids.h"
-#include "win/app/text.h"
-#include "win/mainwnd/clipboard_text.h"
-#include "win/mainwnd/user_message_box.h"
+#include "core/mainwnd/tintara_dlg_ids.h"
+#include "win/platform/text.h"
+#include "win/platform/clipboard_text.h"
+#include "win/platform/user_message_box.h"
+#include "resources/resource.h"
 
 namespace tintara {
+
+static_assert(main_window_ids::kValueList == IDC_VALUE_LIST &&
+              main_window_ids::kInputBox == IDC_INPUT_BOX);
 
 void CValueList::Attach(HWND dialog) {
   dialog_ = dialog;

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "core/mainwnd/main_window_model.h"
-#include "core/mainwnd/main_window_tooltips.h"
+#include "core/mainwnd/tintara_dlg_model.h"
+#include "core/mainwnd/main_tooltips_model.h"
 
 namespace tintara {
 

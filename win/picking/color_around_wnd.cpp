@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
-#include "win/mainwnd/clipboard_text.h"
+#include "win/platform/clipboard_text.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {

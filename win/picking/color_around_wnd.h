@@ -11,8 +11,8 @@
 #include <string>
 
 #include "core/app/settings.h"
-#include "core/picking/surrounding_colors.h"
-#include "win/controls/dialog_base.h"
+#include "core/picking/color_around_wnd_model.h"
+#include "win/platform/dialog_base.h"
 
 namespace tintara {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "core/color/color_operations.h"
-#include "core/picking/surrounding_colors.h"
+#include "core/picking/color_around_wnd_model.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
 #include "win/picking/screen_capture.h"

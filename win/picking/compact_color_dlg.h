@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "core/app/settings.h"
-#include "core/picking/compact_color.h"
-#include "win/controls/dialog_base.h"
+#include "core/picking/compact_color_dlg_model.h"
+#include "win/platform/dialog_base.h"
 #include "win/picking/color_around_wnd.h"
 #include "win/picking/screen_capture.h"
 #include "win/picking/zoom_wnd.h"

@@ -12,8 +12,8 @@
 
 #include "core/app/settings.h"
 #include "core/mainwnd/color_scheme_list.h"
-#include "core/picking/region_selection.h"
-#include "win/controls/dialog_base.h"
+#include "core/picking/region_pick_dlg_model.h"
+#include "win/platform/dialog_base.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {

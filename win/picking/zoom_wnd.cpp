@@ -1,8 +1,8 @@
 #include "win/picking/zoom_wnd.h"
 
-#include "core/picking/magnifier_geometry.h"
+#include "core/picking/zoom_wnd_model.h"
 #include "resources/resource.h"
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/picking/screen_capture.h"
 
 namespace tintara {

@@ -12,8 +12,8 @@
 #include "core/color/color_value.h"
 #include "core/picking/pick_state_machine.h"
 #include "core/picking/screen_area.h"
-#include "win/controls/dialog_base.h"
-#include "win/picking/magnifier_image.h"
+#include "win/platform/dialog_base.h"
+#include "win/picking/zoom_wnd_image.h"
 
 namespace tintara {
 

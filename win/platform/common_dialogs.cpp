@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "win/app/text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {

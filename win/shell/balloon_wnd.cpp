@@ -56,6 +56,7 @@ LRESULT CBalloonWnd::OnCreate() {
   GetClientRect(Handle(), &client);
   const HRGN shape = OutlineRegion(client.right, client.bottom, false);
   if (!shape) {
+    // "int", not "in": the program's own text, kept as it always was.
     MessageBoxW(Handle(), L"ERROR int Combining Region!", nullptr, MB_OK | MB_ICONERROR);
     return -1;
   }
@@ -83,6 +84,7 @@ void CBalloonWnd::OnPaint() {
       if (region) DeleteObject(region);
     }
     EndPaint(Handle(), &paint);
+    // "Combing", not "Combining": the program's own text, kept as it always was.
     MessageBoxW(Handle(), L"ERROR in Combing Region!", nullptr, MB_OK | MB_ICONERROR);
     return;
   }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/color/color_value.h"
-#include "win/shell/plain_window.h"
+#include "win/platform/plain_window.h"
 
 namespace tintara {
 

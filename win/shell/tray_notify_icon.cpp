@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "win/app/text.h"
+#include "win/platform/text.h"
 #include "win/controls/scheme_menu.h"
 #include "win/platform/system_library.h"
 

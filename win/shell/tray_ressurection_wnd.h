@@ -1,10 +1,11 @@
 #pragma once
 // Hears the shell's "TaskbarCreated" broadcast, sent when the task bar is created anew (the
 // shell restarted): every notification-area icon is gone then and must be added again.
+// "Ressurection" is spelt so on purpose: the program has always named the window so; keep it.
 
 #include <functional>
 
-#include "win/shell/plain_window.h"
+#include "win/platform/plain_window.h"
 
 namespace tintara {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "win/shell/plain_window.h"
+#include "win/platform/plain_window.h"
 
 namespace tintara {
 

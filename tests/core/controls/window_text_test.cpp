@@ -31,7 +31,10 @@ TEST(WindowTextTest, LongTextsAreCutBetweenCharactersWithAnEllipsis) {
       {"double-byte at the cut", "0123456中89", 10, "0123456" + ellipsis},
       {"double-byte before the cut", "012345中789", 10, "012345中" + ellipsis},
       // A lead byte with no trail byte is one character, as the scans take it.
-      {"lone lead byte", "0123456\x81" "89AB", 10, "0123456\x81" + ellipsis},
+      {"lone lead byte",
+       "0123456\x81"
+       "89AB",
+       10, "0123456\x81" + ellipsis},
       {"no room for the ellipsis", "0123", 1, ""},
       {"room for the ellipsis only", "0123", 2, ellipsis},
   };

@@ -2,18 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "core/mainwnd/tintara_dlg_ids.h"
+
 namespace tintara {
 namespace {
 
-TEST(ComponentTable, IndexOrderMatchesTheTableAndIdsFindTheirComponent) {
-  const int ids[kComponentCount] = {1006, 1007, 1008, 1010, 1018, 1021, 1020,
-                                    1024, 1026, 1019, 1023, 1025, 1027, 1099};
-  for (int index = 0; index < kComponentCount; ++index) {
-    EXPECT_EQ(kComponents[index].index, index);
-    EXPECT_EQ(kComponents[index].controlId, ids[index]);
-    EXPECT_EQ(ComponentOfControl(ids[index]), index);
+TEST(ComponentTable, EveryEditIdFindsItsOwnComponentAndNoOtherIdFindsOne) {
+  std::set<int> ids;
+  for (std::size_t i = 0; i < kComponents.size(); ++i) {
+    const Component& c = kComponents[i];
+    EXPECT_EQ(c.index, static_cast<int>(i));
+    EXPECT_TRUE(ids.insert(c.controlId).second) << "two components share id " << c.controlId;
+    EXPECT_EQ(ComponentOfControl(c.controlId), c.index);
   }
-  EXPECT_EQ(ComponentOfControl(1001), std::nullopt);
+  // The main window's other controls hold no component.
+  for (const int other : {main_window_ids::kComponentSlider, main_window_ids::kValueList,
+                          main_window_ids::kInputBox, main_window_ids::kTestArea,
+                          main_window_ids::kUpperColor, main_window_ids::kLowerColor,
+                          main_window_ids::kOverlayResult}) {
+    EXPECT_EQ(ComponentOfControl(other), std::nullopt) << other;
+  }
+  EXPECT_EQ(kComponents[kComponentRate].controlId, main_window_ids::kRateEdit);
+  EXPECT_EQ(kIntegerEditCount + kPercentageEditCount, kComponents.size());
+}
+
+TEST(ComponentTable, EnterWalksEachModelInOrderAndStopsAtItsLastComponent) {
+  for (const ColorModel model :
+       {ColorModel::kRgb, ColorModel::kHsv, ColorModel::kLab, ColorModel::kCmyk}) {
+    const std::span<const Component> components = ComponentsOfModel(model);
+    ASSERT_FALSE(components.empty());
+    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
+      EXPECT_EQ(components[i].nextOnEnter, components[i + 1].index) << components[i].index;
+    }
+    EXPECT_EQ(components.back().nextOnEnter, kNoComponent) << components.back().index;
+  }
+  EXPECT_EQ(kComponents[kComponentRate].nextOnEnter, kNoComponent);
+}
+
+TEST(ComponentTable, TheSliderRunsFromTheMaximumAtTheTopToTheMinimumAtTheBottom) {
+  for (const Component& c : kComponents) {
+    EXPECT_EQ(c.SliderPosition(c.maximum), 0) << c.index;
+    EXPECT_EQ(c.SliderPosition(c.minimum), c.sliderMaximum) << c.index;
+    EXPECT_FALSE(c.tooltip.empty()) << c.index;
+    EXPECT_FALSE(c.sliderTooltip.empty()) << c.index;
+  }
 }
 
 TEST(ComponentTable, SliderPositionsPutTheMaximumAtTheTop) {

@@ -4,12 +4,17 @@
 
 #include <fstream>
 #include <map>
+// gcc 12 warns inside libstdc++'s regex compiler that a std::function may be used
+// uninitialized; it is not (a known false positive of the optimiser), and the code is not ours.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+#pragma GCC diagnostic pop
 #include <set>
 #include <sstream>
 #include <string>
 
-#include "core/color/gbk_unicode.h"
+#include "core/text/gbk_unicode.h"
 #include "tests/core/collection/reference_order.h"
 
 namespace tintara {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "core/mainwnd/main_window_model.h"
+#include "core/mainwnd/tintara_dlg_model.h"
 #include "core/picking/pick_state_machine.h"
 
 namespace tintara {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/color/gbk.h"
-#include "core/color/gbk_unicode.h"
+#include "core/text/gbk.h"
+#include "core/text/gbk_unicode.h"
 
 namespace tintara {
 namespace {

@@ -16,7 +16,7 @@
 
 #include "core/app/ini_file.h"
 #include "core/app/settings.h"
-#include "core/color/gbk.h"
+#include "core/text/gbk.h"
 #include "driver/files.h"
 #include "profile/hand_edited_corpus.h"
 
