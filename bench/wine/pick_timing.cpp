@@ -15,6 +15,7 @@
 #include "core/color/color_operations.h"
 #include "core/picking/zoom_wnd_model.h"
 #include "core/picking/screen_area.h"
+#include "driver/painted_window.h"
 #include "timing_session.h"
 #include "win/picking/zoom_wnd_image.h"
 #include "win/picking/screen_capture.h"
@@ -28,6 +29,9 @@ constexpr int kBlockRadius = 4;
 constexpr int kMagnifierWidth = 100;  // ZoomWidth's default
 constexpr int kMagnifierFactor = 4;   // ZoomSize's default
 constexpr POINT kPointer = {400, 300};
+constexpr int kBackdropWidth = 800;
+constexpr int kBackdropHeight = 600;
+constexpr int kBackdropCell = 10;
 
 double Microseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   LARGE_INTEGER frequency;
@@ -66,29 +70,27 @@ void BlockCopy(tintara::CScreenReader& reader, tintara::ScreenPoint p) {
   sink = sink + sum;
 }
 
-// A colourful desktop under the pointer, so every leg reads real pictures.
-LRESULT CALLBACK BackdropProc(HWND window, UINT message, WPARAM wp, LPARAM lp) {
-  if (message != WM_PAINT) return DefWindowProcW(window, message, wp, lp);
-  PAINTSTRUCT paint;
-  const HDC dc = BeginPaint(window, &paint);
-  for (int y = 0; y < 600; y += 10) {
-    for (int x = 0; x < 800; x += 10) {
-      const RECT cell = {x, y, x + 10, y + 10};
-      SetBkColor(dc, RGB(x % 256, y % 256, (x + y) % 256));
-      ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &cell, nullptr, 0, nullptr);
+// A colourful desktop under the pointer, so every leg reads real pictures: 10-pixel cells
+// whose colours follow their position.
+std::vector<COLORREF> BackdropColors() {
+  std::vector<COLORREF> colors;
+  for (int y = 0; y < kBackdropHeight; y += kBackdropCell) {
+    for (int x = 0; x < kBackdropWidth; x += kBackdropCell) {
+      colors.push_back(RGB(x % 256, y % 256, (x + y) % 256));
     }
   }
-  EndPaint(window, &paint);
-  return 0;
+  return colors;
 }
 
-HWND MakeWindow(const wchar_t* name, WNDPROC proc, int x, int y, int width, int height) {
+// The window the magnifier's pictures are copied to.
+HWND MakeTargetWindow(int x, int y, int width, int height) {
+  constexpr wchar_t kName[] = L"Magnifier";
   WNDCLASSW window_class = {};
-  window_class.lpfnWndProc = proc;
+  window_class.lpfnWndProc = DefWindowProcW;
   window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = name;
+  window_class.lpszClassName = kName;
   RegisterClassW(&window_class);
-  const HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, name, name, WS_POPUP, x,
+  const HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kName, kName, WS_POPUP, x,
                                       y, width, height, nullptr, nullptr, window_class.hInstance,
                                       nullptr);
   ShowWindow(window, SW_SHOWNOACTIVATE);
@@ -118,9 +120,10 @@ void Report(const char* what, const Figures& f, const char* unit) {
 
 int wmain() {
   SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
-  MakeWindow(L"Backdrop", BackdropProc, 0, 0, 800, 600);
-  const HWND target = MakeWindow(L"Magnifier", DefWindowProcW, 900, 100, kMagnifierWidth,
-                                 kMagnifierWidth + tintara::kMagnifierHintHeight);
+  const tintara::ui::PaintedWindow backdrop({0, 0}, kBackdropCell, kBackdropWidth / kBackdropCell,
+                                           BackdropColors());
+  const HWND target =
+      MakeTargetWindow(900, 100, kMagnifierWidth, kMagnifierWidth + tintara::kMagnifierHintHeight);
   SetCursorPos(kPointer.x, kPointer.y);
   PumpMessages();
 

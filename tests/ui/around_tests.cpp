@@ -73,12 +73,6 @@ std::optional<COLORREF> CentrePixel(HWND window) {
 
 class AroundTest : public TintaraTest {
  protected:
-  HWND Start(std::string_view ini = kQuietIni, std::string_view label = "") {
-    return StartProgram(ini, label);
-  }
-
-  void Exit() { ExitProgram(); }
-
   // The process's dialogs owned by the main window: the surrounding-colours window (hidden
   // until shown, the one with a frame: the magnifier has none) and, while it runs, the region
   // dialog over the whole screen.
@@ -160,14 +154,10 @@ class AroundTest : public TintaraTest {
     return around;
   }
 
-  std::string Rgb() const {
-    return WindowText(Control(main_, IDC_EDIT_RED)) + "," + WindowText(Control(main_, IDC_EDIT_GREEN)) +
-           "," + WindowText(Control(main_, IDC_EDIT_BLUE));
-  }
 };
 
 TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   // Nothing has needed it yet.
   EXPECT_EQ(AroundWindow(), nullptr);
 
@@ -189,14 +179,14 @@ TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
   EXPECT_EQ(SizeOf(around).cy, AroundSize(0).cy);
   EXPECT_EQ(GetForegroundWindow(), main_) << "showing it took the activation";
   Screenshot(around, "empty");
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   const COLORREF left = RGB(200, 30, 40);
   const COLORREF right = RGB(20, 160, 90);
   PaintedWindow patch({600, 500, 800, 600}, {left, right});
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   // Painted again where the splash window covered it.
   ASSERT_TRUE(patch.WaitUntilOnScreen());
 
@@ -230,7 +220,7 @@ TEST_F(AroundTest, RegionOverTwoColoursGivesTwoCellsInColumnOrder) {
   const RECT close{client_width - 2 - 18, 3, client_width - 2, 21};
   ASSERT_TRUE(ClickAt(around, {(close.left + close.right) / 2, (close.top + close.bottom) / 2}));
   EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(around); }, kDialogTimeout));
-  Exit();
+  ExitProgram();
 }
 
 // The menu a right click on a cell opens, as the system shows pop-up menus.
@@ -249,7 +239,7 @@ TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
   PaintedWindow patch({600, 500, 800, 600}, {left, right});
   // A title format with '&', which the title doubles to show it and the copy keeps single.
   const std::string ini = std::string(kQuietIni) + "ColorAroundTitleColorFormat=%R&%G&%B\n";
-  ASSERT_NE(Start(ini), nullptr);
+  ASSERT_NE(StartProgram(ini), nullptr);
   ASSERT_TRUE(patch.WaitUntilOnScreen());
   const HWND around = PickRegion({610, 510, 790, 590}, {});
   ASSERT_NE(around, nullptr);
@@ -285,12 +275,12 @@ TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
                         kDialogTimeout))
         << ReadClipboardBytes().value_or("");
   }
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
   PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   ASSERT_TRUE(patch.WaitUntilOnScreen());
   struct Case {
     RECT selection;
@@ -308,12 +298,12 @@ TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
     // The surrounding-colours window never showed: nothing has even made it.
     EXPECT_EQ(AroundWindow(), nullptr);
   }
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, ClosingTheProgramDuringARegionPickEndsBoth) {
   PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   ASSERT_TRUE(patch.WaitUntilOnScreen());
   const HWND region = RegionWithSelection({610, 510, 690, 550});
   ASSERT_NE(region, nullptr);
@@ -325,7 +315,7 @@ TEST_F(AroundTest, ClosingTheProgramDuringARegionPickEndsBoth) {
 
 TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
   PaintedWindow patch({600, 500, 700, 560}, {RGB(10, 120, 230)});
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   ASSERT_TRUE(patch.WaitUntilOnScreen());
   const HWND region = RegionWithSelection({610, 510, 690, 550});
   ASSERT_NE(region, nullptr);
@@ -341,7 +331,7 @@ TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
   ASSERT_TRUE(MoveMouseTo(CellCentre(around, 0)));
   EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "#0A78E6"; }, kDialogTimeout))
       << WindowText(around);
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
@@ -357,7 +347,7 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
         RECT{kCentre.x - 1, y, kCentre.x + 2, y + 1},
         std::vector<COLORREF>{color(0, row), color(1, row), color(2, row)}));
   }
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   for (const auto& row : rows) ASSERT_TRUE(row->WaitUntilOnScreen());
 
   // A press on the active button and a jump onto the centre pixel: the pick samples once at
@@ -415,7 +405,7 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
     EXPECT_TRUE(HoverShowsTitle(around, k, expected[k]))
         << "cell " << k << " shows " << WindowText(around);
   }
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
@@ -428,7 +418,7 @@ TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
     SCOPED_TRACE(c.auto_copy);
     const std::string ini = std::string(kQuietIni) + "AutoCopyWhenDBClkCA=" +
                             std::string(c.auto_copy) + "\nClipboardColorFormat=%R,%G,%B\n";
-    ASSERT_NE(Start(ini, c.auto_copy == "1" ? "copy" : "no-copy"), nullptr);
+    ASSERT_NE(StartProgram(ini, c.auto_copy == "1" ? "copy" : "no-copy"), nullptr);
     ASSERT_TRUE(patch.WaitUntilOnScreen());
     const HWND around = PickRegion({610, 510, 690, 550}, "one-colour-region");
     ASSERT_NE(around, nullptr);
@@ -443,7 +433,7 @@ TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
     EXPECT_TRUE(WaitFor([&] { return Rgb() == "10,120,230"; }, kDialogTimeout)) << Rgb();
     // The copy comes in the same step as the colour.
     EXPECT_EQ(ReadClipboardBytes().value_or(""), c.clipboard);
-    Exit();
+    ExitProgram();
   }
 }
 

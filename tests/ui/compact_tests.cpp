@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/color_board.h"
+#include "driver/painted_window.h"
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
 #include "driver/wait.h"
@@ -48,17 +48,12 @@ class CompactWindowTest : public TintaraTest {
   // Paints the test's window, starts the program and begins a compact pick with the pointer
   // at `pointer`; the compact window, or null.
   HWND StartPickingAt(POINT pointer) {
-    painted_ = std::make_unique<ColorBoard>(kPaintedOrigin, kPaintedSide, 1,
+    painted_ = std::make_unique<PaintedWindow>(kPaintedOrigin, kPaintedSide, 1,
                                             std::vector<COLORREF>{kPainted});
     EXPECT_TRUE(painted_->Ready());
-    if (!Start(kCompactIni)) return nullptr;
+    if (!StartProgram(kCompactIni)) return nullptr;
     SetCursorPos(pointer.x, pointer.y);
     return BeginCompactPick();
-  }
-
-  // Starts the program with these settings; the main window, or null.
-  HWND Start(std::string_view ini, std::string_view label = "") {
-    return StartProgram(ini, label);
   }
 
   // A press on the active get-colour button, as the pre-filter sees it: the main window hides
@@ -182,18 +177,12 @@ class CompactWindowTest : public TintaraTest {
         kDialogTimeout);
   }
 
-  std::string Rgb() const {
-    return WindowText(Control(main_, IDC_EDIT_RED)) + "," + WindowText(Control(main_, IDC_EDIT_GREEN)) +
-           "," + WindowText(Control(main_, IDC_EDIT_BLUE));
-  }
   // The main window is back with this colour.
   bool MainShows(std::string_view rgb) const {
     return WaitFor([&] { return IsWindowVisible(main_) && Rgb() == rgb; }, kDialogTimeout);
   }
 
-  void Exit() { ExitProgram(); }
-
-  std::unique_ptr<ColorBoard> painted_;
+  std::unique_ptr<PaintedWindow> painted_;
 };
 
 TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
@@ -369,7 +358,7 @@ TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
   for (int item = 0; item < 10; ++item) ASSERT_TRUE(SendKeys(VK_DOWN));
   ASSERT_TRUE(SendKeys(VK_RETURN));
   EXPECT_TRUE(MainShows("200,30,90")) << Rgb();
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBroughtBetween) {
@@ -389,14 +378,14 @@ TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBrough
     const std::string ini =
         "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nHideWindowWhenGetColor=1\n"
         "AutoMvCursorAfterGettingColor=0\n[Other]\n" + std::string(c.stored);
-    ASSERT_NE(Start(ini, c.label), nullptr);
+    ASSERT_NE(StartProgram(ini, c.label), nullptr);
     // Made with its size by the first pick that needs it.
     const HWND compact = BeginCompactPick();
     ASSERT_NE(compact, nullptr);
     const RECT rect = Rect(compact);
     EXPECT_EQ(rect.right - rect.left, c.expected.cx);
     EXPECT_EQ(rect.bottom - rect.top, c.expected.cy);
-    Exit();
+    ExitProgram();
     const IniDocument written = ReadIni(*app_);
     EXPECT_EQ(written.Value("Other", "ColorWindowWidth"), std::to_string(c.expected.cx));
     EXPECT_EQ(written.Value("Other", "ColorWindowHeight"), std::to_string(c.expected.cy));

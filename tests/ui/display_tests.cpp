@@ -118,7 +118,6 @@ class DisplayTest : public TintaraTest {
     EXPECT_TRUE(IsCross(glyph)) << "the close button shows:" << Picture(glyph);
   }
 
-  static constexpr std::chrono::milliseconds kSettleTime{300};
 };
 
 TEST_F(DisplayTest, CloseButtonsShowACrossNotALetter) {

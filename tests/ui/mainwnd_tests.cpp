@@ -24,9 +24,6 @@
 namespace tintara::ui {
 namespace {
 
-// A picture that has not changed for this long is the window's finished painting.
-constexpr std::chrono::milliseconds kSettleTime{300};
-
 // The colour of the favourite marks.
 constexpr COLORREF kArrowColor = 0x0AFF0A;
 
@@ -43,11 +40,9 @@ class MainWindowTest : public TintaraTest {
   }
 
   // Ends the program the way the system menu's Close does (no question in kQuietIni).
-  void Exit() { ExitProgram(); }
 
   HWND Item(int id) const { return Control(main_, id); }
   std::string Text(int id) const { return WindowText(Item(id)); }
-  std::string Rgb() const { return Text(IDC_EDIT_RED) + "," + Text(IDC_EDIT_GREEN) + "," + Text(IDC_EDIT_BLUE); }
 
   bool WaitForText(int id, std::string_view expected) const {
     return WaitFor([&] { return Text(id) == expected; }, kDialogTimeout);
@@ -187,7 +182,7 @@ TEST_F(MainWindowTest, StartsWithTheActiveButtonsColourInEveryDisplay) {
   ASSERT_TRUE(SendWithTimeout(main_, WM_NULL).has_value());
   EXPECT_TRUE(IsWindowVisible(main_));
   ExpectNoBox();
-  Exit();
+  ExitProgram();
 }
 
 // ---- Component edits and slider ----
@@ -220,7 +215,7 @@ TEST_F(MainWindowTest, OutOfRangeComponentsAreCorrectedWhenTheEditIsLeft) {
     EXPECT_TRUE(WaitForText(c.edit, c.corrected)) << "shown: " << Text(c.edit);
   }
   EXPECT_EQ(Text(IDC_EDIT_RED), "255") << "the corrected R is the colour's";
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(MainWindowTest, SliderDragsTheSelectedComponentToBothEnds) {
@@ -235,7 +230,7 @@ TEST_F(MainWindowTest, SliderDragsTheSelectedComponentToBothEnds) {
   EXPECT_TRUE(WaitForText(IDC_EDIT_LAB_A, "-128")) << "bottom: " << Text(IDC_EDIT_LAB_A);
   Screenshot(main_, "slider-bottom");
   ExpectNoBox();
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(MainWindowTest, AcceleratorsComeBeforeTheFocusedEdit) {
@@ -258,7 +253,7 @@ TEST_F(MainWindowTest, AcceleratorsComeBeforeTheFocusedEdit) {
   ASSERT_TRUE(SendKeys('W', {VK_MENU}));
   EXPECT_TRUE(WaitForRgb("51,153,102")) << "Alt+W snaps to web-safe: " << Rgb();
   ExpectNoBox();
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(MainWindowTest, AlwaysOnTopByDefaultAndCtrlTToggles) {
@@ -269,7 +264,7 @@ TEST_F(MainWindowTest, AlwaysOnTopByDefaultAndCtrlTToggles) {
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
   ASSERT_TRUE(SendKeys('T', {VK_CONTROL}));
   EXPECT_TRUE(WaitFor([&] { return !top_most(); }, kDialogTimeout)) << "Ctrl+T leaves the top";
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "IsTopMost"), "0") << "the toggle is remembered";
 }
 
@@ -288,7 +283,7 @@ TEST_F(MainWindowTest, CopyPutsTheColourOnTheClipboardAsGbkAndAsUnicode) {
   EXPECT_EQ(ReadClipboardBytes(), "红51绿157蓝102") << "GBK bytes as rendered";
   EXPECT_EQ(ReadClipboardUnicode(), L"\x7EA2" L"51\x7EFF" L"157\x84DD" L"102")
       << "the same text for programs that read Unicode";
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(MainWindowTest, EveryRefreshLeavesNoLineSelectedSoCopyTakesTheClipboardFormat) {
@@ -318,7 +313,7 @@ TEST_F(MainWindowTest, EveryRefreshLeavesNoLineSelectedSoCopyTakesTheClipboardFo
     ASSERT_TRUE(SendCommand(main_, ID_COPY_COLOR));
     EXPECT_EQ(ReadClipboardBytes(), "0,255,0") << "the current colour in ClipboardColorFormat";
   }
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(MainWindowTest, PasteAppliesTheColourWithOneHistoryEntry) {
@@ -341,7 +336,7 @@ TEST_F(MainWindowTest, PasteAppliesTheColourWithOneHistoryEntry) {
   ASSERT_TRUE(SetClipboardTexts("#FF0000", L"#0000FF"));
   ASSERT_TRUE(SendCommand(main_, ID_PASTE_COLOR));
   EXPECT_EQ(Rgb(), "0,0,255");
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "16711680")
       << "the active button holds the pasted blue";
 }
@@ -406,7 +401,7 @@ TEST_F(MainWindowTest, PasteOfAnythingButColourTextChangesNothingAndOnlyTextBeep
       EXPECT_EQ(lines.front().rfind("[CValueList::Paste]Error beep: ", 0), 0u) << lines.front();
     }
   }
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(MainWindowTest, InputBoxAppliesATypedColourOrShowsTheError) {
@@ -435,7 +430,7 @@ TEST_F(MainWindowTest, InputBoxAppliesATypedColourOrShowsTheError) {
   ASSERT_TRUE(PostKey(input, VK_RETURN));
   EXPECT_TRUE(WaitForRgb("18,52,86"));
   ExpectNoBox();
-  Exit();
+  ExitProgram();
 }
 
 // ---- Colour commands and the test area ----
@@ -475,7 +470,7 @@ TEST_F(MainWindowTest, ColourCommandsAndTheTestAreaCaption) {
   // two colours swap: the printable colour goes to the text, which no longer follows.
   ASSERT_TRUE(DoubleClick(test_area));
   EXPECT_TRUE(WaitForText(IDC_TEST_AREA, "景（P）"));
-  Exit();
+  ExitProgram();
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Other", "ChangingTestTextColor"), "0");
   EXPECT_EQ(ini.Value("Other", "TestColor"), std::to_string(RGB(244, 196, 200)));
@@ -522,7 +517,7 @@ TEST_F(MainWindowTest, ColourChooserStartsAtTheCurrentColourAndAppliesItsChoice)
   ASSERT_TRUE(SendCommand(main_, ID_ADD_TO_COLLECTION));
   ASSERT_TRUE(SendCommand(main_, ID_UNDO_COLOR));
   EXPECT_EQ(Rgb(), "51,157,102") << "the choice made one history entry";
-  Exit();
+  ExitProgram();
   const std::string collection = app_->Read("Tintara.tcf").value_or("");
   EXPECT_NE(collection.find("[默认颜色组]"), std::string::npos) << GbkToUtf8(collection);
   EXPECT_NE(collection.find("#010203"), std::string::npos) << GbkToUtf8(collection);
@@ -561,7 +556,7 @@ TEST_F(MainWindowTest, OverlayCommandsFindTheTransparencyOrSayWhyNot) {
             "当前颜色（RGB(128,128,128)）。",
             "overlay-failure");
   EXPECT_EQ(Text(IDC_RATE_EDIT), "75%") << "a failure changes nothing";
-  Exit();
+  ExitProgram();
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Other", "CommixUpColor"), "0");
   EXPECT_EQ(ini.Value("Other", "CommixDownColor"), "0");
@@ -580,7 +575,7 @@ TEST_F(MainWindowTest, GetColourButtonsSwitchAndCloseWithTheirColoursSaved) {
   ASSERT_TRUE(PostKey(Item(kGetColorButtonIds[2]), VK_TAB));
   ASSERT_TRUE(SendWithTimeout(main_, WM_NULL).has_value());
   PasteColor("#0000FF");
-  Exit();
+  ExitProgram();
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("GotColor", "CurActiveGetColorButton"), "4");
   EXPECT_EQ(ini.Value("GotColor", "GetColor1"), "65280");
@@ -628,7 +623,7 @@ TEST_F(MainWindowTest, FavouritesPageBySixBetweenTheMarks) {
   PasteColor("#0A0B0C");
   ASSERT_TRUE(SendCommand(main_, ID_SAVE_COLOR));
   EXPECT_EQ(FavouriteCaptions(main_), (Captions{"4", "5", "6", "7", "8", "9"}));
-  Exit();
+  ExitProgram();
   EXPECT_EQ(app_->Read("SavedColors.dat"), saved + std::to_string(RGB(10, 11, 12)) + " ");
   EXPECT_EQ(ReadIni(*app_).Value("SavedColor", "CurSavePos"), "3");
 }
@@ -650,7 +645,7 @@ TEST_F(MainWindowTest, StoredFavouritePositionIsClampedIntoTheList) {
                         std::to_string(c.stored) + "\n",
                     c.saved),
               nullptr);
-    Exit();
+    ExitProgram();
     EXPECT_EQ(ReadIni(*app_).Value("SavedColor", "CurSavePos"), c.kept);
   }
 }

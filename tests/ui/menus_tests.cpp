@@ -169,13 +169,8 @@ class MenusTest : public TintaraTest {
         kDialogTimeout));
   }
 
-  void Exit() { ExitProgram(); }
 
   HWND Item(int id) const { return Control(main_, id); }
-  std::string Rgb() const {
-    return WindowText(Item(IDC_EDIT_RED)) + "," + WindowText(Item(IDC_EDIT_GREEN)) + "," +
-           WindowText(Item(IDC_EDIT_BLUE));
-  }
   bool WaitForRgb(std::string_view rgb) const {
     return WaitFor([&] { return Rgb() == rgb; }, kDialogTimeout);
   }
@@ -383,7 +378,7 @@ TEST_F(MenusTest, TheContextMenuOpensBesideThePointerWithTheModesChecked) {
     }
     CloseMenus();
   }
-  Exit();
+  ExitProgram();
 }
 
 // ---- The group menu ----
@@ -411,7 +406,7 @@ TEST_F(MenusTest, TheGroupMenuListsTheGroupsInOrderAndMovesTheCheck) {
     ASSERT_TRUE(WaitFor([&] { return OtherWindow(L"#32768") == nullptr; }, kDialogTimeout));
     ASSERT_TRUE(SendCommand(main_, ID_ADD_TO_COLLECTION));
   }
-  Exit();
+  ExitProgram();
   // Each group got the colour added while it was the default: the menu lists them in order.
   std::string expected;
   for (size_t k = 0; k < order.size(); ++k) {
@@ -430,7 +425,7 @@ TEST_F(MenusTest, AlwaysOnTopFromAWindowInTheNormalOrder) {
   ASSERT_NE(Start(std::string(kQuietIni) + "IsTopMost=0\n"), nullptr);
   EXPECT_FALSE(TopMost());
   ASSERT_TRUE(SendCommand(main_, ID_ALWAYS_ON_TOP));
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "IsTopMost"), "1");
 }
 
@@ -446,7 +441,7 @@ TEST_F(MenusTest, TheSimplifiedInterfaceIs228PixelsWideWithoutTheOverlayAndTestA
   ASSERT_TRUE(SendCommand(main_, ID_ADVANCED_INTERFACE));
   EXPECT_EQ(WindowSize().cx, full.cx);
   for (const int id : kAdvancedOnlyIds) EXPECT_TRUE(IsWindowVisible(Item(id))) << id;
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "ShowAdvancedOption"), "1");
 }
 
@@ -472,7 +467,7 @@ TEST_F(MenusTest, WithoutTheMenuBarTheWindowHasNoCaptionAndIsOneCaptionShorter) 
   ASSERT_TRUE(PostMessageW(main_, WM_SYSCOMMAND, ID_SHOW_MAIN_MENU, 0));
   EXPECT_TRUE(WaitFor([&] { return !HasCaption() && WindowSize().cy == without.cy; }, kDialogTimeout));
   Screenshot(main_, "no-menu-bar");
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "ShowMainMenu"), "0");
 }
 
@@ -492,7 +487,7 @@ TEST_F(MenusTest, ThePressedBackgroundMovesTheWindowWithoutItsCaption) {
     GetWindowRect(main_, &after);
     return after.left == before.left + 30 && after.top == before.top + 30;
   }, kDialogTimeout));
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(MenusTest, AutoSimplifyShrinksToACaptionBarWhileAnotherWindowIsActive) {
@@ -514,7 +509,7 @@ TEST_F(MenusTest, AutoSimplifyShrinksToACaptionBarWhileAnotherWindowIsActive) {
   // One look every 0.5 s while compact.
   EXPECT_TRUE(WaitFor([&] { return WindowSize().cx == full.cx && WindowSize().cy == full.cy; },
                       std::chrono::milliseconds(3000)));
-  Exit();
+  ExitProgram();
 }
 
 // ---- Files ----
@@ -550,7 +545,7 @@ TEST_F(MenusTest, ExportThenImportDoublesEveryGroupsColours) {
   ChooseFile(*process_, kImportTitle, exported);
   AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),
                    ToWide("成功从下列文件中导入颜色信息到颜色收藏夹：\n") + exported, IDOK, "imported");
-  Exit();
+  ExitProgram();
   EXPECT_EQ(app_->Read("Tintara.tcf").value_or(""),
             CrLf("[默认颜色组]\n#102030 #405060 #102030 #405060\n"));
 }
@@ -594,7 +589,7 @@ TEST_F(MenusTest, AnExportThatCannotBeWrittenAndABinaryImportLeaveEverythingAsIt
   AnswerMessageBox(WaitForMessageBox(*process_, kErrorCaption),
                    ToWide("对不起，下列文件不是颜色收藏夹文件，没有导入任何颜色：\n") + binary, IDOK,
                    "binary-import");
-  Exit();
+  ExitProgram();
   CloseHandle(holder);
   EXPECT_EQ(app_->Read("locked.tcf").value_or(""), "kept");
   EXPECT_EQ(app_->Read("noise.bin").value_or(""), noise);
@@ -616,7 +611,7 @@ TEST_F(MenusTest, BackupWritesTodaysPairAndSaysSo) {
   EXPECT_EQ(app_->Read(name + ".ini"), app_->Read("Tintara.ini"));
   EXPECT_EQ(app_->Read(name + ".tcf").value_or(""), tcf);
   EXPECT_EQ(ReadIni(*app_, name + ".ini").Value("Setting", "IsTopMost"), "0");
-  Exit();
+  ExitProgram();
 }
 
 }  // namespace

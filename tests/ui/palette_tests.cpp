@@ -32,17 +32,13 @@ constexpr int kModeButtonIds[] = {IDC_PALETTE_MODE_R, IDC_PALETTE_MODE_G,     ID
 
 // The common colours dialog's controls.
 
-constexpr std::chrono::milliseconds kSettleTime{300};
-
 // Button 1 holds R 200, G 100, B 50; the program closes without asking.
 constexpr std::string_view kIni =
     "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n[GotColor]\nGetColor1=3302600\n";
 
 class PaletteTest : public TintaraTest {
  protected:
-  void Start(std::string_view label = "") { ASSERT_NE(StartProgram(kIni, label), nullptr); }
 
-  void Exit() { ExitProgram(); }
 
   // The dialog of the process with this title once it is shown (or hidden, `shown` false).
   HWND WaitForDialog(std::string_view title, bool shown = true) const {
@@ -98,7 +94,7 @@ bool ChooseLine(HWND dialog, int id, int index) {
 }
 
 TEST_F(PaletteTest, OpensWithTheMainColourInBothHalvesAndEveryEdit) {
-  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NE(StartProgram(kIni), nullptr);
   HWND palette = OpenPalette();
   ASSERT_NE(palette, nullptr) << "the palette did not show";
   ASSERT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200"));
@@ -114,11 +110,11 @@ TEST_F(PaletteTest, OpensWithTheMainColourInBothHalvesAndEveryEdit) {
   // The command again hides it.
   ASSERT_TRUE(SendCommand(main_, ID_PALETTE));
   EXPECT_NE(WaitForDialog(kPaletteTitle, false), nullptr) << "the palette stayed";
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(PaletteTest, CancelLeavesTheMainColourAndChooseAppliesTheMixedOne) {
-  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NE(StartProgram(kIni), nullptr);
   HWND palette = OpenPalette();
   ASSERT_NE(palette, nullptr);
   ASSERT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200"));
@@ -141,13 +137,13 @@ TEST_F(PaletteTest, CancelLeavesTheMainColourAndChooseAppliesTheMixedOne) {
   EXPECT_TRUE(WaitForText(main_, IDC_EDIT_BLUE, "250")) << "choose did not apply the colour";
   EXPECT_EQ(Text(main_, IDC_EDIT_RED), "200");
   EXPECT_EQ(Text(main_, IDC_EDIT_GREEN), "100");
-  Exit();
+  ExitProgram();
 }
 
 // Typed into an edit, hidden by the command with the edit still holding the focus: opened
 // again, that edit shows the colour it is opened with like every other.
 TEST_F(PaletteTest, ReopenedPaletteShowsTheNewColourInTheEditTypedInLast) {
-  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NE(StartProgram(kIni), nullptr);
   HWND palette = OpenPalette();
   ASSERT_NE(palette, nullptr);
   ASSERT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200"));
@@ -162,11 +158,11 @@ TEST_F(PaletteTest, ReopenedPaletteShowsTheNewColourInTheEditTypedInLast) {
   ASSERT_NE(palette, nullptr);
   EXPECT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "20"));
   EXPECT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200")) << Text(palette, IDC_EDIT_RED);
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(PaletteTest, ClickInTheHueFieldChangesSaturationAndValueOnly) {
-  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NE(StartProgram(kIni), nullptr);
   HWND palette = OpenPalette();
   ASSERT_NE(palette, nullptr);
   ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "20"));
@@ -190,7 +186,7 @@ TEST_F(PaletteTest, ClickInTheHueFieldChangesSaturationAndValueOnly) {
   ASSERT_TRUE(ClickButton(Control(palette, IDC_PALETTE_MODE_L)));
   EXPECT_EQ(Text(palette, IDC_EDIT_HUE), "20") << "a mode change moved the colour";
   Screenshot(palette, "lightness-mode");
-  Exit();
+  ExitProgram();
 }
 
 // Every mode once and web-safe-only on: a picture of the bar and of the field to render for
@@ -204,7 +200,7 @@ void GiveTheWorkersABurst(HWND palette) {
 // Hiding the palette while both workers have a burst of work, a hundred times: the dialog keeps
 // answering.
 TEST_F(PaletteTest, HidingWhileTheWorkersAreBusyNeverHangs) {
-  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NE(StartProgram(kIni), nullptr);
   for (int round = 0; round < 100; ++round) {
     HWND palette = OpenPalette();
     ASSERT_NE(palette, nullptr) << "round " << round;
@@ -213,24 +209,24 @@ TEST_F(PaletteTest, HidingWhileTheWorkersAreBusyNeverHangs) {
     ASSERT_NE(WaitForDialog(kPaletteTitle, false), nullptr) << "round " << round;
     ASSERT_TRUE(SendWithTimeout(palette, WM_NULL).has_value()) << "hung in round " << round;
   }
-  Exit();
+  ExitProgram();
 }
 
 // The palette's window goes with the program, its workers stopped and joined on the way:
 // ending the program while they are busy, in many runs, always ends it cleanly.
 TEST_F(PaletteTest, EndingTheProgramWhileTheWorkersAreBusyNeverHangs) {
   for (int run = 0; run < 100; ++run) {
-    ASSERT_NO_FATAL_FAILURE(Start("run" + std::to_string(run)));
+    ASSERT_NE(StartProgram(kIni, "run" + std::to_string(run)), nullptr);
     HWND palette = OpenPalette();
     ASSERT_NE(palette, nullptr) << "run " << run;
     ASSERT_NO_FATAL_FAILURE(GiveTheWorkersABurst(palette));
-    ASSERT_NO_FATAL_FAILURE(Exit());
+    ASSERT_NO_FATAL_FAILURE(ExitProgram());
     ASSERT_EQ(process_->ExitCode(), 0u) << "run " << run;
   }
 }
 
 TEST_F(PaletteTest, CommonColoursApplyANamedColour) {
-  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_NE(StartProgram(kIni), nullptr);
   ASSERT_TRUE(SendCommand(main_, ID_COMMON_COLORS));
   HWND dialog = WaitForDialog(kCommonColorsTitle);
   ASSERT_NE(dialog, nullptr) << "the common colours did not show";
@@ -289,7 +285,7 @@ TEST_F(PaletteTest, CommonColoursApplyANamedColour) {
   EXPECT_EQ(Text(dialog, IDC_COMMON_CODE), "255,0,0");
   ASSERT_TRUE(SendCommand(main_, ID_COMMON_COLORS));
   EXPECT_NE(WaitForDialog(kCommonColorsTitle, false), nullptr);
-  Exit();
+  ExitProgram();
 }
 
 }  // namespace

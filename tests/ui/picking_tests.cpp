@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "driver/clipboard.h"
-#include "driver/color_board.h"
+#include "driver/painted_window.h"
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
 #include "driver/screenshot.h"
@@ -43,19 +43,11 @@ const std::vector<COLORREF> kBoardColors = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(
 
 class PickingTest : public TintaraTest {
  protected:
-  HWND Start(std::string_view ini = kQuietIni) { return StartProgram(ini); }
-  AppProcess& StartProcess(std::string_view ini) { return LaunchProgram(ini); }
-
-  void Exit() { ExitProgram(); }
 
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const int id : kComponentIds) texts.push_back(WindowText(Control(main_, id)));
     return texts;
-  }
-  std::string Rgb() const {
-    const std::vector<std::string> texts = Texts();
-    return texts[0] + "," + texts[1] + "," + texts[2];
   }
   bool WaitForTexts(const std::vector<std::string>& expected) const {
     return WaitFor([&] { return Texts() == expected; }, kDialogTimeout);
@@ -110,7 +102,7 @@ class PickingTest : public TintaraTest {
 
   // A press on the active get-colour button, dragged onto `cell`, until the main window shows
   // the colour there; the button is still held.
-  void PressAndDragTo(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
+  void PressAndDragTo(const PaintedWindow& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_TRUE(MovePointer(ButtonCentre()));
     ASSERT_TRUE(PressLeftButton());
     ASSERT_NE(WaitForMagnifier(), nullptr);
@@ -119,7 +111,7 @@ class PickingTest : public TintaraTest {
   }
 
   // The whole gesture: press, drag and release; the magnifier is gone afterwards.
-  void PickByDrag(const ColorBoard& board, int cell, const std::vector<std::string>& texts) {
+  void PickByDrag(const PaintedWindow& board, int cell, const std::vector<std::string>& texts) {
     ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, cell, texts));
     ASSERT_TRUE(ReleaseLeftButton());
     EXPECT_TRUE(WaitForMagnifierGone());
@@ -132,9 +124,9 @@ class PickingTest : public TintaraTest {
 };
 
 TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> red = TextsOf(kRed);
   ShowWindow(main_, SW_MINIMIZE);
   ASSERT_TRUE(WaitFor([&] { return IsIconic(main_) != FALSE; }, kDialogTimeout));
@@ -155,14 +147,14 @@ TEST_F(PickingTest, HotKeyOverAHiddenMainWindowPicksAndCopiesTheColour) {
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_EQ(Texts(), red);
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "255") << "kept in button 1";
 }
 
 TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNoSetting) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> blue = TextsOf(kBlue);
   SetForegroundWindow(main_);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
@@ -175,7 +167,7 @@ TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNo
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_EQ(Texts(), blue);
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Setting", "ButtonDownWhenGetColor"), "1");
   EXPECT_EQ(ini.Value("Setting", "HideWindowWhenGetColor"), "0");
@@ -183,9 +175,9 @@ TEST_F(PickingTest, HotKeyOverTheVisibleWindowPicksUntilTheNextClickAndChangesNo
 }
 
 TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> blue = TextsOf(kBlue);
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
   Screenshot(Magnifier(), "magnifier-over-blue");
@@ -202,14 +194,14 @@ TEST_F(PickingTest, PressDragAndReleaseOnTheActiveButtonPicksTheColour) {
       << "the pointer goes back onto the button";
   Screenshot(main_, "after-pick");
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "16711680");
 }
 
 TEST_F(PickingTest, AQuickSecondPressOnTheButtonStartsAnotherPick) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> red = TextsOf(kRed);
   ASSERT_TRUE(MovePointer(ButtonCentre()));
   // The system makes the second press a double-click.
@@ -221,13 +213,13 @@ TEST_F(PickingTest, AQuickSecondPressOnTheButtonStartsAnotherPick) {
   EXPECT_TRUE(WaitForMagnifierGone());
   EXPECT_EQ(Texts(), red);
   ExpectNoBox();
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  ASSERT_NE(Start(), nullptr);
+  ASSERT_NE(StartProgram(), nullptr);
   const std::vector<std::string> before = Texts();
   ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kRedCell, TextsOf(kRed)));
   ASSERT_TRUE(RightClick());
@@ -238,12 +230,12 @@ TEST_F(PickingTest, RightClickCancelsAndTheColourIsAsBefore) {
   ASSERT_TRUE(MovePointer(board.CellCentre(kBlueCell)));
   EXPECT_FALSE(WaitFor([&] { return Texts() != before; }, std::chrono::milliseconds(500)));
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("GotColor", "GetColor1"), "6724915");
 }
 
 TEST_F(PickingTest, ClosingDuringAnyPickEndsTheProgramWithItsSettingsAsBefore) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
   enum class Kind { kButtonHeld, kHotKeyOverTheWindow, kHotKeyOverTheHiddenWindow };
   const struct {
@@ -254,7 +246,7 @@ TEST_F(PickingTest, ClosingDuringAnyPickEndsTheProgramWithItsSettingsAsBefore) {
                {"hot-key-hidden", Kind::kHotKeyOverTheHiddenWindow}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
-    ASSERT_NE(Start(), nullptr);
+    ASSERT_NE(StartProgram(), nullptr);
     const std::vector<std::string> blue = TextsOf(kBlue);
     if (c.kind == Kind::kButtonHeld) {
       ASSERT_NO_FATAL_FAILURE(PressAndDragTo(board, kBlueCell, blue));
@@ -271,7 +263,7 @@ TEST_F(PickingTest, ClosingDuringAnyPickEndsTheProgramWithItsSettingsAsBefore) {
       ASSERT_NE(WaitForMagnifier(), nullptr);
       EXPECT_TRUE(WaitForTexts(blue)) << "shown: " << Rgb();
     }
-    Exit();
+    ExitProgram();
     if (c.kind == Kind::kButtonHeld) {
       ASSERT_TRUE(ReleaseLeftButton());
     }
@@ -284,9 +276,9 @@ TEST_F(PickingTest, ClosingDuringAnyPickEndsTheProgramWithItsSettingsAsBefore) {
 
 TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
   ASSERT_TRUE(RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'W'));
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
-  AppProcess& process = StartProcess(kQuietIni);
+  AppProcess& process = LaunchProgram(kQuietIni);
   HWND box = WaitForMessageBox(process, kErrorCaption);
   ASSERT_NE(box, nullptr);
   AnswerMessageBox(box, kHotKeyTakenText, IDOK, "hot-key-taken");
@@ -294,12 +286,12 @@ TEST_F(PickingTest, AHotKeyTakenByAnotherProgramIsToldAndButtonPicksStillWork) {
   ASSERT_NE(main_, nullptr);
   ASSERT_NO_FATAL_FAILURE(PickByDrag(board, kBlueCell, TextsOf(kBlue)));
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   UnregisterHotKey(nullptr, 1);
 }
 
 TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefaultCursor) {
-  const ColorBoard board(kBoardOrigin, kBoardCell, 3, kBoardColors);
+  const PaintedWindow board(kBoardOrigin, kBoardCell, 3, kBoardColors);
   ASSERT_TRUE(board.Ready());
   const struct {
     std::string_view label;
@@ -332,7 +324,7 @@ TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefa
     ASSERT_NE(main_, nullptr);
     ASSERT_NO_FATAL_FAILURE(PickByDrag(board, kRedCell, TextsOf(kRed)));
     ExpectNoBox();
-    Exit();
+    ExitProgram();
     EXPECT_EQ(ReadIni(*app_).Value("Setting", "UserCursorFile"), c.file.empty() ? "" : path);
   }
 }

@@ -43,11 +43,10 @@ const std::vector<std::string> kDefaultFormatRows = {
 
 class SettingsSheetTest : public TintaraTest {
  protected:
-  void Start(std::string_view ini = kQuietIni) { ASSERT_NE(StartProgram(ini), nullptr); }
 
   // Starts the program, opens the sheet and shows page `index`; nullptr when any step failed.
   HWND StartOnPage(int index, std::string_view ini = kQuietIni) {
-    Start(ini);
+    if (!StartProgram(ini)) return nullptr;
     if (!main_ || !OpenSheet()) return nullptr;
     return ShowPage(index);
   }
@@ -113,7 +112,6 @@ class SettingsSheetTest : public TintaraTest {
     ExpectMessageBox(*process_, caption, text, label);
   }
   void ExpectNoBox() { ExpectNoMessageBox(*process_); }
-  void Exit() { ExitQuietly(*process_, main_); }
 
   std::string IniValue(std::string_view key) {
     return ReadIni(*app_).Value("Setting", key).value_or("<missing>");
@@ -127,7 +125,7 @@ class SettingsSheetTest : public TintaraTest {
 };
 
 TEST_F(SettingsSheetTest, EveryPageShowsAndTheSheetReopensOnTheLastOne) {
-  Start();
+  ASSERT_NE(StartProgram(), nullptr);
   OpenSheet();
   EXPECT_EQ(WindowText(sheet_), kSheetTitle);
   // A second request while it is open opens no second sheet; the command posted after it shows
@@ -161,13 +159,13 @@ TEST_F(SettingsSheetTest, EveryPageShowsAndTheSheetReopensOnTheLastOne) {
   EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCOUNT), 8);
   EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCURSEL), 0);
   CloseSheet(IDCANCEL);
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(SettingsSheetTest, CorrectedFieldsReachTheFileAfterOkOnly) {
   for (const int button : {IDOK, IDCANCEL}) {
     SCOPED_TRACE(button == IDOK ? "OK" : "Cancel");
-    Start();
+    ASSERT_NE(StartProgram(), nullptr);
     OpenSheet();
     HWND page = ShowPage(kGetColorPage);
     ASSERT_NE(page, nullptr);
@@ -182,7 +180,7 @@ TEST_F(SettingsSheetTest, CorrectedFieldsReachTheFileAfterOkOnly) {
     EXPECT_EQ(WindowText(Control(page, IDC_UNDO_STEPS)), "64");
     ExpectNoBox();
     CloseSheet(button);
-    Exit();
+    ExitProgram();
     const bool ok = button == IDOK;
     EXPECT_EQ(IniValue("ZoomSize"), ok ? "1" : "4");
     EXPECT_EQ(IniValue("ZoomWidth"), ok ? "300" : "100");
@@ -204,7 +202,7 @@ void SetHotKeyField(HWND page, WORD key, BYTE field_flags) {
 }
 
 TEST_F(SettingsSheetTest, TheHotKeyChangedOnThePageIsTakenAtOnce) {
-  Start();
+  ASSERT_NE(StartProgram(), nullptr);
   ASSERT_FALSE(CanRegister(MOD_CONTROL | MOD_ALT, 'W')) << "Tintara holds Ctrl+Alt+W";
   ASSERT_TRUE(CanRegister(MOD_CONTROL | MOD_SHIFT, 'Q'));
   OpenSheet();
@@ -215,13 +213,13 @@ TEST_F(SettingsSheetTest, TheHotKeyChangedOnThePageIsTakenAtOnce) {
   ExpectNoBox();
   EXPECT_FALSE(CanRegister(MOD_CONTROL | MOD_SHIFT, 'Q')) << "the new key is not held";
   EXPECT_TRUE(CanRegister(MOD_CONTROL | MOD_ALT, 'W')) << "the old key is still held";
-  Exit();
+  ExitProgram();
   EXPECT_EQ(IniValue("GetColorVirtualKeyCode"), "81");
   EXPECT_EQ(IniValue("GetColorModifiers"), "6");  // Ctrl and Shift
 }
 
 TEST_F(SettingsSheetTest, AHotKeyTakenElsewhereIsRefusedAndTheOldOneKept) {
-  Start();
+  ASSERT_NE(StartProgram(), nullptr);
   constexpr int kHeldId = 8;
   ASSERT_TRUE(RegisterHotKey(nullptr, kHeldId, MOD_CONTROL | MOD_ALT, 'E'));
   OpenSheet();
@@ -234,7 +232,7 @@ TEST_F(SettingsSheetTest, AHotKeyTakenElsewhereIsRefusedAndTheOldOneKept) {
   EXPECT_FALSE(CanRegister(MOD_CONTROL | MOD_ALT, 'W')) << "the old key was let go";
   CloseSheet(IDCANCEL);
   UnregisterHotKey(nullptr, kHeldId);
-  Exit();
+  ExitProgram();
   EXPECT_EQ(IniValue("GetColorVirtualKeyCode"), "87");
   EXPECT_EQ(IniValue("GetColorModifiers"), "3");
 }
@@ -257,7 +255,7 @@ TEST_F(SettingsSheetTest, ATemplateWithAnAtSurvivesTheApplyAndTheNextStart) {
         return !lines.empty() && lines.back() == "[%R@%G]51@157";
       },
       kDialogTimeout));
-  Exit();
+  ExitProgram();
   EXPECT_EQ(IniValue("ColorFormats"), std::string(kDefaultFormats) + "@%R@@%G");
 
   // Started again in the same directory, the page shows the template whole.
@@ -271,12 +269,12 @@ TEST_F(SettingsSheetTest, ATemplateWithAnAtSurvivesTheApplyAndTheNextStart) {
   page = ShowPage(kMaintainPage);
   EXPECT_EQ(ListBoxLines(Control(page, IDC_FORMAT_LIST)), rows);
   CloseSheet(IDCANCEL);
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(SettingsSheetTest, MissingFormatsAreToldAndReplacedByTheFirst) {
-  Start(std::string(kQuietIni) +
-        "PasteColorFormat=JustDigital\nZoomHintColorFormat=gone\nTooltipColorFormat=%r,%g\n");
+  ASSERT_NE(StartProgram(std::string(kQuietIni) +
+        "PasteColorFormat=JustDigital\nZoomHintColorFormat=gone\nTooltipColorFormat=%r,%g\n"), nullptr);
   OpenSheet();
   ASSERT_TRUE(PostMessageW(sheet_, PSM_SETCURSEL, kColorFormatPage, 0));
   ExpectBox(kErrorCaption, "对不起，取色时放大窗口的颜色格式（gone）不存在，\n使用第一个颜色格式代替！",
@@ -289,7 +287,7 @@ TEST_F(SettingsSheetTest, MissingFormatsAreToldAndReplacedByTheFirst) {
   EXPECT_EQ(Count(page, IDC_TOOLTIP_FORMAT, CB_GETCURSEL), 2);   // "%R,%G,%B" by its start
   EXPECT_EQ(Count(page, IDC_ZOOM_HINT_FORMAT, CB_GETCURSEL), 0);
   CloseSheet(IDOK);
-  Exit();
+  ExitProgram();
   EXPECT_EQ(IniValue("ZoomHintColorFormat"), "#%HR%HG%HB");
   EXPECT_EQ(IniValue("PasteColorFormat"), "JustDigital");
   EXPECT_EQ(IniValue("TooltipColorFormat"), "%R,%G,%B");
@@ -299,7 +297,7 @@ TEST_F(SettingsSheetTest, MissingFormatsAreToldAndReplacedByTheFirst) {
 // already (the picking tests show it), so the page meets it only as the background file typed
 // into it.
 TEST_F(SettingsSheetTest, AMissingBackgroundIsToldAndEmptied) {
-  Start(std::string(kQuietIni));
+  ASSERT_NE(StartProgram(std::string(kQuietIni)), nullptr);
   OpenSheet();
   HWND page = ShowPage(kGeneralPage);
   ASSERT_NE(page, nullptr);
@@ -310,7 +308,7 @@ TEST_F(SettingsSheetTest, AMissingBackgroundIsToldAndEmptied) {
   EXPECT_EQ(WindowText(Control(page, IDC_BACKGROUND_PATH)), "");
   CloseSheet(IDOK);  // the second OK goes through
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   EXPECT_EQ(IniValue("BackgroundPath"), "");
 }
 
@@ -339,7 +337,7 @@ TEST_F(SettingsSheetTest, GeneralChoicesReachTheFileAndEnterDoesNotCloseThePage)
   sheet_ = nullptr;
   // The main window follows at once.
   EXPECT_TRUE(WaitFor([&] { return !top_most(); }, kDialogTimeout)) << "still top-most";
-  Exit();
+  ExitProgram();
   EXPECT_EQ(IniValue("DontSaveColor"), "1");
   EXPECT_EQ(IniValue("IsTopMost"), "0");
   EXPECT_EQ(IniValue("ColorStyleSetting"), "1");
@@ -383,7 +381,7 @@ TEST_F(SettingsSheetTest, TheOwnSchemeTakesTheChosenColours) {
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(chooser); }, kDialogTimeout));
   Screenshot(sheet_, "own-scheme");
   CloseSheet(IDOK);
-  Exit();
+  ExitProgram();
   EXPECT_EQ(IniValue("ColorStyleSetting"), "8");
   const std::string stored = IniValue("OptionColorStyleSetting");
   const std::string own = "|自定义:197121:15990779";  // RGB(1, 2, 3) and the second kept
@@ -418,7 +416,7 @@ TEST_F(SettingsSheetTest, TheBackupSpinStopsAtItsBoundsWithItsBox) {
   EXPECT_EQ(WindowText(count), "0");
   ExpectNoBox();
   CloseSheet(IDOK);
-  Exit();
+  ExitProgram();
   EXPECT_EQ(IniValue("AutoBackupDataTimes"), "0");
 }
 
@@ -440,7 +438,7 @@ TEST_F(SettingsSheetTest, AFormatInUseStaysAndTheDefaultsComeBackOnYes) {
                    IDYES, "restore-question");
   EXPECT_TRUE(WaitFor([&] { return ListBoxLines(list) == kDefaultFormatRows; }, kDialogTimeout));
   CloseSheet(IDOK);
-  Exit();
+  ExitProgram();
   EXPECT_EQ(IniValue("ColorFormats"), kDefaultFormats);
   EXPECT_EQ(IniValue("ClipboardColorFormat"), "");
 }
@@ -467,8 +465,8 @@ TEST_F(SettingsSheetTest, BrokenSchemesAndFormatListsStillOpen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    Start(std::string(kQuietIni) + "ColorStyleSetting=99999\nOptionColorStyleSetting=" + c.schemes +
-          "\nColorFormats=" + c.formats + "\n");
+    ASSERT_NE(StartProgram(std::string(kQuietIni) + "ColorStyleSetting=99999\nOptionColorStyleSetting=" + c.schemes +
+          "\nColorFormats=" + c.formats + "\n"), nullptr);
     OpenSheet();
     HWND page = ShowPage(kGeneralPage);
     ASSERT_NE(page, nullptr);
@@ -483,7 +481,7 @@ TEST_F(SettingsSheetTest, BrokenSchemesAndFormatListsStillOpen) {
     ExpectNoBox();
     CloseSheet(IDOK);
     ExpectNoBox();
-    Exit();
+    ExitProgram();
     EXPECT_EQ(process_->ExitCode(), 0u);
   }
 }
@@ -491,8 +489,9 @@ TEST_F(SettingsSheetTest, BrokenSchemesAndFormatListsStillOpen) {
 TEST_F(SettingsSheetTest, ATemplateNear64KbIsShownCutAndKeptWhole) {
   const std::string huge = "%R" + std::string(65000, '#');
   const std::string formats = huge + "@#%HR%HG%HB";
-  Start(std::string(kQuietIni) + "ClipboardColorFormat=" + huge + "\nColorFormats=" + formats +
-        "\n");
+  ASSERT_NE(StartProgram(std::string(kQuietIni) + "ClipboardColorFormat=" + huge +
+                         "\nColorFormats=" + formats + "\n"),
+            nullptr);
   ASSERT_NE(OpenSheet(), nullptr);
   HWND page = ShowPage(kColorFormatPage);
   ASSERT_NE(page, nullptr);
@@ -514,7 +513,7 @@ TEST_F(SettingsSheetTest, ATemplateNear64KbIsShownCutAndKeptWhole) {
   ExpectNoBox();
   CloseSheet(IDOK);
   ExpectNoBox();
-  Exit();
+  ExitProgram();
   // What the pages showed cut, the settings keep whole.
   const IniDocument ini = ReadIni(*app_);
   EXPECT_EQ(ini.Value("Setting", "ColorFormats"), formats);

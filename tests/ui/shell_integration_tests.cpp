@@ -27,8 +27,6 @@ constexpr std::string_view kAboutTitle = "关于 Huemira";
 constexpr std::string_view kResurrectionTitle = "Resurrection Notification Window";
 constexpr std::string_view kMissingBackgroundText =  // string 32824
     "对不起，下列背景图片不存在，使用默认背景代替。";
-constexpr std::chrono::milliseconds kSettleTime{300};
-
 // Wine shows notification-area icons, when no task bar on the display docks them, in a window
 // of its own with one child window per icon: what the user sees of them, counted from outside.
 std::vector<HWND> TrayIcons() {
@@ -73,12 +71,6 @@ POINT CentreOfClient(HWND window) {
 
 class ShellIntegrationTest : public TintaraTest {
  protected:
-  HWND Start(std::string_view ini, std::string_view label = {}) {
-    return StartProgram(ini, label);
-  }
-
-  void Exit() { ExitProgram(); }
-
   // Minimises the main window as its title bar button does; true once it has gone to the
   // tray: hidden, one icon shown, and that icon not `previous`.
   bool MinimiseToTray(HWND previous = nullptr) {
@@ -124,7 +116,7 @@ constexpr std::string_view kTrayIni =
     "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nShowTrayWhenMinimized=1\n";
 
 TEST_F(ShellIntegrationTest, MinimiseGoesToOneTrayIconEvenTwiceAndItsMenuBringsTheWindowBack) {
-  ASSERT_NE(Start(kTrayIni), nullptr);
+  ASSERT_NE(StartProgram(kTrayIni), nullptr);
   EXPECT_TRUE(TrayIcons().empty());
 
   ASSERT_TRUE(MinimiseToTray()) << TrayIcons().size() << " icons";
@@ -154,7 +146,7 @@ TEST_F(ShellIntegrationTest, MinimiseGoesToOneTrayIconEvenTwiceAndItsMenuBringsT
   GetClientRect(menu, &item);
   ASSERT_TRUE(ClickAt(menu, {item.right / 2, 12}));
   EXPECT_TRUE(WaitForShownWithoutIcon()) << TrayIcons().size() << " icons";
-  Exit();
+  ExitProgram();
 }
 
 // The menu the icon opens, read from the program's own resources (another process cannot read
@@ -188,25 +180,25 @@ TEST_F(ShellIntegrationTest, TrayMenuHoldsItsFourItems) {
 }
 
 TEST_F(ShellIntegrationTest, DoubleClickOnTheTrayIconShowsTheWindow) {
-  ASSERT_NE(Start(kTrayIni), nullptr);
+  ASSERT_NE(StartProgram(kTrayIni), nullptr);
   ASSERT_TRUE(MinimiseToTray());
   const HWND icon = TrayIcons()[0];
   ASSERT_TRUE(ClickAt(icon, CentreOfClient(icon), MouseButton::kLeft, 2));
   EXPECT_TRUE(WaitForShownWithoutIcon()) << TrayIcons().size() << " icons";
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(ShellIntegrationTest, SecondCopyRaisesTheWindowFromTheTrayAndTheIconGoes) {
-  ASSERT_NE(Start(kTrayIni), nullptr);
+  ASSERT_NE(StartProgram(kTrayIni), nullptr);
   ASSERT_TRUE(MinimiseToTray());
   AppProcess& second = app_->Start();
   EXPECT_TRUE(second.WaitForExit(kExitTimeout)) << "the second copy stays";
   EXPECT_TRUE(WaitForShownWithoutIcon()) << TrayIcons().size() << " icons";
-  Exit();
+  ExitProgram();
 }
 
 TEST_F(ShellIntegrationTest, ExitFromTheTrayMenuEndsTheProgramAndTakesTheIconAway) {
-  ASSERT_NE(Start(kTrayIni), nullptr);
+  ASSERT_NE(StartProgram(kTrayIni), nullptr);
   ASSERT_TRUE(MinimiseToTray());
   HWND menu = OpenTrayMenu();
   ASSERT_NE(menu, nullptr);
@@ -218,19 +210,19 @@ TEST_F(ShellIntegrationTest, ExitFromTheTrayMenuEndsTheProgramAndTakesTheIconAwa
 }
 
 TEST_F(ShellIntegrationTest, WithoutTheTraySettingMinimiseIsTheUsualOne) {
-  ASSERT_NE(Start("[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nShowTrayWhenMinimized=0\n"),
+  ASSERT_NE(StartProgram("[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nShowTrayWhenMinimized=0\n"),
             nullptr);
   ASSERT_TRUE(PostMessageW(main_, WM_SYSCOMMAND, SC_MINIMIZE, 0));
   EXPECT_TRUE(WaitFor([&] { return IsIconic(main_) != FALSE; }, kDialogTimeout));
   EXPECT_TRUE(TrayIcons().empty());
   EXPECT_EQ(ResurrectionWindows(process_->Id()), 0u);
-  Exit();
+  ExitProgram();
 }
 
 // ---- The about box ----
 
 TEST_F(ShellIntegrationTest, AboutBoxFromTheSystemMenuAndTheCommandWithItsTexts) {
-  ASSERT_NE(Start("[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n"), nullptr);
+  ASSERT_NE(StartProgram("[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n"), nullptr);
   struct Opening {
     UINT message;
     WPARAM command;
@@ -293,7 +285,7 @@ TEST_F(ShellIntegrationTest, AboutBoxFromTheSystemMenuAndTheCommandWithItsTexts)
     EXPECT_TRUE(WaitFor([&] { return !IsWindow(about); }, kDialogTimeout));
   }
   EXPECT_TRUE(process_->IsRunning());
-  Exit();
+  ExitProgram();
 }
 
 // ---- The background picture ----
@@ -336,7 +328,7 @@ TEST_F(ShellIntegrationTest, MissingBackgroundIsReportedThenThePlainBackgroundAn
   main_ = WaitForMainWindow(*process_);
   ASSERT_NE(main_, nullptr);
   EXPECT_EQ(SettledClientPixel(main_, BandPoint(main_), kSettleTime, kDialogTimeout), kPlainBand);
-  Exit();
+  ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "BackgroundPath"), "") << "the setting is emptied";
 }
 
@@ -379,7 +371,7 @@ TEST_F(ShellIntegrationTest, BackgroundPicturesDrawAndBadFilesLeaveThePlainBackg
     EXPECT_TRUE(Near(*pixel, c.expected, c.tolerance))
         << std::hex << "pixel " << *pixel << ", expected " << c.expected;
     if (c.name == "sample.jpg") Screenshot(main_, "jpeg-background");
-    Exit();
+    ExitProgram();
     EXPECT_EQ(app_->Read(c.name), c.bytes) << "the picture file is left as it was";
     EXPECT_EQ(ReadIni(*app_).Value("Setting", "BackgroundPath"), ToGbk(path));
   }

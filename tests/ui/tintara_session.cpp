@@ -12,6 +12,7 @@
 #include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
+#include "resources/resource.h"
 #include "tintara_texts.h"
 
 namespace tintara::ui {
@@ -263,6 +264,12 @@ IniDocument TintaraTest::ReadIni(const AppUnderTest& app, std::string_view name)
   const auto bytes = app.Read(name);
   EXPECT_TRUE(bytes.has_value()) << name << " is missing";
   return IniDocument::Parse(bytes.value_or(""));
+}
+
+std::string TintaraTest::Rgb() const {
+  return WindowText(Control(main_, IDC_EDIT_RED)) + "," +
+         WindowText(Control(main_, IDC_EDIT_GREEN)) + "," +
+         WindowText(Control(main_, IDC_EDIT_BLUE));
 }
 
 std::string TintaraTest::TestName() const {

@@ -81,10 +81,12 @@ class TintaraTest : public ::testing::Test {
   AppProcess& LaunchProgram(std::string_view ini, std::string_view label = {},
                             std::initializer_list<SeedFile> files = {});
   // The same, then its main window once shown, kept in main_ (null when it did not show).
-  HWND StartProgram(std::string_view ini, std::string_view label = {},
+  HWND StartProgram(std::string_view ini = kQuietIni, std::string_view label = {},
                     std::initializer_list<SeedFile> files = {});
   // Ends the program started last, for settings that close without asking.
   void ExitProgram() { ExitQuietly(*process_, main_); }
+  // The main window's R, G and B edits, as "R,G,B".
+  std::string Rgb() const;
 
   // Closes the main window as the system menu does, answers "确认退出程序吗？" with Yes and waits
   // for the process to end (the settings are written then).

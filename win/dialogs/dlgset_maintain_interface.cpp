@@ -20,7 +20,8 @@ void CDlgsetMaintainInterface::ShowRows() const {
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   for (const std::string& row : page_.Rows()) {
     // Cut for the list only: the page's rows and the edit keep the whole template.
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(CutForDisplay(row)).c_str()));
+    SendMessageW(list, LB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(ToWide(CutForDisplay(row)).c_str()));
   }
   const std::optional<std::size_t> selected = page_.Selected();
   SendMessageW(list, LB_SETCURSEL,

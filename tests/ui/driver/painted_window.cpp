@@ -10,53 +10,60 @@ namespace {
 constexpr wchar_t kClassName[] = L"TintaraTestPaintedWindow";
 constexpr std::chrono::milliseconds kShowTimeout{10000};
 
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
+RECT GridRect(POINT origin, int cell, int columns, size_t count) {
+  const int rows = (static_cast<int>(count) + columns - 1) / columns;
+  return {origin.x, origin.y, origin.x + columns * cell, origin.y + rows * cell};
 }
 
 }  // namespace
 
-PaintedWindow::PaintedWindow(const RECT& screen_rect, std::vector<COLORREF> bands)
-    : rect_(screen_rect), bands_(std::move(bands)) {
-  WNDCLASSW window_class = {};
-  window_class.lpfnWndProc = WindowProc;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = kClassName;
-  RegisterClassW(&window_class);  // fails harmlessly when a window made it already
-  window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kClassName, L"", WS_POPUP,
-                            rect_.left, rect_.top, rect_.right - rect_.left,
-                            rect_.bottom - rect_.top, nullptr, nullptr,
-                            GetModuleHandleW(nullptr), this);
-  if (window_ != nullptr) ShowWindow(window_, SW_SHOWNOACTIVATE);
+PaintedWindow::PaintedWindow(const RECT& screen_rect, std::vector<COLORREF> colors, int columns,
+                             Activation activation)
+    : rect_(screen_rect),
+      colors_(std::move(colors)),
+      columns_(columns > 0 ? columns : static_cast<int>(colors_.size())),
+      rows_((static_cast<int>(colors_.size()) + columns_ - 1) / columns_),
+      activation_(activation) {
+  thread_ = std::thread([this] { Run(); });
+  WaitFor([this] { return ready_.load() || failed_.load(); }, kShowTimeout);
 }
+
+PaintedWindow::PaintedWindow(POINT origin, int cell, int columns,
+                             const std::vector<COLORREF>& colors)
+    : PaintedWindow(GridRect(origin, cell, columns, colors.size()), colors, columns,
+                    Activation::kNever) {}
 
 PaintedWindow::~PaintedWindow() {
-  if (window_ != nullptr) DestroyWindow(window_);
-  PumpMessages();
+  if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+  if (thread_.joinable()) thread_.join();
 }
 
-RECT PaintedWindow::Band(size_t index) const {
-  const LONG width = (rect_.right - rect_.left) / static_cast<LONG>(bands_.size());
-  const LONG left = rect_.left + width * static_cast<LONG>(index);
-  const bool last = index + 1 == bands_.size();
-  return {left, rect_.top, last ? rect_.right : left + width, rect_.bottom};
+RECT PaintedWindow::Cell(size_t index) const {
+  const LONG width = (rect_.right - rect_.left) / columns_;
+  const LONG height = (rect_.bottom - rect_.top) / rows_;
+  const LONG column = static_cast<LONG>(index) % columns_;
+  const LONG row = static_cast<LONG>(index) / columns_;
+  const LONG left = rect_.left + width * column;
+  const LONG top = rect_.top + height * row;
+  // The last column and row reach the window's edge.
+  return {left, top, column + 1 == columns_ ? rect_.right : left + width,
+          row + 1 == rows_ ? rect_.bottom : top + height};
 }
 
-bool PaintedWindow::WaitUntilOnScreen() {
-  if (window_ == nullptr) return false;
+POINT PaintedWindow::CellCentre(size_t index) const {
+  const RECT cell = Cell(index);
+  return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+}
+
+bool PaintedWindow::WaitUntilOnScreen() const {
+  if (!ready_.load()) return false;
   return WaitFor(
       [&] {
-        PumpMessages();
         HDC screen = GetDC(nullptr);
         bool shown = screen != nullptr;
-        for (size_t i = 0; shown && i < bands_.size(); ++i) {
-          const RECT band = Band(i);
-          shown = GetPixel(screen, (band.left + band.right) / 2, (band.top + band.bottom) / 2) ==
-                  bands_[i];
+        for (size_t i = 0; shown && i < colors_.size(); ++i) {
+          const POINT centre = CellCentre(i);
+          shown = GetPixel(screen, centre.x, centre.y) == colors_[i];
         }
         if (screen != nullptr) ReleaseDC(nullptr, screen);
         return shown;
@@ -64,13 +71,39 @@ bool PaintedWindow::WaitUntilOnScreen() {
       kShowTimeout);
 }
 
+void PaintedWindow::Run() {
+  WNDCLASSW window_class = {};
+  window_class.lpfnWndProc = WindowProc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = kClassName;
+  window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  RegisterClassW(&window_class);  // fails harmlessly when an earlier window registered it
+  const DWORD never = activation_ == Activation::kNever ? WS_EX_NOACTIVATE : 0;
+  const HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | never, kClassName,
+                                      L"Painted window", WS_POPUP, rect_.left, rect_.top,
+                                      rect_.right - rect_.left, rect_.bottom - rect_.top, nullptr,
+                                      nullptr, window_class.hInstance, this);
+  if (!window) {
+    failed_ = true;
+    return;
+  }
+  window_ = window;
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  UpdateWindow(window);
+  ready_ = true;
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
 void PaintedWindow::Paint(HDC dc) const {
-  for (size_t i = 0; i < bands_.size(); ++i) {
-    RECT band = Band(i);
-    OffsetRect(&band, -rect_.left, -rect_.top);
-    HBRUSH brush = CreateSolidBrush(bands_[i]);
-    FillRect(dc, &band, brush);
-    DeleteObject(brush);
+  for (size_t i = 0; i < colors_.size(); ++i) {
+    RECT cell = Cell(i);
+    OffsetRect(&cell, -rect_.left, -rect_.top);
+    SetBkColor(dc, colors_[i]);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &cell, nullptr, 0, nullptr);
   }
 }
 
@@ -79,13 +112,21 @@ LRESULT CALLBACK PaintedWindow::WindowProc(HWND window, UINT message, WPARAM wp,
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lp);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
-  const auto* self = reinterpret_cast<const PaintedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (message == WM_PAINT && self != nullptr) {
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(window, &paint);
-    self->Paint(dc);
-    EndPaint(window, &paint);
-    return 0;
+  const auto* self =
+      reinterpret_cast<const PaintedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      if (self) self->Paint(dc);
+      EndPaint(window, &paint);
+      return 0;
+    }
+    case WM_MOUSEACTIVATE:
+      if (self && self->activation_ == Activation::kNever) return MA_NOACTIVATE;
+      break;
+    case WM_CLOSE: DestroyWindow(window); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
   }
   return DefWindowProcW(window, message, wp, lp);
 }

@@ -165,9 +165,8 @@ bool SavePng(const Image& image, const std::wstring& path) {
 bool SaveWindowScreenshot(HWND window, const std::wstring& path) {
   // The first Chinese text a window draws can stall while its glyphs load; a caret blinks
   // every 500 ms, so the quiet time stays below that.
-  constexpr std::chrono::milliseconds kQuietTime{300};
   constexpr std::chrono::milliseconds kSettleTimeout{2000};
-  const auto image = CaptureSettledWindow(window, kQuietTime, kSettleTimeout);
+  const auto image = CaptureSettledWindow(window, kSettleTime, kSettleTimeout);
   return image && SavePng(*image, path);
 }
 

@@ -11,6 +11,9 @@
 
 namespace tintara::ui {
 
+// A picture that has not changed for this long is the window's finished painting.
+inline constexpr std::chrono::milliseconds kSettleTime{300};
+
 // The window's rectangle copied from the screen when nothing covers it, else the window as it
 // draws itself (PrintWindow), else the screen after all.
 std::optional<Image> CaptureWindow(HWND window);
