@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "core/collection/group_name.h"
 #include "core/color/color_text.h"
 #include "core/color/rgb_color.h"
+#include "core/text/gbk_unicode.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -32,6 +35,9 @@ constexpr size_t kWebColorLength = 7;
 constexpr std::string_view kUpperHexDigits = "0123456789ABCDEF";
 // How many colours the reader decodes before it appends them to their group.
 constexpr size_t kColorBlock = 4096;
+// A hand edit leaves a few stray words (a colour mistyped, a note); a file with more words the
+// reader cannot take is some other kind of file, or this one damaged.
+constexpr size_t kHandEditSkippedWords = 8;
 static_assert(std::endian::native == std::endian::little, "the reader decodes bytes little-endian");
 
 // The value of every pair of upper-case digits, indexed by the two bytes as they lie in memory
@@ -193,7 +199,7 @@ class CollectionTextReader {
       // A word longer than the reader takes is skipped whole.
       if (carry_.size() > kMaxWordLength) {
         carry_.clear();
-        skipping_ = true;
+        SkipLongWord();
       }
       if (end == piece.size()) return;
       ReadWords(carry_);
@@ -206,7 +212,7 @@ class CollectionTextReader {
     ReadWords(piece.substr(0, complete));
     const std::string_view open_word = piece.substr(complete);
     if (open_word.size() > kMaxWordLength) {
-      skipping_ = true;
+      SkipLongWord();
     } else {
       carry_.assign(open_word);
     }
@@ -217,7 +223,25 @@ class CollectionTextReader {
     carry_.clear();
   }
 
+  // Whether the reader left out content it could not read: a word holding control bytes (NUL,
+  // binary data), a word longer than the format allows, or more skipped words than a hand edit
+  // explains.
+  bool SkippedUnreadContent() const { return unread_; }
+
  private:
+  void SkipLongWord() {
+    if (!skipping_) unread_ = true;
+    skipping_ = true;
+  }
+
+  void SkipWord(std::string_view word) {
+    const bool control = std::any_of(word.begin(), word.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte < 0x20 || byte == 0x7F;
+    });
+    if (control || ++skipped_words_ > kHandEditSkippedWords) unread_ = true;
+  }
+
   void ReadWords(std::string_view text) {
     size_t pos = 0;
     while (pos < text.size()) {
@@ -225,12 +249,18 @@ class CollectionTextReader {
       if (AppendWrittenColors(text, pos, buffer_, *target_)) continue;
       const size_t start = pos;
       while (pos < text.size() && !IsWordSpace(static_cast<unsigned char>(text[pos]))) ++pos;
-      if (pos == start || pos - start > kMaxWordLength) continue;
+      if (pos == start) continue;
+      if (pos - start > kMaxWordLength) {
+        unread_ = true;
+        continue;
+      }
       const std::string_view word = text.substr(start, pos - start);
       if (const std::optional<std::string_view> name = GroupHeaderName(word)) {
         if (!name->empty()) target_ = &collection_.FindOrCreateGroup(*name);
       } else if (RgbColor rgb; ParseWebColor(word, rgb)) {
         target_->Append(rgb.Value());
+      } else {
+        SkipWord(word);
       }
     }
   }
@@ -241,24 +271,122 @@ class CollectionTextReader {
   std::vector<ColorValue> buffer_;
   std::string carry_;
   bool skipping_ = false;
+  size_t skipped_words_ = 0;
+  bool unread_ = false;
+};
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+
+// Turns a file's bytes into GBK text piece by piece. The byte-order mark at its start decides
+// the form: UTF-16 (either byte order) is converted unit by unit through code page 936, as the
+// settings file is, so a character beyond the BMP becomes two; a UTF-8 mark is dropped (the
+// text after it is taken as it is); anything else is GBK already and passed on untouched.
+class CollectionTextDecoder {
+ public:
+  explicit CollectionTextDecoder(const std::function<void(std::string_view)>& text)
+      : text_(text) {}
+
+  void Feed(std::string_view bytes) {
+    if (form_ == Form::kUndecided) {
+      const size_t take = std::min(bytes.size(), kUtf8Bom.size() - start_.size());
+      start_.append(bytes.substr(0, take));
+      bytes.remove_prefix(take);
+      if (start_.size() < kUtf8Bom.size()) return;
+      Decide();
+    }
+    if (form_ == Form::kGbk) {
+      if (!bytes.empty()) text_(bytes);
+    } else {
+      Convert(bytes);
+    }
+  }
+
+  void Finish() {
+    if (form_ == Form::kUndecided) Decide();
+    if (odd_byte_) lost_ = true;
+  }
+
+  // A character GBK has not (made gbk::kReplacement), or a last byte that makes no unit.
+  bool Lost() const { return lost_; }
+
+ private:
+  enum class Form { kUndecided, kGbk, kUtf16Le, kUtf16Be };
+
+  // On the first three bytes, or fewer when the file is that short.
+  void Decide() {
+    const std::string start = std::move(start_);
+    std::string_view rest = start;
+    if (rest.starts_with(kUtf16LeBom) || rest.starts_with(kUtf16BeBom)) {
+      form_ = rest.starts_with(kUtf16LeBom) ? Form::kUtf16Le : Form::kUtf16Be;
+      rest.remove_prefix(kUtf16LeBom.size());
+      Convert(rest);
+      return;
+    }
+    form_ = Form::kGbk;
+    if (rest.starts_with(kUtf8Bom)) rest.remove_prefix(kUtf8Bom.size());
+    if (!rest.empty()) text_(rest);
+  }
+
+  void Convert(std::string_view bytes) {
+    converted_.clear();
+    const auto unit = [&](unsigned char first, unsigned char second) {
+      const char32_t value = form_ == Form::kUtf16Be ? char32_t{first} << 8 | second
+                                                     : char32_t{second} << 8 | first;
+      if (!gbk::AppendGbk(value, converted_)) lost_ = true;
+    };
+    size_t pos = 0;
+    if (odd_byte_ && !bytes.empty()) {
+      unit(*odd_byte_, static_cast<unsigned char>(bytes[0]));
+      odd_byte_.reset();
+      pos = 1;
+    }
+    for (; pos + 1 < bytes.size(); pos += 2) {
+      unit(static_cast<unsigned char>(bytes[pos]), static_cast<unsigned char>(bytes[pos + 1]));
+    }
+    if (pos < bytes.size()) odd_byte_ = static_cast<unsigned char>(bytes[pos]);
+    if (!converted_.empty()) text_(converted_);
+  }
+
+  const std::function<void(std::string_view)>& text_;
+  Form form_ = Form::kUndecided;
+  std::string start_;
+  std::string converted_;
+  std::optional<unsigned char> odd_byte_;
+  bool lost_ = false;
 };
 
 }  // namespace
 
-CollectionFileLoad LoadCollectionFile(const fs::Path& path, ColorCollection& collection) {
+bool ReadCollectionText(const fs::Path& path, const std::function<void(std::string_view)>& text,
+                        bool* lost) {
+  CollectionTextDecoder decoder(text);
+  const bool read = fs::ReadFilePieces(path, [&](std::string_view piece) { decoder.Feed(piece); });
+  decoder.Finish();
+  if (lost) *lost = decoder.Lost();
+  return read;
+}
+
+CollectionFileLoad LoadCollectionFile(const fs::Path& path, ColorCollection& collection,
+                                      bool* unreadContent) {
   // Nothing happens to the collection unless the file opens; an empty file still brings the
   // default group.
   std::optional<CollectionTextReader> reader;
-  const bool read = fs::ReadFilePieces(path, [&](std::string_view piece) {
-    if (!reader) reader.emplace(collection);
-    reader->Feed(piece);
-  });
+  bool lost = false;
+  const bool read = ReadCollectionText(
+      path,
+      [&](std::string_view piece) {
+        if (!reader) reader.emplace(collection);
+        reader->Feed(piece);
+      },
+      &lost);
+  if (read && !reader) reader.emplace(collection);
+  if (reader) reader->Finish();
+  if (unreadContent) *unreadContent = lost || (reader && reader->SkippedUnreadContent());
   if (!read) {
-    if (reader) reader->Finish();
     return fs::Exists(path) ? CollectionFileLoad::kUnreadable : CollectionFileLoad::kMissing;
   }
-  if (!reader) reader.emplace(collection);
-  reader->Finish();
   return CollectionFileLoad::kLoaded;
 }
 

@@ -3,6 +3,7 @@
 // "#RRGGBB" separated by single spaces, every line ending in CR LF. The same format serves the
 // working copy, export and import.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,21 @@ enum class CollectionFileLoad {
   kUnreadable,  // the file exists but could not be read: nothing was changed
 };
 
-// Merges the file into the collection (see MergeCollectionText); a file that cannot be read
-// changes nothing, not even the default group.
-CollectionFileLoad LoadCollectionFile(const fs::Path& path, ColorCollection& collection);
+// Hands the file's text to `text` piece by piece, in GBK: a file that starts with a UTF-16
+// byte-order mark (Notepad's "Unicode", either byte order) is converted through code page 936,
+// as the settings file is, and a UTF-8 mark is dropped. False when the file did not open or a
+// read failed part-way. *lost: the conversion lost something, a character GBK has not (made
+// '?') or a last byte that makes no whole unit.
+bool ReadCollectionText(const fs::Path& path, const std::function<void(std::string_view)>& text,
+                        bool* lost = nullptr);
+
+// Merges the file's text into the collection (see MergeCollectionText); a file that cannot be
+// read changes nothing, not even the default group. *unreadContent tells whether the load left
+// out content it could not read, which a save over the file would lose: a word holding control
+// bytes (NUL, binary data), a word longer than the format allows, more skipped words than a
+// hand edit explains, or characters the conversion from UTF-16 lost.
+CollectionFileLoad LoadCollectionFile(const fs::Path& path, ColorCollection& collection,
+                                      bool* unreadContent = nullptr);
 
 // Makes sure the default group exists, then reads white-space separated words: "[name]" makes
 // that group (created when missing) the target, "[]" keeps the target, a web colour is appended

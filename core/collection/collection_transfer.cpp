@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/app/file_system.h"
+#include "core/app/temporary_files.h"
 #include "core/collection/collection_file.h"
 
 namespace tintara {
@@ -20,7 +21,8 @@ enum class Content { kText, kBinary, kUnreadable };
 
 Content ScanContent(const fs::Path& path) {
   bool binary = false;
-  const bool read = fs::ReadFilePieces(path, [&](std::string_view piece) {
+  // The text as the load reads it, so that a UTF-16 file is looked at after its conversion.
+  const bool read = ReadCollectionText(path, [&](std::string_view piece) {
     binary = binary || std::memchr(piece.data(), '\0', piece.size()) != nullptr;
   });
   if (!read) return Content::kUnreadable;
@@ -30,6 +32,9 @@ Content ScanContent(const fs::Path& path) {
 }  // namespace
 
 TransferReport ExportCollection(const fs::Path& path, const ColorCollection& collection) {
+  // An export cut short leaves its temporary file beside the chosen file, in a folder the
+  // start-up does not clean: the next export to that folder removes it, before it needs room.
+  RemoveStaleTemporaryFiles(path.has_parent_path() ? path.parent_path() : fs::Path("."), {});
   PathMessage failure = SaveCollectionFile(path, collection);
   if (!failure.empty()) return Failure(std::move(failure));
   return Success("成功将颜色收藏夹的所有颜色信息导出到文件：\n", path);

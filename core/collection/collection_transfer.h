@@ -17,13 +17,16 @@ struct TransferReport {
 };
 
 // Writes the whole collection to `path`: the success text naming the file, or, when it could
-// not be written, "对不起，打开文件" + path + "失败！" (the old file left whole).
+// not be written, "对不起，打开文件" + path + "失败！" (the old file left whole). First removes
+// from the folder of `path` the temporary files earlier exports there left when they were cut
+// short (temporary_files.h).
 TransferReport ExportCollection(const fs::Path& path, const ColorCollection& collection);
 
 // Merges the file into the collection: the success text naming the file. A file that cannot
 // be opened or read is named in the open failure; a file with NUL bytes is no collection
-// text (a program, a picture, a UTF-16 file) and is refused whole, so that the scraps of text
-// between its bytes never become groups. Refused or unread, the collection stays as it was.
+// text (a program, a picture, a UTF-16 file without its byte-order mark) and is refused
+// whole, so that the scraps of text between its bytes never become groups. Refused or unread,
+// the collection stays as it was.
 TransferReport ImportCollection(const fs::Path& path, ColorCollection& collection);
 
 }  // namespace tintara

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "core/app/file_system.h"
+#include "core/app/kept_copy.h"
 #include "core/collection/group_name.h"
 
 namespace tintara {
@@ -30,14 +31,6 @@ fs::Path TrimmedFileName(const fs::Path& name) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// "<file>.unread", then "<file>.unread2", "<file>.unread3", ...
-fs::Path KeptCopyName(const fs::Path& fileName, unsigned attempt) {
-  fs::Path name = fileName;
-  name += ".unread";
-  if (attempt > 1) name += std::to_string(attempt);
-  return name;
-}
 
 }  // namespace
 
@@ -115,7 +108,7 @@ bool SavedColorList::Save() {
   const std::lock_guard lock(mutex_);
   if (keepFile_) return false;
   if (keepUnreadBytes_) {
-    if (!KeepUnreadBytes()) return false;
+    if (!KeepUnreadCopy(fileName_)) return false;
     keepUnreadBytes_ = false;
   }
   std::string text;
@@ -124,29 +117,6 @@ bool SavedColorList::Save() {
     text += ' ';
   }
   return static_cast<bool>(fs::WriteFileReplacing(fileName_, text));
-}
-
-bool SavedColorList::KeepUnreadBytes() const {
-  // The file as it is now is what the save would replace; one too big to hold now is not
-  // replaced either.
-  std::optional<std::string> bytes;
-  try {
-    bytes = fs::ReadFile(fileName_);
-  } catch (const std::bad_alloc&) {
-    return false;
-  }
-  if (!bytes) return !fs::Exists(fileName_);
-  for (unsigned attempt = 1; attempt <= kKeptCopyNames; ++attempt) {
-    const fs::Path copy = KeptCopyName(fileName_, attempt);
-    if (fs::Exists(copy)) continue;
-    const fs::WriteResult written = fs::WriteFileReplacing(copy, *bytes);
-    // Something that is no file stands under that name: the next one is tried. Any other
-    // failure (a full disk) would fail for every name.
-    if (written.failed != fs::WriteStage::kMove) return static_cast<bool>(written);
-  }
-  // A folder that lets files be made but not renamed fails the move for every name: the save,
-  // which runs as the main window closes, must not wait on it for ever.
-  return false;
 }
 
 SavedColorList::Parsed SavedColorList::Parse(std::string_view text) {

@@ -51,11 +51,9 @@ class SavedColorList {
   // read at construction: replacing it would lose the colours it holds. A file that was read
   // only up to an item that is no number (another encoding, binary bytes, a hand-edited word)
   // holds more than the list: before the first save replaces it, its bytes are kept in a file
-  // of their own beside it: "<file>.unread", or "<file>.unread2", "<file>.unread3", ... up to
-  // kKeptCopyNames names, when that name is taken, so an earlier copy is never replaced. Without
-  // that copy nothing is written.
+  // of their own beside it, "<file>.unread" (see kept_copy.h). Without that copy nothing is
+  // written.
   bool Save();
-  static constexpr unsigned kKeptCopyNames = 20;
 
   struct Parsed {
     std::deque<ColorValue> colors;
@@ -67,8 +65,6 @@ class SavedColorList {
 
  private:
   static void AddTo(std::deque<ColorValue>& colors, ColorValue color);
-  // Copies the file to the first free name for its copy; true also when there is no file left.
-  bool KeepUnreadBytes() const;
 
   mutable std::mutex mutex_;
   fs::Path fileName_;

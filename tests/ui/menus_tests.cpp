@@ -535,12 +535,17 @@ constexpr std::string_view kImportTitle = "导入颜色信息到颜色收藏夹"
 TEST_F(MenusTest, ExportThenImportDoublesEveryGroupsColours) {
   const std::string tcf = CrLf("[默认颜色组]\n#102030 #405060\n");
   ASSERT_NE(Start(kQuietIni, tcf), nullptr);
+  // What an export killed while it wrote left (no process has so large an id); the export to
+  // the same folder removes it.
+  const std::string leftover = "上次.tcf.tintara-4000000001.tmp";
+  ASSERT_TRUE(app_->Seed(leftover, "half an export"));
   const std::wstring exported = app_->PathOf("导出.tcf");
   ASSERT_TRUE(PostCommand(main_, ID_EXPORT_COLLECTION));
   ChooseFile(*process_, kExportTitle, exported);
   AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),
                    ToWide("成功将颜色收藏夹的所有颜色信息导出到文件：\n") + exported, IDOK, "exported");
   EXPECT_EQ(app_->Read("导出.tcf").value_or(""), tcf);
+  EXPECT_FALSE(app_->Exists(leftover));
   ASSERT_TRUE(PostCommand(main_, ID_IMPORT_COLLECTION));
   ChooseFile(*process_, kImportTitle, exported);
   AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),

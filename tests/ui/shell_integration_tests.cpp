@@ -312,6 +312,54 @@ std::string Sample(std::wstring_view name) {
   return bytes.value_or("");
 }
 
+// Pictures whose headers declare 65500 x 65500 around the few bytes of a small one: the
+// decoder would reserve gigabytes for them, or fault.
+constexpr unsigned kHugeSide = 65500;
+
+void PutLe16(std::string& bytes, size_t pos, unsigned value) {
+  bytes[pos] = static_cast<char>(value & 0xFF);
+  bytes[pos + 1] = static_cast<char>(value >> 8);
+}
+
+std::string JpegOfHugeFrame(std::string jpeg) {
+  // The segments after SOI up to the baseline frame header: FF, marker, big-endian length.
+  for (size_t pos = 2; pos + 9 <= jpeg.size() && jpeg[pos] == '\xFF';) {
+    if (jpeg[pos + 1] == '\xC0') {
+      for (const size_t field : {pos + 5, pos + 7}) {  // height, width
+        jpeg[field] = static_cast<char>(kHugeSide >> 8);
+        jpeg[field + 1] = static_cast<char>(kHugeSide & 0xFF);
+      }
+      return jpeg;
+    }
+    const auto length_byte = [&](size_t at) { return static_cast<unsigned char>(jpeg[at]); };
+    pos += 2 + (length_byte(pos + 2) << 8 | length_byte(pos + 3));
+  }
+  ADD_FAILURE() << "no frame header in the sample JPEG";
+  return jpeg;
+}
+
+std::string GifOfHugeScreen(std::string gif) {
+  PutLe16(gif, 6, kHugeSide);
+  PutLe16(gif, 8, kHugeSide);
+  return gif;
+}
+
+std::string GifOfHugeImage(std::string gif) {
+  // The sample has a global colour table and its image descriptor straight after it.
+  const auto packed = static_cast<unsigned char>(gif[10]);
+  const size_t descriptor = 13 + (3u << ((packed & 7) + 1));
+  EXPECT_EQ(gif[descriptor], ',') << "no image descriptor after the colour table";
+  PutLe16(gif, descriptor + 5, kHugeSide);
+  PutLe16(gif, descriptor + 7, kHugeSide);
+  return gif;
+}
+
+std::string BmpOfHugeBitmap(std::string bmp) {
+  PutLe16(bmp, 18, kHugeSide);  // 32-bit width and height of the bitmap header
+  PutLe16(bmp, 22, kHugeSide);
+  return bmp;
+}
+
 std::string BackgroundIni(const std::wstring& path) {
   return "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nBackgroundPath=" + ToGbk(path) + "\n";
 }
@@ -354,6 +402,11 @@ TEST_F(ShellIntegrationTest, BackgroundPicturesDrawAndBadFilesLeaveThePlainBackg
       {"empty.bmp", "", kPlainBand, 0},
       // A good picture made too big to read: the cap refuses it before decoding.
       {"huge.jpg", jpeg + std::string(100u << 20, '\0'), kPlainBand, 0},
+      // Small files that declare pictures far too big to decode.
+      {"huge-frame.jpg", JpegOfHugeFrame(jpeg), kPlainBand, 0},
+      {"huge-screen.gif", GifOfHugeScreen(Sample(L"sample.gif")), kPlainBand, 0},
+      {"huge-image.gif", GifOfHugeImage(Sample(L"sample.gif")), kPlainBand, 0},
+      {"huge-bitmap.bmp", BmpOfHugeBitmap(Sample(L"sample.bmp")), kPlainBand, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name));

@@ -122,8 +122,14 @@ bool CTintaraApp::EndsAsSecondCopy() {
 
 bool CTintaraApp::SaveSettingsAndCollection() {
   PathMessage collection_message;
-  const bool settings_saved = SaveAppData(settings_path_, collection_path_, settings_,
-                                          collection_, loaded_, &collection_message);
+  PathMessage kept_copy_message;
+  const bool settings_saved = SaveAppData(settings_path_, collection_path_, settings_, collection_,
+                                          loaded_, &collection_message, &kept_copy_message);
+  // Said once, by the save that made the copy.
+  if (!kept_copy_message.empty()) {
+    ShowMessage(nullptr, ToWide(kept_copy_message), LoadWideString(IDS_INFORMATION_TITLE),
+                MB_OK | MB_TOPMOST | MB_ICONEXCLAMATION);
+  }
   // The collection names its own file when it fails; string 110 is the settings file's.
   if (!collection_message.empty()) ShowPlainMessage(ToWide(collection_message), 0);
   return settings_saved;

@@ -2,6 +2,7 @@
 
 #include <olectl.h>
 
+#include "core/shell/picture_header.h"
 #include "core/shell/picture_size.h"
 #include "win/platform/system_library.h"
 #include "win/platform/text.h"
@@ -63,7 +64,9 @@ bool CPicture::LoadFromResource(UINT id, const wchar_t* type) {
 
 bool CPicture::LoadFromBytes(std::string_view bytes) {
   Release();
-  if (bytes.empty()) return false;
+  // The decoder takes the sizes the headers declare on trust; one beyond any background's
+  // need is refused as unreadable before it can reserve memory for it.
+  if (bytes.empty() || !picture::DeclaredSizesFit(bytes)) return false;
   const HGLOBAL block = GlobalCopy(bytes);
   if (!block) {
     ShowPictureError(L"Can not allocate enough memory\t");

@@ -20,7 +20,8 @@ class CPicture {
   // The resource `id` of `type` of this program; a lookup that fails says which step did.
   bool LoadFromResource(UINT id, const wchar_t* type);
   // Encoded picture bytes. A decoder that cannot hand out a picture object says so; bytes it
-  // cannot read are refused silently.
+  // cannot read, and a picture whose headers declare a size beyond picture::kMaxSide or
+  // picture::kMaxPixels, are refused silently.
   bool LoadFromBytes(std::string_view bytes);
 
   // The whole picture stretched to `target`; nothing when empty. A picture that cannot be

@@ -1,8 +1,5 @@
 #include "core/app/temporary_files.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -11,20 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "scratch_dir.h"
+#include "tests/core/ended_process.h"
 
 namespace tintara {
 namespace {
 
 using testing::ScratchDir;
-
-// The id of a process that has ended.
-std::uint32_t EndedProcessId() {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(0);
-  EXPECT_GT(child, 0) << "fork failed";
-  ::waitpid(child, nullptr, 0);
-  return static_cast<std::uint32_t>(child);
-}
 
 TEST(TemporaryFilesTest, NamesCarryTheMarkAndTheWritersId) {
   struct Case {

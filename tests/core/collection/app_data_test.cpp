@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/app/backup.h"
+#include "core/app/kept_copy.h"
 #include "core/collection/collection_file.h"
 #include "core/collection/saved_color_list.h"
 #include "tests/core/collection/scratch_dir.h"
@@ -103,6 +104,88 @@ TEST_F(AppDataTest, AnUnreadCollectionFileIsNeverReplaced) {
       SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, &message));
   EXPECT_EQ(message, (PathMessage{"对不起，打开文件", CollectionPath(), "失败！"}));
   EXPECT_EQ(dir.Read("Tintara.tcf"), "[a]\r\n#FF0000\r\n");
+}
+
+// A collection file the load could read only in part (binary bytes, a UTF-16 name GBK cannot
+// hold) is kept as it was, once, before the first save replaces it, and that save names the
+// copy. One read whole, UTF-16 included, is replaced without a copy or a word.
+TEST_F(AppDataTest, TheFirstSaveKeepsACollectionFileReadInPart) {
+  using namespace std::string_view_literals;
+  struct Case {
+    const char* label;
+    std::string bytes;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"a NUL byte", std::string("[a]\r\n#FF0000\0 #00FF00\r\n"sv), true},
+      {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF"sv), true},
+      {"UTF-16 of a name GBK has not", std::string("\xFF\xFE[\0\x5C\xD5]\0"sv), true},
+      {"UTF-16 GBK can hold", std::string("\xFF\xFE[\0a\0]\0 \0#\0" "0\0" "0\0" "0\0"
+                                          "0\0" "0\0" "F\0"sv),
+       false},
+      {"as written", "[a]\r\n#FF0000\r\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::filesystem::remove(CollectionPath());
+    std::filesystem::remove(dir.File("Tintara.tcf.unread"));
+    collection = ColorCollection();
+    dir.Write("Tintara.tcf", c.bytes);
+    LoadedAppData loaded = Load();
+    EXPECT_EQ(loaded.keepUnreadCollectionBytes, c.kept);
+    collection.AppendColor(kDefaultGroupName, 0x123456);
+    for (int save = 0; save < 2; ++save) {
+      SCOPED_TRACE(save);
+      PathMessage failure{"untouched"};
+      PathMessage kept;
+      ASSERT_TRUE(SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded,
+                              &failure, &kept));
+      EXPECT_EQ(failure, PathMessage{});
+      const bool told = c.kept && save == 0;
+      EXPECT_EQ(kept, told ? KeptCopyMessage(dir.File("Tintara.tcf.unread")) : PathMessage{});
+      EXPECT_EQ(dir.Read("Tintara.tcf"), SerializeCollection(collection));
+      EXPECT_EQ(dir.Read("Tintara.tcf.unread"), c.kept ? c.bytes : "<missing>");
+      EXPECT_EQ(dir.Read("Tintara.tcf.unread2"), "<missing>") << "one copy, said once";
+    }
+  }
+}
+
+TEST_F(AppDataTest, AKeptCollectionCopyNeverReplacesAnEarlierOne) {
+  dir.Write("Tintara.tcf.unread", "an earlier copy");
+  dir.Write("Tintara.tcf", std::string("[a] \0", 5));
+  LoadedAppData loaded = Load();
+  PathMessage kept;
+  ASSERT_TRUE(SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, nullptr,
+                          &kept));
+  EXPECT_EQ(kept, KeptCopyMessage(dir.File("Tintara.tcf.unread2")));
+  EXPECT_EQ(dir.Read("Tintara.tcf.unread"), "an earlier copy");
+  EXPECT_EQ(dir.Read("Tintara.tcf.unread2"), std::string("[a] \0", 5));
+}
+
+// Every name for the copy taken by something that is no file: without its copy the file stays
+// as it is, the save says the file was not written, and the next save tries again.
+TEST_F(AppDataTest, WithoutItsCopyACollectionReadInPartIsNotReplaced) {
+  const std::string bytes("[a]\r\n#FF0000 \x01\r\n", 16);
+  dir.Write("Tintara.tcf", bytes);
+  LoadedAppData loaded = Load();
+  for (unsigned attempt = 1; attempt <= kKeptCopyNames; ++attempt) {
+    std::filesystem::create_directory(KeptCopyName(CollectionPath(), attempt));
+  }
+  PathMessage failure;
+  PathMessage kept;
+  EXPECT_TRUE(SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded,
+                          &failure, &kept));
+  EXPECT_EQ(failure, (PathMessage{"对不起，打开文件", CollectionPath(), "失败！"}));
+  EXPECT_EQ(kept, PathMessage{});
+  EXPECT_EQ(dir.Read("Tintara.tcf"), bytes);
+
+  std::filesystem::remove(KeptCopyName(CollectionPath(), 7));
+  EXPECT_TRUE(SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded,
+                          &failure, &kept));
+  EXPECT_EQ(failure, PathMessage{});
+  EXPECT_EQ(kept, KeptCopyMessage(KeptCopyName(CollectionPath(), 7)));
+  EXPECT_EQ(dir.Read("Tintara.tcf.unread7"), bytes);
+  EXPECT_EQ(dir.Read("Tintara.tcf"), SerializeCollection(collection));
 }
 
 // A folder and an executable named with characters GBK has not ("한글", "ë", an emoji): every

@@ -11,6 +11,8 @@
 #include "core/app/file_system.h"
 #include "core/color/color_text.h"
 #include "core/color/format_template.h"
+#include "core/text/gbk_unicode.h"
+#include "support/utf16_file.h"
 #include "tests/core/collection/reference_order.h"
 #include "tests/core/collection/scratch_dir.h"
 #include "tests/core/path_message_printer.h"
@@ -120,7 +122,7 @@ TEST(CollectionFileColours, ReaderAgreesWithTheColourTextReader) {
     for (size_t d = 0; d < length; ++d) word += alphabet[random() % alphabet.size()];
     const std::string ending = endings[random() % endings.size()];
     const std::string fullWord = ending.empty() || IsWordSpaceText(ending) ? word : word + ending;
-    SCOPED_TRACE(testing::PrintToString(word + ending));
+    SCOPED_TRACE(::testing::PrintToString(word + ending));
     RgbColor rgb;
     std::vector<ColorValue> expected;
     if (ParseWebColor(fullWord, rgb)) expected.push_back(rgb.Value());
@@ -200,6 +202,92 @@ TEST(CollectionFileLoad, WordsSplitBetweenReadPiecesReadAsWhole) {
   ASSERT_EQ(LoadCollectionFile(path, loaded), CollectionFileLoad::kLoaded);
   EXPECT_EQ(Contents(loaded), Contents(Merged(text)));
   EXPECT_NE(loaded.FindGroup("分组"), nullptr);
+}
+
+std::string NumberedWords(std::string_view stem, int count) {
+  std::string words;
+  for (int i = 1; i <= count; ++i) words += std::string(stem) + std::to_string(i) + " ";
+  return words;
+}
+
+// A file saved as Notepad's "Unicode" is read through the code page as the settings file is.
+// What the load leaves out is told apart from a hand edit's stray words: a save over such a
+// file would lose it.
+TEST(CollectionFileLoad, UnreadContentIsToldApartFromAHandEdit) {
+  using testing::Utf16File;
+  using ByNames = std::map<std::string, std::vector<ColorValue>>;
+  const ByNames kWritten = {{kDefault, {}}, {"组一", {kRed, kLime}}};
+  const std::u16string kWrittenUtf16 = u"[组一]\r\n#FF0000 #00FF00\r\n";
+  struct Case {
+    const char* label;
+    std::string bytes;
+    ByNames groups;
+    bool unread;
+  };
+  const std::vector<Case> cases = {
+      {"as written", "[组一]\r\n#FF0000 #00FF00\r\n", kWritten, false},
+      {"UTF-16, little-endian", Utf16File(kWrittenUtf16, false), kWritten, false},
+      {"UTF-16, big-endian", Utf16File(kWrittenUtf16, true), kWritten, false},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF[组一]\r\n#FF0000 #00FF00\r\n", kWritten, false},
+      {"UTF-16 of a character GBK has not", Utf16File(u"[한]\r\n#FF0000", false),
+       {{kDefault, {}}, {"?", {kRed}}}, true},
+      {"UTF-16 beyond the BMP", Utf16File(u"[😀]\r\n#FF0000", true),
+       {{kDefault, {}}, {"??", {kRed}}}, true},
+      {"UTF-16 cut inside a unit", Utf16File(kWrittenUtf16, false) + "\x23", kWritten, true},
+      {"a hand edit: a typo and a note", "[组一]\r\n#FF0000 #GG0000 红色 #00FF00\r\n", kWritten,
+       false},
+      {"eight stray words", "[组一] " + NumberedWords("词", 8) + "#FF0000 #00FF00", kWritten,
+       false},
+      {"nine stray words", "[组一] " + NumberedWords("词", 9) + "#FF0000 #00FF00", kWritten, true},
+      {"a NUL byte", std::string("[组一]\r\n#FF0000 x\0y #00FF00\r\n"sv), kWritten, true},
+      {"a control byte", "[组一]\r\n#FF0000 \x1B[0m #00FF00\r\n", kWritten, true},
+      {"a word longer than the format", "[组一] " + std::string(300, 'x') + " #FF0000 #00FF00",
+       kWritten, true},
+      {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv), {{kDefault, {}}}, true},
+      {"empty", "", {{kDefault, {}}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const ScratchDir dir;
+    ColorCollection collection;
+    bool unread = !c.unread;
+    ASSERT_EQ(LoadCollectionFile(dir.Write("c.tcf", c.bytes), collection, &unread),
+              CollectionFileLoad::kLoaded);
+    EXPECT_EQ(ByName(collection), c.groups);
+    EXPECT_EQ(unread, c.unread);
+  }
+}
+
+// The file as UTF-16 of a GBK text, each character as the code page maps it.
+std::string Utf16OfGbk(std::string_view gbk, bool bigEndian) {
+  std::u16string units;
+  for (size_t pos = 0; pos < gbk.size();) {
+    size_t length = 0;
+    units += static_cast<char16_t>(gbk::DecodeAt(gbk, pos, &length));
+    pos += length;
+  }
+  return testing::Utf16File(units, bigEndian);
+}
+
+TEST(CollectionFileLoad, AUtf16FileOfManyPiecesLoadsAsItsText) {
+  std::string text;
+  for (int group = 0; text.size() < 3 * fs::kReadPieceSize; ++group) {
+    text += "[颜色组" + std::to_string(group) + "]\r\n";
+    for (int i = 0; i < 40; ++i) {
+      text += (i ? " #" : "#") + std::string(i % 2 ? "AB12CD" : "00FF7F");
+    }
+    text += "\r\n";
+  }
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    const ScratchDir dir;
+    ColorCollection loaded;
+    bool unread = true;
+    ASSERT_EQ(LoadCollectionFile(dir.Write("u.tcf", Utf16OfGbk(text, bigEndian)), loaded, &unread),
+              CollectionFileLoad::kLoaded);
+    EXPECT_EQ(Contents(loaded), Contents(Merged(text)));
+    EXPECT_FALSE(unread);
+  }
 }
 
 TEST(CollectionFileLoad, MissingFileChangesNothing) {

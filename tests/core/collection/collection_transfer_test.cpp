@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <random>
+#include <span>
 
+#include "core/app/temporary_files.h"
 #include "core/collection/collection_file.h"
+#include "tests/core/ended_process.h"
 #include "tests/core/collection/scratch_dir.h"
 #include "tests/core/path_message_printer.h"
 
@@ -52,6 +55,29 @@ TEST(CollectionTransfer, AnExportThatCannotBeWrittenSaysSoAndLeavesTheOldFile) {
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_FALSE(fs::Exists(missing_dir));
+}
+
+// An export killed while it wrote leaves its temporary file, up to the collection's size, in
+// the folder the user chose; the next export there removes every such file whose writer has
+// ended, whatever file it was to replace, and nothing else.
+TEST(CollectionTransfer, AnExportRemovesTheTemporaryFilesOfInterruptedExportsThere) {
+  const ScratchDir dir;
+  const ColorCollection collection = Sample();
+  const std::uint32_t ended = EndedProcessId();
+  const fs::Path stale[] = {TemporaryPathFor(dir.File("导出.tcf"), ended),
+                            TemporaryPathFor(dir.File("上次.tcf"), ended)};
+  // A save under way, an earlier version's naming (known only after the program's own files)
+  // and the user's own file.
+  const fs::Path kept[] = {TemporaryPathFor(dir.File("另一个.tcf"), fs::CurrentProcessId()),
+                           dir.File("上次.tcf.tmp" + std::to_string(ended)), dir.File("笔记.tmp")};
+  for (const auto& files : {std::span<const fs::Path>(stale), std::span<const fs::Path>(kept)}) {
+    for (const fs::Path& leftover : files) ASSERT_TRUE(fs::WriteFileReplacing(leftover, "half"));
+  }
+  const fs::Path file = dir.File("导出.tcf");
+  EXPECT_EQ(ExportCollection(file, collection).icon, MessageIcon::kInformation);
+  for (const fs::Path& leftover : stale) EXPECT_FALSE(fs::Exists(leftover)) << leftover;
+  for (const fs::Path& leftover : kept) EXPECT_EQ(fs::ReadFile(leftover), "half") << leftover;
+  EXPECT_EQ(fs::ReadFile(file), SerializeCollection(collection));
 }
 
 std::string Contents(const ColorCollection& collection) { return SerializeCollection(collection); }

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/app/kept_copy.h"
 #include "tests/core/app/allocation_failure.h"
 #include "tests/core/collection/scratch_dir.h"
 #include "tests/core/file_size_limit.h"
@@ -256,12 +257,12 @@ TEST(SavedColorListSave, NamesForTheCopyRunOut) {
   const std::string text = "1 bad 2 ";
   SavedColorList list(dir.Write("s.dat", text), /*dontSaveColor=*/true);
   std::filesystem::create_directory(dir.File("s.dat.unread"));
-  for (unsigned attempt = 2; attempt <= SavedColorList::kKeptCopyNames; ++attempt) {
+  for (unsigned attempt = 2; attempt <= kKeptCopyNames; ++attempt) {
     std::filesystem::create_directory(dir.File("s.dat.unread" + std::to_string(attempt)));
   }
   EXPECT_FALSE(list.Save());
   EXPECT_EQ(dir.Read("s.dat"), text);
-  const std::string next = "s.dat.unread" + std::to_string(SavedColorList::kKeptCopyNames + 1);
+  const std::string next = "s.dat.unread" + std::to_string(kKeptCopyNames + 1);
   EXPECT_EQ(dir.Read(next), "<missing>");
 }
 
