@@ -70,6 +70,7 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_SYSCOMMAND: return OnSysCommand(wp);
     case WM_CONTEXTMENU: return OnContextMenu(lp);
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
+    case kMakePickWindowsMessage: MakeButtonPickWindows(); return TRUE;
     case WM_CLOSE: return OnClose();
     case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
@@ -117,8 +118,11 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   app_.RegisterPickHotKey(Handle());
   MoveToStoredPosition();
   tooltips_.Create(Handle());
-  // The owned windows are made by the commands and picks that first need them: the set-up is
-  // over when the window shows, and it answers every command from then on.
+  // The owned windows are made by the commands and picks that first need them, so the window
+  // answers every command from the moment it shows. The magnifier and the surroundings of a
+  // press on a button are made beforehand as well, as soon as the window shows: made by the
+  // press, while the mouse is held, they can cost the pick its capture under wine.
+  if (!PostMessageW(Handle(), kMakePickWindowsMessage, 0, 0)) MakeButtonPickWindows();
   set_up_ = true;
   app_.MarkMainWindowReady();
   ShowFirstRunHint();

@@ -36,6 +36,9 @@ namespace tintara {
 
 class CTintaraDlg : public CDialogBase, private IColorAroundHost, private ICollectionHost {
  public:
+  // Posted by the set-up: makes the windows of a press on a get-colour button.
+  static constexpr UINT kMakePickWindowsMessage = WM_APP + 1;
+
   explicit CTintaraDlg(IMainWindowHost& app);
   ~CTintaraDlg() override;
 
@@ -154,6 +157,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   void MakeOwnedWindow(const std::function<void()>& create);
   // Each makes its windows unless they exist.
   void MakePickWindows();
+  // The magnifier and the surroundings, which a pick from the main window shows.
+  void MakeButtonPickWindows();
   void MakePalette();
   void MakeCommonColors();
   void DestroyOwnedWindows();

@@ -32,6 +32,13 @@ void CTintaraDlg::MakePickWindows() {
   });
 }
 
+void CTintaraDlg::MakeButtonPickWindows() {
+  MakeOwnedWindow([this] {
+    around_.Create(Handle());
+    picking_.CreateMagnifier();
+  });
+}
+
 void CTintaraDlg::MakePalette() {
   if (palette_.Handle()) return;
   MakeOwnedWindow([this] {

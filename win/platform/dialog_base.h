@@ -82,6 +82,7 @@ class CDialogBase {
   const UINT template_id_;
   HWND window_ = nullptr;
   bool ended_ = false;
+  bool modeless_ = false;  // made by Create
   INT_PTR result_ = IDCANCEL;
 };
 
