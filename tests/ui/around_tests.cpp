@@ -158,12 +158,13 @@ class AroundTest : public TintaraTest {
 
 TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
   ASSERT_NE(StartProgram(), nullptr);
-  // Nothing has needed it yet.
-  EXPECT_EQ(AroundWindow(), nullptr);
+  // Made hidden as the main window shows.
+  const HWND around = WaitForValue([&] { return AroundWindow(); }, kDialogTimeout);
+  ASSERT_NE(around, nullptr) << "the surrounding-colours window was not created";
+  EXPECT_FALSE(IsWindowVisible(around));
 
   ASSERT_TRUE(SendCommand(main_, ID_SHOW_AROUND_WINDOW));
-  const HWND around = WaitForAroundWindow();
-  ASSERT_NE(around, nullptr) << "the command did not show it";
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
   RECT main_rect{};
   GetWindowRect(main_, &main_rect);
   RECT rect{};
@@ -295,8 +296,9 @@ TEST_F(AroundTest, RegionWithoutInteriorOrCancelledShowsNothing) {
     ASSERT_NE(region, nullptr);
     Drag(region, c.selection);
     PressUntilClosed(region, c.keys);
-    // The surrounding-colours window never showed: nothing has even made it.
-    EXPECT_EQ(AroundWindow(), nullptr);
+    // The surrounding-colours window never showed, and holds nothing.
+    EXPECT_FALSE(IsWindowVisible(AroundWindow()));
+    EXPECT_EQ(SizeOf(AroundWindow()).cx, AroundSize(0).cx);
   }
   ExitProgram();
 }

@@ -147,6 +147,8 @@ bool CPickingMode::CarryOut(PickAction action, int button) {
   switch (action) {
     case PickAction::kHideMainWindow: ShowWindow(main_, SW_HIDE); break;
     case PickAction::kShowCompactWindow:
+      // Made by the first compact pick, which shows and activates it at once.
+      compact_.Create(main_);
       compact_.SetColor(model_.CurrentValue());
       compact_.ShowAndPick();
       break;

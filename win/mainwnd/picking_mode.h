@@ -22,8 +22,8 @@ namespace tintara {
 class CPickingMode : public CZoomWnd::InputListener {
  public:
   // `updateControls` brings the main window's controls in line with the model; `compact`
-  // runs the compact picks. `makeWindows` makes the windows a pick shows (the compact window,
-  // the surroundings and, through CreateMagnifier, the magnifier) when they do not exist yet.
+  // runs the compact picks (and is made by the first). `makeWindows` makes the other windows a
+  // pick shows (the surroundings and, through CreateMagnifier, the magnifier) unless they exist.
   CPickingMode(Settings& settings, MainWindowModel& model, const CGetColorButtons& buttons,
                CColorAroundWnd& around, CCompactColorDlg& compact,
                std::function<void()> updateControls, std::function<void()> makeWindows);

@@ -70,7 +70,7 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_SYSCOMMAND: return OnSysCommand(wp);
     case WM_CONTEXTMENU: return OnContextMenu(lp);
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
-    case kMakePickWindowsMessage: MakeButtonPickWindows(); return TRUE;
+    case kMakePickWindowsMessage: MakePickWindows(); return TRUE;
     case WM_CLOSE: return OnClose();
     case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
@@ -119,10 +119,10 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   MoveToStoredPosition();
   tooltips_.Create(Handle());
   // The owned windows are made by the commands and picks that first need them, so the window
-  // answers every command from the moment it shows. The magnifier and the surroundings of a
-  // press on a button are made beforehand as well, as soon as the window shows: made by the
-  // press, while the mouse is held, they can cost the pick its capture under wine.
-  if (!PostMessageW(Handle(), kMakePickWindowsMessage, 0, 0)) MakeButtonPickWindows();
+  // answers every command from the moment it shows. The magnifier and the surroundings are
+  // made beforehand as well, as soon as the window shows: made by a press on a button, while
+  // the mouse is held, they can cost the pick its capture under wine.
+  if (!PostMessageW(Handle(), kMakePickWindowsMessage, 0, 0)) MakePickWindows();
   set_up_ = true;
   app_.MarkMainWindowReady();
   ShowFirstRunHint();

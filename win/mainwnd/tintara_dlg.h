@@ -36,7 +36,7 @@ namespace tintara {
 
 class CTintaraDlg : public CDialogBase, private IColorAroundHost, private ICollectionHost {
  public:
-  // Posted by the set-up: makes the windows of a press on a get-colour button.
+  // Posted by the set-up: makes the windows a pick shows.
   static constexpr UINT kMakePickWindowsMessage = WM_APP + 1;
 
   explicit CTintaraDlg(IMainWindowHost& app);
@@ -156,9 +156,9 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // Runs `create`, which makes an owned window; the activation and the focus stay.
   void MakeOwnedWindow(const std::function<void()>& create);
   // Each makes its windows unless they exist.
+  // The magnifier and the surroundings, which any pick may show (the compact window is made by
+  // the compact pick itself).
   void MakePickWindows();
-  // The magnifier and the surroundings, which a pick from the main window shows.
-  void MakeButtonPickWindows();
   void MakePalette();
   void MakeCommonColors();
   void DestroyOwnedWindows();

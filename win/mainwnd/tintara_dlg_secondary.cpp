@@ -1,7 +1,8 @@
-// The main window's owned windows: each made hidden by the first command or pick that needs
-// it, and destroyed in the exit sequence in one fixed order. The palette and the common colours
-// dialog are shown and hidden by their commands and hand a colour back through
-// ApplyColorFromDialog.
+// The main window's owned windows: the magnifier and the surroundings made hidden as the window
+// shows, the compact window by the first compact pick, the palette and the common colours
+// dialog by their commands (each also by the first command that needs it), and all destroyed
+// in the exit sequence in one fixed order. The palette and the common colours dialog are shown
+// and hidden by their commands and hand a colour back through ApplyColorFromDialog.
 //
 // Most runs never open some of them, and the set-up that made them all took longer than
 // showing the main window itself: made on first use, the window answers every command from the
@@ -25,14 +26,6 @@ void CTintaraDlg::MakePickWindows() {
   // Once: every step of a pick asks, and a window that could not be made has been told once.
   if (pick_windows_made_) return;
   pick_windows_made_ = true;
-  MakeOwnedWindow([this] {
-    compact_.Create(Handle());
-    around_.Create(Handle());
-    picking_.CreateMagnifier();
-  });
-}
-
-void CTintaraDlg::MakeButtonPickWindows() {
   MakeOwnedWindow([this] {
     around_.Create(Handle());
     picking_.CreateMagnifier();
