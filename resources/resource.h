@@ -17,6 +17,8 @@
 #define IDD_SELECT_GROUP 239
 #define IDD_PALETTE 231
 #define IDD_COMMON_COLORS 242
+// The contrast checker "对比度 - Huemira", a modeless window of the main window.
+#define IDD_CONTRAST 280
 // The settings sheet's pages, in the sheet's order.
 #define IDD_SETTINGS_GENERAL 300
 #define IDD_SETTINGS_GET_COLOR 301
@@ -138,6 +140,14 @@
 #define IDC_COLLECTION_DEFAULT 1307
 #define IDC_COLLECTION_GRID 1308
 #define IDC_COLLECTION_HINT 1309
+// Contrast checker: the two samples, the three lines and the two buttons.
+#define IDC_CONTRAST_NORMAL_SAMPLE 1320
+#define IDC_CONTRAST_LARGE_SAMPLE 1321
+#define IDC_CONTRAST_RATIO 1322
+#define IDC_CONTRAST_NORMAL 1323
+#define IDC_CONTRAST_LARGE 1324
+#define IDC_CONTRAST_SWAP 1325
+#define IDC_CONTRAST_COPY 1326
 // Select-group dialog.
 #define IDC_SELECT_GROUP_LIST 1311
 // Palette dialog: the component edits take the main dialog's ids (IDC_EDIT_RED ...).
@@ -198,6 +208,7 @@
 #define IDC_PICK_CURSOR_PREVIEW 1132
 #define IDC_PICK_CURSOR_FILE 1133
 #define IDC_BROWSE_PICK_CURSOR 1134
+#define IDC_FREEZE_SCREEN_ON_HOT_KEY 1137
 // Settings sheet, colour-format page, in the order of its drop-downs.
 #define IDC_CLIPBOARD_FORMAT 1140
 #define IDC_PASTE_FORMAT 1141
@@ -255,6 +266,8 @@
 #define ID_REGION_PICK 32857
 #define ID_SHOW_AROUND_WINDOW 32860
 #define ID_MINIMIZE 32863
+// "对比度检查", the last item of "颜色操作" in the context menu and the menu bar.
+#define ID_CONTRAST_CHECKER 33110
 // Commands of the compact colour window (its context menu and accelerators). Its "直接退出程序"
 // is the main window's ID_EXIT, which it hands on.
 #define ID_COMPACT_CONTINUE_PICK 33001
@@ -267,5 +280,9 @@
 #define ID_COMPACT_SHOW_VALUES 33008
 #define ID_COMPACT_RETURN_BACKGROUND 33009
 #define ID_COMPACT_RETURN_TEXT 33010
+// The collection window's group menu: its palette exchange with other tools, at the menu's end.
+#define ID_COLLECTION_EXPORT_GROUP 33101
+#define ID_COLLECTION_EXPORT_ALL 33102
+#define ID_COLLECTION_IMPORT_PALETTE 33103
 // The group menu's items: the first group, then one id up per group.
 #define ID_GROUP_FIRST 10001

@@ -13,8 +13,8 @@ export WINEARCH=win64
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
 TINTARA_PACKAGES=(cmake ninja-build g++ pkg-config googletest libgtest-dev libbenchmark-dev
-  liblcms2-dev g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils locales fonts-wqy-microhei
-  fonts-arphic-uming fonts-wine clang libclang-rt-14-dev clang-format)
+  liblcms2-dev libglib2.0-dev g++-mingw-w64-x86-64-posix wine64 xvfb xauth x11-utils locales
+  fonts-wqy-microhei fonts-arphic-uming fonts-wine clang libclang-rt-14-dev clang-format)
 
 log() { printf '\n== %s\n' "$*" >&2; }
 
@@ -54,10 +54,19 @@ build_native() {
   cmake --build "$TINTARA_BUILD/native"
 }
 
+# The tests of the core's threads under ThreadSanitizer, in a tree of their own.
+build_thread_sanitized() {
+  log "native build of the thread tests with ThreadSanitizer"
+  cmake -S "$TINTARA_ROOT" -B "$TINTARA_BUILD/tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTINTARA_SANITIZE=OFF -DTINTARA_THREAD_SANITIZE=ON >/dev/null
+  cmake --build "$TINTARA_BUILD/tsan" --target core_thread_tests
+}
+
 build_windows() {
   log "Windows build (Tintara.exe, UI test driver)"
   cmake -S "$TINTARA_ROOT" -B "$TINTARA_BUILD/win" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$TINTARA_ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
+    -DCMAKE_TOOLCHAIN_FILE="$TINTARA_ROOT/cmake/mingw-w64-x86_64.cmake" \
+    -DTINTARA_WINEPREFIX="$WINEPREFIX" >/dev/null
   cmake --build "$TINTARA_BUILD/win"
 }
 
@@ -73,6 +82,8 @@ TINTARA_PREFIX_MARK=.tintara-ready-3
 TINTARA_SONG_STAND_IN="AR PL UMing CN"
 TINTARA_HEI_STAND_IN="WenQuanYi Micro Hei"
 ensure_wine_prefix() {
+  # Text without anti-aliasing, so that screenshots are legible (see the file).
+  export FONTCONFIG_FILE=${TINTARA_FONTCONFIG_FILE:-$TINTARA_ROOT/scripts/fontconfig/fonts.conf}
   if [ ! -f "$WINEPREFIX/$TINTARA_PREFIX_MARK" ]; then
     log "creating the wine prefix $WINEPREFIX"
     mkdir -p "$WINEPREFIX"

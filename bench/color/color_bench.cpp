@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figure_main.h"
 #include "core/color/color_spaces.h"
 #include "core/color/color_value.h"
 #include "core/color/format_template.h"
@@ -156,6 +157,19 @@ BENCHMARK(BM_LabToRgb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HsvToRgb)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderDefaultTemplates);
 BENCHMARK(BM_CopyDefaultTemplates);
+
+constexpr char kLcms[] = "Little CMS 2, TYPE_Lab_16, cmsFLAGS_NOCACHE";
+const bench::Figures kFigures{
+    {{"RGB to Lab, 16.7M colours in order", kLcms, bench::ComparatorKind::kIndependent, "ms",
+      "ratio<=1"},
+     "BM_RgbToLab/in_order", "BM_Lcms2RgbToLab/in_order"},
+    {{"RGB to Lab, 16.7M colours random order", kLcms, bench::ComparatorKind::kIndependent,
+      "ms", "ratio<=1"},
+     "BM_RgbToLab/random_order", "BM_Lcms2RgbToLab/random_order"},
+    {{"value list, default templates", "copies of the template strings",
+      bench::ComparatorKind::kFloor, "us", "-"},
+     "BM_RenderDefaultTemplates", "BM_CopyDefaultTemplates"},
+};
 
 }  // namespace
 }  // namespace tintara

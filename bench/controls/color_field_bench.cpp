@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "bench/figure_main.h"
 #include "core/controls/color_field_model.h"
 
 namespace tintara {
@@ -43,6 +44,38 @@ void BM_PlainFill(benchmark::State& state) {
 
 BENCHMARK(BM_FieldRecompute)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainFill)->Unit(benchmark::kMicrosecond);
+
+// The goal is a quarter of a 60 Hz frame, the fill beside it.
+constexpr char kFill[] = "plain fill of the same bitmap";
+const bench::Figures kFigures{
+    {{"palette field recompute, mode 0", kFill, bench::ComparatorKind::kFloor, "us",
+      "ours<=4167"},
+     "BM_FieldRecompute/0", "BM_PlainFill"},
+    {{"palette field recompute, mode 1", kFill, bench::ComparatorKind::kFloor, "us",
+      "ours<=4167"},
+     "BM_FieldRecompute/1", "BM_PlainFill"},
+    {{"palette field recompute, mode 2", kFill, bench::ComparatorKind::kFloor, "us",
+      "ours<=4167"},
+     "BM_FieldRecompute/2", "BM_PlainFill"},
+    {{"palette field recompute, mode 3", kFill, bench::ComparatorKind::kFloor, "us",
+      "ours<=4167"},
+     "BM_FieldRecompute/3", "BM_PlainFill"},
+    {{"palette field recompute, mode 4", kFill, bench::ComparatorKind::kFloor, "us",
+      "ours<=4167"},
+     "BM_FieldRecompute/4", "BM_PlainFill"},
+    {{"palette field recompute, mode 5", kFill, bench::ComparatorKind::kFloor, "us",
+      "ours<=4167"},
+     "BM_FieldRecompute/5", "BM_PlainFill"},
+    {{"palette field recompute, mode 6", kFill, bench::ComparatorKind::kFloor, "us",
+      "ours<=4167"},
+     "BM_FieldRecompute/6", "BM_PlainFill"},
+    {{"palette field recompute, mode 7", kFill, bench::ComparatorKind::kFloor, "us",
+      "ours<=4167"},
+     "BM_FieldRecompute/7", "BM_PlainFill"},
+    {{"palette field recompute, mode 8", kFill, bench::ComparatorKind::kFloor, "us",
+      "ours<=4167"},
+     "BM_FieldRecompute/8", "BM_PlainFill"},
+};
 
 }  // namespace
 }  // namespace tintara

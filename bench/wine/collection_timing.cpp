@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figure_line.h"
 #include "timing_session.h"
 #include "resources/resource.h"
 
@@ -29,6 +30,12 @@ constexpr int kSteps = 1000;
 constexpr int kWarmUpSteps = 20;
 constexpr int kColours = 100000;
 constexpr DWORD kWindowTimeoutMs = 30000;
+constexpr tintara::bench::Figure kScrollFigure = {
+    "collection grid, page scroll of 100k colours", "Tintara painting its own empty grid",
+    tintara::bench::ComparatorKind::kSameProgram, "ms", "ratio<=2"};
+constexpr tintara::bench::Figure kPaintFigure = {
+    "collection grid, full page painted as the empty one", "Tintara painting its own empty grid",
+    tintara::bench::ComparatorKind::kSameProgram, "ms", "-"};
 constexpr UINT kStepTimeoutMs = 10000;
 constexpr WPARAM kCollectionCommand = 32809;
 // "Vexamor！ - Huemira" and "颜色收藏夹 - Huemira".
@@ -172,6 +179,8 @@ int wmain(int argc, wchar_t** argv) {
                 "ratios %.2f and %.2f\n",
                 run + 1, times->scroll, times->paint, times->empty, times->scroll / times->empty,
                 times->paint / times->empty);
+    tintara::bench::PrintFigure(kScrollFigure, times->scroll / kSteps, times->empty / kSteps);
+    tintara::bench::PrintFigure(kPaintFigure, times->paint / kSteps, times->empty / kSteps);
     scrolls.push_back(times->scroll);
     paints.push_back(times->empty);
     ratios.push_back(times->scroll / times->empty);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figure_line.h"
 #include "timing_session.h"
 #include "resources/resource.h"
 
@@ -22,6 +23,9 @@ constexpr int kWarmUpSteps = 20;
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr UINT kStepTimeoutMs = 10000;
 constexpr UINT kBarMoved = 2025;  // the bar's and the slider's message to their dialog
+constexpr tintara::bench::Figure kFigure = {
+    "palette bar drag step (median step)", "Tintara's main-window slider step",
+    tintara::bench::ComparatorKind::kSameProgram, "ms", "ratio<=1"};
 
 double Milliseconds(LARGE_INTEGER from, LARGE_INTEGER to) {
   LARGE_INTEGER frequency;
@@ -141,6 +145,7 @@ int wmain(int argc, wchar_t** argv) {
     const Figures s = Summary(slider);
     std::printf("run %d: palette bar step median %.3f ms (worst %.3f), main slider step median "
                 "%.3f ms (worst %.3f)\n", run, b.median, b.worst, s.median, s.worst);
+    tintara::bench::PrintFigure(kFigure, b.median, s.median);
     bar_medians.push_back(b.median);
     slider_medians.push_back(s.median);
     bar_worst.push_back(b.worst);

@@ -1,8 +1,8 @@
 // The comparator of the slider timing: the least a dialog does to show a new colour in the
 // main window's controls. Fourteen edits and a list box, as in Tintara's main window; each
-// message kShowValue sets all fourteen texts and refills the list with eight lines. It leaves
-// the painting to the system's WM_PAINT between the steps; a slider step in Tintara repaints
-// before it returns.
+// message kShowValue sets all fourteen texts, refills the list with eight lines and paints
+// what changed before it returns, as a slider step in Tintara does: left to a later WM_PAINT,
+// the painting would fall outside the timed step.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -83,6 +83,7 @@ void Show(HWND dialog, int value) {
   }
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
+  RedrawWindow(dialog, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wp, LPARAM) {

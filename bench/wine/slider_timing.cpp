@@ -3,7 +3,8 @@
 // key sent to control 1001 with R selected; the slider posts its message 2025 to the main
 // window, which makes one full refresh: the component texts that changed, the value list, the
 // test area, the active button and the repaint. The comparator's step is one message that
-// sets fourteen edit texts and refills a list box of eight lines. After each step the driver
+// sets fourteen edit texts, refills a list box of eight lines and paints them, as Tintara
+// paints within its step. After each step the driver
 // reads the first edit until it shows the step's value (one read for the comparator, whose
 // step has run when the send returns; Tintara's refresh comes with the posted message), so
 // every step is finished before the next: posted steps would pile up, and a refresh would then
@@ -23,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figure_line.h"
 #include "timing_session.h"
 #include "resources/resource.h"
 
@@ -35,6 +37,10 @@ constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr UINT kStepTimeoutMs = 10000;
 constexpr UINT kShowValue = WM_APP + 1;  // the comparator's message: wParam is the value
 constexpr int kComparatorFirstEditId = 100;
+constexpr tintara::bench::Figure kFigure = {
+    "main-window refresh, one slider step",
+    "bare dialog: 14 texts, 8 list lines, painted in the step", tintara::bench::ComparatorKind::kFloor,
+    "ms", "ratio<=1"};
 
 // One subject: how to make one step and where to read the value back.
 struct Subject {
@@ -188,6 +194,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::printf("run %d: Tintara %.1f ms, bare dialog %.1f ms, ratio %.2f\n", run + 1,
                 times->tintara, times->bare, times->tintara / times->bare);
+    tintara::bench::PrintFigure(kFigure, times->tintara / steps, times->bare / steps);
     theirs.push_back(times->bare);
     ours.push_back(times->tintara);
     ratios.push_back(times->tintara / times->bare);
@@ -195,7 +202,7 @@ int wmain(int argc, wchar_t** argv) {
   const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
   std::printf("%d slider steps, median of %d runs: Tintara %.1f ms (%.3f ms a step), bare "
               "dialog %.1f ms (%.3f ms a step); ratio of the medians %.2f, median ratio %.2f, "
-              "range %.2f-%.2f (goal at most 1.50)\n",
+              "range %.2f-%.2f (goal at most 1.00)\n",
               steps, runs, timing::Median(ours), timing::Median(ours) / steps,
               timing::Median(theirs), timing::Median(theirs) / steps,
               timing::Median(ours) / timing::Median(theirs), timing::Median(ratios), *lowest,

@@ -1,5 +1,6 @@
 #include "core/app/settings.h"
 
+#include <algorithm>
 #include <limits>
 #include <type_traits>
 #include <variant>
@@ -21,6 +22,7 @@ enum class Rule {
   kNonZero,      // booleans on for any number but 0
   kRange,        // numbers outside low..high give the default
   kNonNegative,  // negative numbers give the default
+  kSampleSize,   // a number not in kSampleSizes gives the default
 };
 
 using OptionMember = std::variant<bool Settings::*, int Settings::*, std::uint16_t Settings::*,
@@ -92,6 +94,9 @@ constexpr OptionKey kOptionKeys[] = {
     {kSetting, "UserCursorFile", &Settings::UserCursorFile},
     {kSetting, "DefaultAddToColorType", &Settings::DefaultAddToColorType},
     {kSetting, "OptionColorStyleSetting", &Settings::OptionColorStyleSetting},
+    {kSetting, "SampleSize", &Settings::SampleSize, Rule::kSampleSize},
+    {kSetting, "SampleMode", &Settings::SampleMode, Rule::kRange, kSampleMean, kSampleMedian},
+    {kSetting, "FreezeScreenOnHotKey", &Settings::FreezeScreenOnHotKey, Rule::kExactlyOne},
     {kOther, "WindowLeft", &Settings::WindowLeft, Rule::kNonNegative},
     {kOther, "WindowTop", &Settings::WindowTop, Rule::kNonNegative},
     {kOther, "ColorWindowLeft", &Settings::ColorWindowLeft, Rule::kNonNegative},
@@ -131,6 +136,8 @@ bool Accepts(const OptionKey& key, int value, int lowest, int highest) {
       return value >= key.low && value <= key.high;
     case Rule::kNonNegative:
       return value >= 0 && value <= highest;
+    case Rule::kSampleSize:
+      return std::find(kSampleSizes.begin(), kSampleSizes.end(), value) != kSampleSizes.end();
     default:
       return value >= lowest && value <= highest;
   }

@@ -18,6 +18,13 @@ namespace tintara {
 inline constexpr ColorValue kChangingTestColor = 6724915;
 inline constexpr ColorValue kPlainTestColor = 16777215;
 
+// The sides a pick's sampled square may have (SampleSize), smallest first: 1 is the pointer's
+// pixel alone.
+inline constexpr std::array<int, 8> kSampleSizes = {1, 3, 5, 7, 9, 11, 15, 21};
+// SampleMode: how the sampled square's pixels make one colour.
+inline constexpr int kSampleMean = 0;    // the mean in linear light
+inline constexpr int kSampleMedian = 1;  // the median of each channel
+
 struct Settings {
   // Section Setting, in file order.
   bool IsFirstRun = true;
@@ -61,6 +68,9 @@ struct Settings {
       "红色:222:15990779|橙色:52987:15990779|黄色:65535:15990779|绿色:5177236:15990779|"
       "青色:15509504:15990779|蓝色:15496960:15990779|紫色:6696294:15990779|"
       "自定义:6724710:15990779";
+  int SampleSize = 1;
+  int SampleMode = kSampleMean;
+  bool FreezeScreenOnHotKey = false;
 
   // Section Other.
   int WindowLeft = 0;

@@ -256,4 +256,6 @@ RgbColor CmykToRgb(const CmykColor& cmyk) {
   return RgbColor(channel(cmyk.C()), channel(cmyk.M()), channel(cmyk.Y()));
 }
 
+double SrgbToLinear(std::uint8_t channel) { return Tables().linear[channel]; }
+
 }  // namespace tintara

@@ -22,6 +22,9 @@ HsvColor RgbToHsv(const RgbColor& rgb);
 // clamped to 0..255 so such a moment shows a valid colour.
 RgbColor HsvToRgb(const HsvColor& hsv);
 
+// A byte of an sRGB channel in linear light, 0 to 1: the sRGB curve RgbToLab decodes with.
+double SrgbToLinear(std::uint8_t channel);
+
 // sRGB companding, reference white D50.
 LabColor RgbToLab(const RgbColor& rgb);
 // No companding, reference white D65 scaled to 0..255, each channel clamped to 0..255. Not the

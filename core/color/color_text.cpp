@@ -22,13 +22,6 @@ bool Succeed(std::string* error) {
   return true;
 }
 
-int HexDigitValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 // The number at the start of the text, as atoi reads it: white space, an optional sign, then
@@ -57,6 +50,13 @@ bool ParseDigital(std::string_view text, RgbColor& out, std::string* error) {
 }
 
 }  // namespace
+
+int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
 
 bool ParseWebColor(std::string_view text, RgbColor& out, std::string* error) {
   if (text.empty()) return Fail(error, "对不起，网页颜色格式不能为空！");

@@ -11,6 +11,9 @@
 
 namespace tintara {
 
+// The value of a hexadecimal digit of either case; -1 for any other character.
+int HexDigitValue(char c);
+
 // Exactly '#' and six hexadecimal digits of either case.
 bool ParseWebColor(std::string_view text, RgbColor& out, std::string* error = nullptr);
 

@@ -149,13 +149,13 @@ SliderNotice ColorBarModel::Release(PixelPoint point) {
   return SliderNotice::kChanged;
 }
 
-std::optional<PixelPoint> ColorBarModel::PointerAfterKey(PixelPoint pointer, SliderKey key) const {
+std::optional<PixelPoint> ColorBarModel::PointerAfterKey(PixelPoint pointer, ArrowKey key) const {
   if (!dragging_) return std::nullopt;
   switch (key) {
-    case SliderKey::kUp: if (Vertical()) return PixelPoint{pointer.x, pointer.y - 1}; break;
-    case SliderKey::kDown: if (Vertical()) return PixelPoint{pointer.x, pointer.y + 1}; break;
-    case SliderKey::kLeft: if (!Vertical()) return PixelPoint{pointer.x - 1, pointer.y}; break;
-    case SliderKey::kRight: if (!Vertical()) return PixelPoint{pointer.x + 1, pointer.y}; break;
+    case ArrowKey::kUp: if (Vertical()) return PixelPoint{pointer.x, pointer.y - 1}; break;
+    case ArrowKey::kDown: if (Vertical()) return PixelPoint{pointer.x, pointer.y + 1}; break;
+    case ArrowKey::kLeft: if (!Vertical()) return PixelPoint{pointer.x - 1, pointer.y}; break;
+    case ArrowKey::kRight: if (!Vertical()) return PixelPoint{pointer.x + 1, pointer.y}; break;
   }
   return std::nullopt;
 }

@@ -85,7 +85,7 @@ class ColorBarModel {
   bool Dragging() const { return dragging_; }
   // While dragging, an arrow key along the axis moves the pointer by one pixel: the pointer's
   // new place, or nothing for any other key or when not dragging.
-  std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, SliderKey key) const;
+  std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, ArrowKey key) const;
 
  private:
   bool Vertical() const { return request_.orientation == BarOrientation::kVertical; }

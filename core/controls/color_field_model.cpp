@@ -208,15 +208,10 @@ FieldNotice ColorFieldModel::Release(PixelPoint point) {
 }
 
 std::optional<PixelPoint> ColorFieldModel::PointerAfterKey(PixelPoint pointer,
-                                                           SliderKey key) const {
+                                                           ArrowKey key) const {
   if (!dragging_) return std::nullopt;
-  PixelPoint moved = pointer;
-  switch (key) {
-    case SliderKey::kUp: --moved.y; break;
-    case SliderKey::kDown: ++moved.y; break;
-    case SliderKey::kLeft: --moved.x; break;
-    case SliderKey::kRight: ++moved.x; break;
-  }
+  const ArrowStep step = StepOf(key);
+  const PixelPoint moved{pointer.x + step.dx, pointer.y + step.dy};
   if (!Contains(moved)) return std::nullopt;
   return moved;
 }

@@ -85,7 +85,7 @@ class ColorFieldModel {
   FieldNotice Release(PixelPoint point);
   bool Dragging() const { return dragging_; }
   // While dragging, an arrow key moves the pointer by one pixel if it stays inside the field.
-  std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, SliderKey key) const;
+  std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, ArrowKey key) const;
 
  private:
   PixelPoint Clamped(PixelPoint point) const;

@@ -136,15 +136,15 @@ SliderNotice ComponentSliderModel::Release(PixelPoint point) {
   return SliderNotice::kChanged;
 }
 
-SliderNotice ComponentSliderModel::Key(SliderKey key) {
+SliderNotice ComponentSliderModel::Key(ArrowKey key) {
   if (dragging_) return SliderNotice::kNone;
   int step = 0;
   if (Vertical()) {
-    if (key == SliderKey::kUp) step = -1;
-    if (key == SliderKey::kDown) step = 1;
+    if (key == ArrowKey::kUp) step = -1;
+    if (key == ArrowKey::kDown) step = 1;
   } else {
-    if (key == SliderKey::kLeft) step = -1;
-    if (key == SliderKey::kRight) step = 1;
+    if (key == ArrowKey::kLeft) step = -1;
+    if (key == ArrowKey::kRight) step = 1;
   }
   if (step == 0) return SliderNotice::kNone;
   if ((step < 0 && value_ <= minimum_) || (step > 0 && value_ >= maximum_)) {

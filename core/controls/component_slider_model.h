@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/color/color_value.h"
+#include "core/controls/arrow_key.h"
 #include "core/controls/control_messages.h"
 #include "core/controls/pixel_geometry.h"
 
@@ -22,7 +23,6 @@ enum class SliderNotice : unsigned {
   kChanged = control_messages::kSliderChanged,  // drag started or ended, or a page step
 };
 
-enum class SliderKey { kUp, kDown, kLeft, kRight };
 enum class SliderCursor { kArrow, kSizeNorthSouth, kSizeWestEast };
 
 // A value range drawn as a short line beside the channel, at the place of `value` within
@@ -96,7 +96,7 @@ class ComponentSliderModel {
   SliderNotice Release(PixelPoint point);
   bool Dragging() const { return dragging_; }
   // Up/Down on a vertical slider, Left/Right on a horizontal one; nothing at the range's end.
-  SliderNotice Key(SliderKey key);
+  SliderNotice Key(ArrowKey key);
   SliderCursor CursorAt(PixelPoint point) const;
 
  private:

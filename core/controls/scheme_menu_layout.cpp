@@ -11,6 +11,7 @@ constexpr int kRightMargin = 18;   // room for the system's sub-menu arrow
 constexpr int kVerticalPadding = 6;
 constexpr int kSeparatorHeight = 5;
 constexpr int kBarMargin = 6;      // left and right of a menu-bar caption
+constexpr int kShortcutGap = 24;   // at least, between a caption and its shortcut
 
 constexpr ColorValue Half(ColorValue a, ColorValue b) {
   return MakeColorValue(static_cast<std::uint8_t>((RedOf(a) + RedOf(b)) / 2),
@@ -22,13 +23,14 @@ constexpr ColorValue Half(ColorValue a, ColorValue b) {
 
 ColorValue HighlightColor(ColorValue first, ColorValue second) { return Half(first, second); }
 
-ItemSize MeasureItem(ItemKind kind, int text_width, int text_height) {
+ItemSize MeasureItem(ItemKind kind, int text_width, int text_height, int shortcut_width) {
   switch (kind) {
     case ItemKind::kSeparator: return {kIconColumnWidth, kSeparatorHeight};
     case ItemKind::kBarItem: return {text_width + 2 * kBarMargin, text_height + kVerticalPadding};
     case ItemKind::kPopupItem: break;
   }
-  return {kIconColumnWidth + kTextGap + text_width + kRightMargin,
+  const int shortcut = shortcut_width > 0 ? kShortcutGap + shortcut_width : 0;
+  return {kIconColumnWidth + kTextGap + text_width + shortcut + kRightMargin,
           std::max(text_height, kIconSize) + kVerticalPadding};
 }
 

@@ -30,8 +30,9 @@ struct ItemSize {
   friend bool operator==(const ItemSize&, const ItemSize&) = default;
 };
 
-// The size to answer the platform's measuring, for a caption of this size in the menu font.
-ItemSize MeasureItem(ItemKind kind, int text_width, int text_height);
+// The size to answer the platform's measuring, for a caption of this size in the menu font and
+// the width of its shortcut (the text after a tab, drawn right-aligned; 0 for none).
+ItemSize MeasureItem(ItemKind kind, int text_width, int text_height, int shortcut_width = 0);
 
 struct ItemParts {
   PixelRect iconColumn;  // empty for a bar item

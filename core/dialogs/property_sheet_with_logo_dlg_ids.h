@@ -23,6 +23,7 @@ inline constexpr int kExchangeEnterAndEsc = 1122;
 inline constexpr int kAutoMoveCursor = 1123;
 inline constexpr int kAutoCopyWhileHidden = 1124;
 inline constexpr int kAutoCopyOnDoubleClick = 1125;
+inline constexpr int kFreezeScreenOnHotKey = 1137;
 
 // Colour-format page, in the order of its drop-downs.
 inline constexpr int kClipboardFormat = 1140;

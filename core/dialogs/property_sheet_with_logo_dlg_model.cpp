@@ -105,13 +105,14 @@ const std::array<CheckSetting, 9> kGeneralPageChecks = {{
     {ids::kIsTopMost, &Settings::IsTopMost},
 }};
 
-const std::array<CheckSetting, 6> kGetColorPageChecks = {{
+const std::array<CheckSetting, 7> kGetColorPageChecks = {{
     {ids::kButtonDownWhenGetColor, &Settings::ButtonDownWhenGetColor},
     {ids::kHideWindowWhenGetColor, &Settings::HideWindowWhenGetColor},
     {ids::kExchangeEnterAndEsc, &Settings::ExchangeEnterAndESCWhenGetColor},
     {ids::kAutoMoveCursor, &Settings::AutoMvCursorAfterGettingColor},
     {ids::kAutoCopyWhileHidden, &Settings::AutoCopyAfterGetColorWhileMainWndHide},
     {ids::kAutoCopyOnDoubleClick, &Settings::AutoCopyWhenDBClkCA},
+    {ids::kFreezeScreenOnHotKey, &Settings::FreezeScreenOnHotKey},
 }};
 
 const std::array<std::string_view, 4> kAroundColorModes = {

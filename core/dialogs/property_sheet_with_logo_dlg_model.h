@@ -57,7 +57,7 @@ struct CheckSetting {
 };
 extern const std::array<CheckSetting, 9> kGeneralPageChecks;
 // The check boxes of the get-colour page.
-extern const std::array<CheckSetting, 6> kGetColorPageChecks;
+extern const std::array<CheckSetting, 7> kGetColorPageChecks;
 
 // The scheme selected at start: ColorStyleSetting, or "无" when it numbers no scheme.
 int InitialSchemeIndex(const std::vector<ColorScheme>& schemes, int stored);

@@ -26,6 +26,7 @@ constexpr std::array kCommands = {
     Command{kInvertColor, "取反颜色  Ctrl+R", Ctrl('R')},
     Command{kWebSafeColor, "取安全色  Alt+W", Alt('W')},
     Command{kPrintColor, "取打印色  Alt+P", Alt('P')},
+    Command{kContrastChecker, "对比度检查", kNoKey},
     Command{kSetUpperColor, "置上层色  Ctrl+U", Ctrl('U')},
     Command{kSetLowerColor, "置下层色  Ctrl+D", Ctrl('D')},
     Command{kInverseOverlay, "置叠加色  Ctrl+X", Ctrl('X')},
@@ -91,11 +92,6 @@ bool IsChecked(unsigned id, const Settings& settings) {
     case kShowMainMenu: return settings.ShowMainMenu;
   }
   return false;
-}
-
-bool OpensLeftOfPoint(int x, int clientWidth) {
-  // "More than two thirds", without the rounding of a division.
-  return static_cast<long long>(x) * 3 > static_cast<long long>(clientWidth) * 2;
 }
 
 std::vector<GroupMenuItem> GroupMenuItems(const ColorCollection& collection,

@@ -54,6 +54,7 @@ inline constexpr unsigned kBackup = 32847;
 inline constexpr unsigned kRegionPick = 32857;
 inline constexpr unsigned kShowAroundWindow = 32860;
 inline constexpr unsigned kMinimize = 32863;
+inline constexpr unsigned kContrastChecker = 33110;
 // The system menu's "关于 Huemira(&A)", below the system's own command range.
 inline constexpr unsigned kSystemAbout = 16;
 
@@ -94,10 +95,6 @@ std::string LinkOf(unsigned id);
 // Whether the item of this command carries a check mark with these settings: "高级界面",
 // "始终在前" and "显示菜单" follow their modes; every other command has none.
 bool IsChecked(unsigned id, const Settings& settings);
-
-// The context menu opens aligned by its right edge (left of the pointer) when the point lies
-// in the right third of the client area, by its left edge elsewhere.
-bool OpensLeftOfPoint(int x, int clientWidth);
 
 struct GroupMenuItem {
   unsigned id;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/color/format_template.h"
+#include "core/mainwnd/contrast_checker.h"
 
 namespace tintara {
 namespace {
@@ -104,6 +105,9 @@ std::optional<std::string> CurrentTooltip(const MainWindowModel& model, int cont
                   selected ? lines[*valueList.selectedLine].text : model.ClipboardText(),
                   kValueListContentTail);
     }
+    case kTestArea:
+      return Join(kTestAreaTooltip, "\n",
+                  ContrastTooltipLine(model.TestTextColor(), model.TestBackground()));
     case kUpperColor:
       return DoubleClickTooltip(kUpperColorTooltip, settings, model.UpperColor());
     case kLowerColor:

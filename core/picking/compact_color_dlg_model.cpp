@@ -32,6 +32,16 @@ int BesidePointer(int pointer, int size, int screenEnd) {
 
 }  // namespace
 
+CompactInput CompactInputOf(ArrowKey key) {
+  switch (key) {
+    case ArrowKey::kLeft: return CompactInput::kLeft;
+    case ArrowKey::kUp: return CompactInput::kUp;
+    case ArrowKey::kRight: return CompactInput::kRight;
+    case ArrowKey::kDown: break;
+  }
+  return CompactInput::kDown;
+}
+
 ColorValue CompactColorState::SetColor(ColorValue value) {
   value &= kMaxColorValue;
   ColorValue& edited = editsText_ ? text_ : background_;
@@ -72,7 +82,7 @@ std::string CompactColorText(const CompactColorState& state) {
 }
 
 std::string EditTargetMenuLabel(bool editsText) {
-  return std::string(editsText ? "改背景色" : "改文字色") + "  Alt+T";
+  return std::string(editsText ? "改背景色" : "改文字色") + "\tAlt+T";
 }
 
 std::string CompactColorValuesText(const CompactColorState& state) {
@@ -123,6 +133,10 @@ CompactResponse RespondToCompactInput(CompactInput input, bool picking, bool ful
       return {fullScreen ? CompactAction::kNone : CompactAction::kDragWindow};
     case CompactInput::kRightPress:
       return {picking ? CompactAction::kRestore : CompactAction::kNone};
+    case CompactInput::kSampleLarger:
+    case CompactInput::kSampleSmaller:
+      if (!picking) return {};
+      return {CompactAction::kStepSample, {}, input == CompactInput::kSampleLarger ? 1 : -1};
   }
   return {};
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/color/color_value.h"
+#include "core/controls/arrow_key.h"
 #include "core/picking/screen_area.h"
 
 namespace tintara {
@@ -96,21 +97,37 @@ class CompactPlacement {
 };
 
 // What the keys and presses of the window do.
-enum class CompactInput { kEnter, kEscape, kLeft, kUp, kRight, kDown, kLeftPress, kRightPress };
+enum class CompactInput {
+  kEnter,
+  kEscape,
+  kLeft,
+  kUp,
+  kRight,
+  kDown,
+  kLeftPress,
+  kRightPress,
+  kSampleLarger,   // Ctrl + wheel up, Ctrl + '+'
+  kSampleSmaller,  // Ctrl + wheel down, Ctrl + '-'
+};
+
+// An arrow key as the window's input.
+CompactInput CompactInputOf(ArrowKey key);
 
 enum class CompactAction {
   kNone,
-  kKeep,             // end the pick with the colour shown
-  kRestore,          // end the pick with the colour saved at its start
+  kKeep,     // end the pick with the colour shown
+  kRestore,  // end the pick with the colour saved at its start
   kLeaveFullScreen,
-  kHide,             // close the window: the main window takes the returned colour
-  kMovePointer,      // by the step below
+  kHide,         // close the window: the main window takes the returned colour
+  kMovePointer,  // by the step below
   kDragWindow,
+  kStepSample,  // the sampled square's size, by the steps below; the pick shows it at once
 };
 
 struct CompactResponse {
   CompactAction action = CompactAction::kNone;
-  ScreenPoint step;  // for kMovePointer
+  ScreenPoint step;     // for kMovePointer
+  int sampleSteps = 0;  // for kStepSample: sizes up (> 0) or down
   bool operator==(const CompactResponse&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -11,9 +12,16 @@
 namespace tintara {
 namespace {
 
-// The first strip's width. While the set is nearly empty almost every pixel is kept; a narrow
-// strip keeps them few, and the set is mostly full a few strips on.
-constexpr std::size_t kNarrowestStrip = 32;
+// Strips walked down their columns are this wide: narrower, the rows' short pieces are read
+// from memory at a fraction of its speed; wider, the turned strip leaves the second-level cache.
+constexpr std::size_t kColumnStrip = 128;
+// A strip of which more than 1 pixel in kDense was new is followed by one walked down its
+// columns: keeping and sorting that many would cost more than turning the strip. Below 1 in
+// kSparse the strips widen fourfold, read by rows. A strip read by rows gives up past 1 pixel
+// in kMostKept kept.
+constexpr std::size_t kDense = 16;
+constexpr std::size_t kSparse = 32;
+constexpr std::size_t kMostKept = 8;
 // Rows ahead whose part of the strip is fetched while one row is read: the processor does not
 // follow the jump from one row's part to the next by itself.
 constexpr std::size_t kFetchAhead = 8;
@@ -53,6 +61,25 @@ struct Kept {
   }
 };
 
+// The colours listed so far, in room for as many as there can be (the pixels, or every
+// colour), left unwritten until used: only the pages written are ever touched, and the list
+// is never copied as it grows. A colour is written at the end whether or not it is new and
+// counted only when it is.
+struct Found {
+  explicit Found(std::size_t most) : colors(new ColorValue[most + 1]) {}
+
+  void Add(ColorValue color, ColorSeenSet& seen) {
+    colors[count] = color;
+    count += seen.Insert(color) ? 1 : 0;
+  }
+
+  std::unique_ptr<ColorValue[]> colors;
+  std::size_t count = 0;
+};
+
+// No pixel has this value (colours are 24-bit): the neighbour of a pixel that has none.
+constexpr ColorValue kNoNeighbour = 0xFF000000u;
+
 const ColorValue* RowOf(const Strip& strip, std::size_t y) {
   return strip.pixels + y * strip.stride + strip.left;
 }
@@ -89,6 +116,27 @@ bool ScanPortable(const Strip& strip, const ColorSeenSet& seen, Kept& kept) {
     if (kept.count > strip.limit) return false;
   }
   return true;
+}
+
+// Walks a strip down each column, as the order is defined, adding every colour the set lacks
+// at once: the way through a strip where most pixels are new, which a row scan would keep
+// nearly whole and then sort. The strip's rows stay in the second-level cache from one column
+// to the next. Returns the pixels that were new to the set when read.
+using ColumnWalk = std::size_t (*)(const Strip&, ColorSeenSet&, Found&, std::vector<ColorValue>&);
+
+std::size_t WalkPortable(const Strip& strip, ColorSeenSet& seen, Found& found,
+                         std::vector<ColorValue>&) {
+  const std::size_t before = found.count;
+  for (std::size_t x = 0; x < strip.width; ++x) {
+    for (std::size_t y = 0; y < strip.height; ++y) {
+      const ColorValue* pixel = RowOf(strip, y) + x;
+      const ColorValue color = *pixel;
+      if (strip.left + x > 0 && color == pixel[-1]) continue;
+      if (y > 0 && color == pixel[-static_cast<std::ptrdiff_t>(strip.stride)]) continue;
+      found.Add(color, seen);
+    }
+  }
+  return found.count - before;
 }
 
 #if defined(TINTARA_VECTOR_SCAN)
@@ -198,71 +246,166 @@ TINTARA_AVX2 bool ScanAvx2(const Strip& strip, const ColorSeenSet& seen, Kept& k
   }
   return true;
 }
+// Copies eight rows of eight columns from `from` (rows `stride` apart) to eight columns
+// `pitch` apart at `to`, turned in registers.
+TINTARA_AVX2 inline void TurnBlock(const ColorValue* from, std::size_t stride, ColorValue* to,
+                                   std::size_t pitch) {
+  __m256i r[8];
+  for (std::size_t i = 0; i < 8; ++i) {
+    r[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i * stride));
+  }
+  __m256i pairs[8];  // rows 2i and 2i+1 interleaved by 32 bits
+  for (std::size_t i = 0; i < 4; ++i) {
+    pairs[2 * i] = _mm256_unpacklo_epi32(r[2 * i], r[2 * i + 1]);
+    pairs[2 * i + 1] = _mm256_unpackhi_epi32(r[2 * i], r[2 * i + 1]);
+  }
+  __m256i quads[8];  // four rows' columns k and k+4 in each half
+  for (std::size_t h = 0; h < 2; ++h) {
+    for (std::size_t i = 0; i < 2; ++i) {
+      const __m256i a = pairs[4 * h + i], b = pairs[4 * h + 2 + i];
+      quads[4 * h + 2 * i] = _mm256_unpacklo_epi64(a, b);
+      quads[4 * h + 2 * i + 1] = _mm256_unpackhi_epi64(a, b);
+    }
+  }
+  for (std::size_t k = 0; k < 4; ++k) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + k * pitch),
+                        _mm256_permute2x128_si256(quads[k], quads[4 + k], 0x20));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + (k + 4) * pitch),
+                        _mm256_permute2x128_si256(quads[k], quads[4 + k], 0x31));
+  }
+}
+
+// The column walk with the strip turned first into columns, one after another in `turned`,
+// each led by kNoNeighbour (the top pixel's upper neighbour) and the column left of the strip
+// in front of them: then a column's upper and left neighbours are vectors beside it, and the
+// set is tested with gathers, only the lanes it lacks added one by one.
+TINTARA_AVX2 std::size_t WalkAvx2(const Strip& strip, ColorSeenSet& seen, Found& found,
+                                  std::vector<ColorValue>& turned) {
+  const std::size_t pitch = strip.height + 1;
+  turned.resize((strip.width + 2) * pitch + kBlock);
+  const auto column = [&](std::size_t x) { return turned.data() + x * pitch + 1; };  // x - 1
+  for (std::size_t x = 0; x <= strip.width; ++x) column(x)[-1] = kNoNeighbour;
+  for (std::size_t y = 0; y < strip.height; ++y) {
+    column(0)[y] = strip.left > 0 ? RowOf(strip, y)[-1] : kNoNeighbour;
+  }
+  std::size_t y = 0;
+  for (; y + kBlock <= strip.height; y += kBlock) {
+    for (std::size_t i = y; i < y + kBlock; ++i) FetchAhead(strip, i + kFetchAhead);
+    std::size_t x = 0;
+    for (; x + kBlock <= strip.width; x += kBlock) {
+      TurnBlock(RowOf(strip, y) + x, strip.stride, column(x + 1) + y, pitch);
+    }
+    for (; x < strip.width; ++x) {
+      for (std::size_t i = y; i < y + kBlock; ++i) column(x + 1)[i] = RowOf(strip, i)[x];
+    }
+  }
+  for (; y < strip.height; ++y) {
+    for (std::size_t x = 0; x < strip.width; ++x) column(x + 1)[y] = RowOf(strip, y)[x];
+  }
+
+  ColorValue* candidates = turned.data() + (strip.width + 1) * pitch;
+  std::size_t kept = 0;
+  for (std::size_t x = 1; x <= strip.width; ++x) {
+    std::size_t count = 0;
+    const ColorValue* pixels = column(x);
+    const ColorValue* left = column(x - 1);
+    std::size_t y = 0;
+    for (; y + kBlock <= strip.height; y += kBlock) {
+      const __m256i color = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + y));
+      const __m256i repeat = _mm256_or_si256(
+          _mm256_cmpeq_epi32(color,
+                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pixels + y - 1))),
+          _mm256_cmpeq_epi32(color,
+                             _mm256_loadu_si256(reinterpret_cast<const __m256i*>(left + y))));
+      unsigned lanes =
+          ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(repeat))) & 0xFFu;
+      if (lanes == 0) continue;
+      // No branch on the answer: whether a lane is new is a coin toss in a colourful strip.
+      lanes &= ~KnownLanes(seen, color);
+      const __m256i packed = _mm256_cvtepu8_epi32(
+          _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kLaneLists[lanes].data())));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(candidates + count),
+                          _mm256_permutevar8x32_epi32(color, packed));
+      count += static_cast<std::size_t>(__builtin_popcount(lanes));
+    }
+    for (; y < strip.height; ++y) {
+      const ColorValue color = pixels[y];
+      if (color == pixels[y - 1] || color == left[y] || seen.Contains(color)) continue;
+      candidates[count++] = color;
+    }
+    kept += count;
+    for (std::size_t i = 0; i < count; ++i) found.Add(candidates[i], seen);
+  }
+  return kept;
+}
 #endif
 
-StripScan ChooseScan(ColorScan scan) {
+struct Scans {
+  StripScan rows;
+  ColumnWalk columns;
+};
+
+Scans ChooseScans(ColorScan scan) {
 #if defined(TINTARA_VECTOR_SCAN)
-  if (scan == ColorScan::kFastest && __builtin_cpu_supports("avx2")) return ScanAvx2;
+  if (scan == ColorScan::kFastest && __builtin_cpu_supports("avx2")) return {ScanAvx2, WalkAvx2};
 #endif
   (void)scan;
-  return ScanPortable;
+  return {ScanPortable, WalkPortable};
 }
 
 // Adds the kept colours to the set column by column (by row within a column, as they were
 // kept), listing each one the set did not hold yet.
-void AddInColumnOrder(const Kept& kept, std::size_t width, ColorSeenSet& seen,
-                      std::vector<ColorValue>& colors, std::vector<std::size_t>& starts,
-                      std::vector<ColorValue>& ordered) {
+void AddInColumnOrder(const Kept& kept, std::size_t width, ColorSeenSet& seen, Found& found,
+                      std::vector<std::size_t>& starts, std::vector<ColorValue>& ordered) {
   starts.assign(width + 1, 0);
   for (std::size_t i = 0; i < kept.count; ++i) ++starts[kept.columns[i] + 1];
   for (std::size_t x = 0; x < width; ++x) starts[x + 1] += starts[x];
   ordered.resize(kept.count);
   for (std::size_t i = 0; i < kept.count; ++i) ordered[starts[kept.columns[i]]++] = kept.colors[i];
-  std::size_t found = colors.size();
-  colors.resize(found + ordered.size());
-  for (const ColorValue color : ordered) {
-    colors[found] = color;
-    found += seen.Insert(color) ? 1 : 0;
-  }
-  colors.resize(found);
+  for (const ColorValue color : ordered) found.Add(color, seen);
 }
 
 }  // namespace
 
 std::vector<ColorValue> DistinctColorsByColumn(const ColorValue* pixels, std::size_t stride,
                                                int width, int height, ColorScan scan) {
-  std::vector<ColorValue> colors;
-  if (width <= 0 || height <= 0) return colors;
-  const StripScan scan_strip = ChooseScan(scan);
+  if (width <= 0 || height <= 0) return {};
+  const Scans scans = ChooseScans(scan);
   const auto rows = static_cast<std::size_t>(height);
   const auto columns = static_cast<std::size_t>(width);
   ColorSeenSet seen;
+  Found found(std::min(rows * columns, std::size_t{1} << 24));
   Kept kept;
   std::vector<std::size_t> starts;
   std::vector<ColorValue> ordered;
-  std::size_t strip_width = kNarrowestStrip;
+  std::vector<ColorValue> turned;
+  std::size_t strip_width = kColumnStrip;
   for (std::size_t left = 0; left < columns;) {
     const std::size_t count = std::min(strip_width, columns - left);
     const std::size_t area = count * rows;
-    // Past a quarter of a strip kept, the strip is read again at a quarter of the width: the
-    // kept pixels never take more memory than that, and a picture that turns colourful far to
-    // the right costs one part-read strip, not a strip of almost nothing but kept pixels.
-    const Strip strip{pixels, stride, left, count, rows,
-                      count <= kNarrowestStrip ? area : area / 4};
-    kept.count = 0;
-    if (!scan_strip(strip, seen, kept)) {
-      strip_width = std::max(kNarrowestStrip, count / 4);
-      continue;
+    const Strip strip{pixels, stride, left, count, rows, area / kMostKept};
+    std::size_t new_pixels = 0;
+    if (strip_width <= kColumnStrip) {
+      new_pixels = scans.columns(strip, seen, found, turned);
+    } else {
+      kept.count = 0;
+      if (!scans.rows(strip, seen, kept)) {
+        // A picture that turns colourful to the right: the strip is walked down its columns
+        // instead, and the pixels read so far are read again.
+        strip_width = kColumnStrip;
+        continue;
+      }
+      AddInColumnOrder(kept, count, seen, found, starts, ordered);
+      new_pixels = kept.count;
     }
-    AddInColumnOrder(kept, count, seen, colors, starts, ordered);
     left += count;
-    if (kept.count * 32 < area) {
+    if (new_pixels * kDense > area) {
+      strip_width = kColumnStrip;
+    } else if (new_pixels * kSparse < area) {
       strip_width = count * 4;
-    } else if (kept.count * 4 > area) {
-      strip_width = std::max(kNarrowestStrip, count / 2);
     }
   }
-  return colors;
+  return std::vector<ColorValue>(found.colors.get(), found.colors.get() + found.count);
 }
 
 }  // namespace tintara

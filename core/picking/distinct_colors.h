@@ -3,12 +3,14 @@
 // them (x outside, y inside), with one bit per possible colour instead of a search of the
 // colours found so far: a whole screen of many colours takes milliseconds, not seconds.
 //
-// The block is read row by row, as it lies in memory, in strips of columns. Before a strip the
-// set holds every colour of the columns left of it; in the strip only the pixels whose colour
-// is not in the set yet are kept, and of those only the ones not repeating their left or upper
-// neighbour (a repeat is never where a colour is first met). The few that are kept are put in
-// column order and added. Strips start narrow, while most colours are still new, and widen as
-// the set fills, so the kept pixels stay few and the reading stays sequential.
+// The block is taken in strips of columns; before a strip the set holds every colour of the
+// columns left of it. Where many colours are new (a photo, the first strips of any picture),
+// a strip is turned into columns and walked down them, as the order is defined, each colour
+// the set lacks added at once. Where few are new, a wider strip is read row by row, as it lies
+// in memory: only the pixels whose colour is not in the set yet are kept, and of those only
+// the ones not repeating their left or upper neighbour (a repeat is never where a colour is
+// first met); the few kept are put in column order and added. Each strip's count of new
+// colours chooses the next strip's way and width.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,21 @@
 #include "core/picking/pick_state_machine.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "core/picking/area_sample.h"
 
 namespace tintara {
+
+PickInput PickInputOf(ArrowKey key) {
+  switch (key) {
+    case ArrowKey::kLeft: return PickInput::kLeft;
+    case ArrowKey::kUp: return PickInput::kUp;
+    case ArrowKey::kRight: return PickInput::kRight;
+    case ArrowKey::kDown: break;
+  }
+  return PickInput::kDown;
+}
 
 bool PickResult::Has(PickAction action) const {
   return std::find(actions.begin(), actions.end(), action) != actions.end();
@@ -44,6 +57,7 @@ PickResult PickStateMachine::OnMainWindowInput(PickInput input, bool mainShown) 
     return result;
   }
   result.handled = true;
+  if (StepsSample(input, result)) return result;
   switch (input) {
     case PickInput::kEnter:
     case PickInput::kEscape:
@@ -72,6 +86,8 @@ PickResult PickStateMachine::OnMainWindowInput(PickInput input, bool mainShown) 
       }
       break;
     case PickInput::kLeftButtonDown: result.handled = false; break;  // OnLeftButtonDown's
+    case PickInput::kSampleLarger:
+    case PickInput::kSampleSmaller: break;  // StepsSample's
   }
   return result;
 }
@@ -80,6 +96,7 @@ PickResult PickStateMachine::OnMagnifierInput(PickInput input, bool mainShown) {
   PickResult result;
   if (!hotKeyPicking_ && !picking_) return result;
   result.handled = true;
+  if (StepsSample(input, result)) return result;
   switch (input) {
     case PickInput::kEnter:
     case PickInput::kEscape:
@@ -104,8 +121,19 @@ PickResult PickStateMachine::OnMagnifierInput(PickInput input, bool mainShown) {
     case PickInput::kLeftButtonUp:
     case PickInput::kMouseMove:
     case PickInput::kCaptureLost: result.handled = false; break;
+    case PickInput::kSampleLarger:
+    case PickInput::kSampleSmaller: break;  // StepsSample's
   }
   return result;
+}
+
+bool PickStateMachine::StepsSample(PickInput input, PickResult& result) {
+  if (input != PickInput::kSampleLarger && input != PickInput::kSampleSmaller) return false;
+  settings_.SampleSize =
+      StepSampleSize(settings_.SampleSize, input == PickInput::kSampleLarger ? 1 : -1);
+  // The pointer has not moved: the surroundings have nothing new to add.
+  result.actions.push_back(PickAction::kUpdateKeepAround);
+  return true;
 }
 
 PickResult PickStateMachine::OnHotKey(bool mainShown) {
@@ -228,6 +256,10 @@ void PickStateMachine::ToggleHotKeyPick(PickResult& result, bool cancel, bool ma
       BeginPick(result);
       return;
     }
+    // The copy is made before any window of the pick shows, so that it holds the screen as
+    // the user saw it when pressing the key.
+    screenFrozen_ = settings_.FreezeScreenOnHotKey;
+    if (screenFrozen_) actions.push_back(PickAction::kFreezeScreen);
     actions.insert(actions.end(), {PickAction::kShowHotKeyMagnifier, PickAction::kSetPickCursor});
     if (!hotKeyTimerSet_) {
       actions.push_back(PickAction::kStartHotKeyTimer);
@@ -245,6 +277,7 @@ void PickStateMachine::ToggleHotKeyPick(PickResult& result, bool cancel, bool ma
     actions.push_back(PickAction::kCopyColor);
   }
   actions.insert(actions.end(), {PickAction::kHideMagnifier, PickAction::kKillHotKeyTimer});
+  if (std::exchange(screenFrozen_, false)) actions.push_back(PickAction::kThawScreen);
   hotKeyPicking_ = false;
   hotKeyTimerSet_ = false;
 }

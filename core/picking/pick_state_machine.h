@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/app/settings.h"
+#include "core/controls/arrow_key.h"
 
 namespace tintara {
 
@@ -44,7 +45,10 @@ enum class PickAction {
   kCaptureMouse,
   kSetPickCursor,
   kStartPickTimer,  // timer 100 at 50 ms
-  // A hot-key pick begins: the magnifier in hot-key mode, shown activated in the foreground.
+  // A hot-key pick begins: with FreezeScreenOnHotKey, the whole screen is copied first and
+  // shown still, over every other window, until the pick ends; then the magnifier in hot-key
+  // mode, shown activated in the foreground.
+  kFreezeScreen,
   kShowHotKeyMagnifier,
   kStartHotKeyTimer,  // timer 101 at 50 ms
   // A pick ends.
@@ -53,6 +57,7 @@ enum class PickAction {
   kHideMagnifier,
   kKillPickTimer,
   kKillHotKeyTimer,
+  kThawScreen,  // the still copy of the screen goes
   kReleaseMouse,
   kPushColor,        // the current colour into the active button's history
   kStepBack,         // that history one entry back: the colour from before the pick returns
@@ -62,8 +67,8 @@ enum class PickAction {
   kShowMainWindow,  // shown again, top-most or not as IsTopMost says
   kTakeCompactColor,
   // During a pick.
-  kUpdate,             // read the pixel: magnifier, surroundings, current colour
-  kUpdateKeepAround,   // the same, the surroundings frozen
+  kUpdate,            // read the pixel: magnifier, surroundings, current colour
+  kUpdateKeepAround,  // the same, the surroundings frozen
   kPointerLeft,
   kPointerUp,
   kPointerRight,
@@ -85,10 +90,17 @@ enum class PickInput {
   kLeftButtonUp,
   kRightButtonDown,
   kMouseMove,
+  // Ctrl + wheel up or Ctrl + '+', Ctrl + wheel down or Ctrl + '-': the sampled square steps
+  // one size up or down (SampleSize) and the pick shows its colour at once.
+  kSampleLarger,
+  kSampleSmaller,
   // The main window lost the mouse to another window (a task switch, a window of another
   // program): the gesture cannot end as it began.
   kCaptureLost,
 };
+
+// An arrow key as pick input.
+PickInput PickInputOf(ArrowKey key);
 
 struct PickResult {
   bool handled = false;  // the message must not reach the window it was meant for
@@ -146,6 +158,8 @@ class PickStateMachine {
   void EndPick(PickResult& result, std::initializer_list<PickAction> actions, bool mainShown);
   // Enter accepts and Esc cancels, the other way round when the setting exchanges them.
   bool EnterAccepts(PickInput input) const;
+  // The sample size steps for kSampleLarger and kSampleSmaller; false for other input.
+  bool StepsSample(PickInput input, PickResult& result);
 
   Settings& settings_;
   bool picking_ = false;
@@ -157,6 +171,7 @@ class PickStateMachine {
   bool savedButtonDown_;
   bool savedHideWindow_;
   bool frozenAround_ = false;
+  bool screenFrozen_ = false;  // the running hot-key pick shows the still copy
 };
 
 }  // namespace tintara

@@ -1,5 +1,6 @@
 #include "core/picking/pixel_stretch.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -41,6 +42,24 @@ void DrawFrameAndCross(const PixelRows& area, int crossX, int crossY, std::uint3
   column(0);
   column(area.width - 1);
   column(crossX);
+}
+
+}  // namespace tintara
+
+namespace tintara {
+
+void DrawOutline(const PixelRows& area, int left, int top, int right, int bottom,
+                 std::uint32_t ink) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, area.width);
+  bottom = std::min(bottom, area.height);
+  if (right <= left || bottom <= top) return;
+  const auto at = [&](int x, int y) -> std::uint32_t& {
+    return area.pixels[static_cast<std::ptrdiff_t>(y) * area.stride + x];
+  };
+  for (int x = left; x < right; ++x) at(x, top) = at(x, bottom - 1) = ink;
+  for (int y = top; y < bottom; ++y) at(left, y) = at(right - 1, y) = ink;
 }
 
 }  // namespace tintara

@@ -22,4 +22,9 @@ void StretchNearest(const PixelRows& source, const PixelRows& target);
 // crossY, counted in the area) in one pixel value.
 void DrawFrameAndCross(const PixelRows& area, int crossX, int crossY, std::uint32_t ink);
 
+// The outermost pixels of the half-open rectangle (left, top, right, bottom), counted in the
+// area and cut to it; nothing for an empty rectangle.
+void DrawOutline(const PixelRows& area, int left, int top, int right, int bottom,
+                 std::uint32_t ink);
+
 }  // namespace tintara

@@ -24,6 +24,11 @@ ScreenRect BlockAround(ScreenPoint centre, int radius, const ScreenRect& screen)
   return square.Intersect(screen);
 }
 
+ScreenRect KeepPixelSize(const ScreenRect& current, const ScreenRect& suggested) {
+  return {suggested.left, suggested.top, suggested.left + current.Width(),
+          suggested.top + current.Height()};
+}
+
 ScreenRect MonitorAt(ScreenPoint point, const std::vector<ScreenRect>& monitors) {
   // Squared distance from the point to the nearest pixel of the rectangle, in 64 bits.
   const auto distance = [point](const ScreenRect& r) {

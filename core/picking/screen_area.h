@@ -42,6 +42,12 @@ ScreenRect BlockAround(ScreenPoint centre, int radius, const ScreenRect& screen)
 // can sit in a gap between monitors of different sizes); empty without monitors.
 ScreenRect MonitorAt(ScreenPoint point, const std::vector<ScreenRect>& monitors);
 
+// Where a picking pop-up goes when the system moves it to a monitor of another scale: to the
+// place the system suggests, at its own pixel size. The pop-ups show screen pixels one to one
+// (the magnifier's cells, the surrounding colours' cells, the compact window's stored size),
+// so scaling them would change what they show, not only how big it looks.
+ScreenRect KeepPixelSize(const ScreenRect& current, const ScreenRect& suggested);
+
 // Pixels copied from the screen: row by row from rect.top, each row rect.Width() colours.
 class PixelBlock {
  public:

@@ -1,6 +1,8 @@
 #include "core/picking/zoom_wnd_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/color/color_operations.h"
 #include "core/color/format_template.h"
@@ -46,8 +48,32 @@ MagnifierPicture MagnifierPictureOf(int width) {
           kMagnifierHintHeight + width / 2};
 }
 
-std::string MagnifierHint(ColorValue given, std::string_view format) {
-  return RenderColor(InvertColor(given), format.empty() ? kWebColorTemplate : format);
+std::string MagnifierHint(ColorValue given, std::string_view format, int sampleSize) {
+  std::string hint = RenderColor(InvertColor(given), format.empty() ? kWebColorTemplate : format);
+  if (sampleSize > 1) {
+    const std::string side = std::to_string(sampleSize);
+    hint += " " + side + "×" + side;
+  }
+  return hint;
+}
+
+ScreenRect MagnifierSampleOutline(int width, int side, int sampleSize) {
+  // The stretch shows source column c on the zoom columns x with trunc(x * sw / W) == c; the
+  // pointer's pixel is source column side / 2 (MagnifierSourceRect).
+  const long long sourceWidth = 2LL * (side / 2);
+  if (sampleSize <= 1 || sourceWidth <= 0 || width <= 0) return {};
+  const long long first = side / 2 - sampleSize / 2;
+  const long long last = side / 2 + sampleSize / 2;
+  // The first zoom pixel of a source column, ceil(c * W / sw).
+  const auto start = [&](long long column) {
+    return (std::max(column, 0LL) * width + sourceWidth - 1) / sourceWidth;
+  };
+  const auto clampToArea = [width](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, 0, width));
+  };
+  const int low = clampToArea(start(first) - 1);
+  const int high = clampToArea(start(last + 1) + 1);
+  return {low, low, high, high};
 }
 
 }  // namespace tintara

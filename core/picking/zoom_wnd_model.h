@@ -38,7 +38,14 @@ struct MagnifierPicture {
 MagnifierPicture MagnifierPictureOf(int width);
 
 // The hint prints the inverse of the colour handed in (callers hand in the inverse of the
-// pixel, so the pixel's own colour is printed); an empty format prints the web form.
-std::string MagnifierHint(ColorValue given, std::string_view format);
+// pixel, so the pixel's own colour is printed); an empty format prints the web form. A sampled
+// square larger than one pixel is named after the colour, as in "#339D66 5×5".
+std::string MagnifierHint(ColorValue given, std::string_view format, int sampleSize);
+
+// The outline of the sampled square of `sampleSize` pixels around the pointer in the zoom area
+// of a magnifier `width` wide showing a source square of side `side`: the ring of zoom pixels
+// just outside the enlarged square's own, as a half-open rectangle in the area's coordinates
+// (its outermost pixels are the ring), cut to the area. Empty for a size of 1.
+ScreenRect MagnifierSampleOutline(int width, int side, int sampleSize);
 
 }  // namespace tintara

@@ -153,7 +153,6 @@ class AroundTest : public TintaraTest {
     EXPECT_NE(around, nullptr) << "the surrounding-colours window did not show";
     return around;
   }
-
 };
 
 TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
@@ -265,8 +264,16 @@ TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
                         kDialogTimeout))
         << WindowText(around);
     ASSERT_TRUE(RightClick());
-    ASSERT_NE(OpenPopupMenu(), nullptr) << "no context menu";
-    if (c.item == 1) Screenshot(GetDesktopWindow(), "context-menu");
+    const HWND menu = OpenPopupMenu();
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    if (c.item == 1) {
+      Screenshot(GetDesktopWindow(), "context-menu");
+      // Drawn by the program: the icon column's colour at the left of the first item.
+      const std::optional<Image> picture =
+          CaptureSettledClient(menu, std::chrono::milliseconds(200), kDialogTimeout);
+      ASSERT_TRUE(picture.has_value());
+      EXPECT_EQ(PixelAt(*picture, {6, picture->height / 6}), RGB(226, 231, 242));
+    }
     for (int i = 0; i < c.item; ++i) ASSERT_TRUE(SendKeys(VK_DOWN));
     ASSERT_TRUE(SendKeys(VK_RETURN));
     EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cy == AroundSize(c.cells_after).cy; },

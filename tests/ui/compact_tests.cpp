@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@
 #include "driver/painted_window.h"
 #include "driver/controls.h"
 #include "driver/gbk_text.h"
+#include "driver/remote_block.h"
+#include "driver/screenshot.h"
 #include "driver/wait.h"
 #include "driver/window_search.h"
 #include "tintara_session.h"
@@ -21,6 +24,29 @@
 
 namespace tintara::ui {
 namespace {
+
+// The right end of each line of text in a picture of a drawn menu, top to bottom: a line is a
+// run of pixel rows holding ink (black text).
+std::vector<int> LineEnds(const Image& image) {
+  std::vector<int> ends;
+  bool in_line = false;
+  for (int y = 0; y < image.height; ++y) {
+    int right = -1;
+    for (int x = 0; x < image.width; ++x) {
+      const COLORREF c = PixelAt(image, {x, y});
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 150) right = x;
+    }
+    if (right < 0) {
+      in_line = false;
+    } else if (!in_line) {
+      ends.push_back(right);
+      in_line = true;
+    } else {
+      ends.back() = std::max(ends.back(), right);
+    }
+  }
+  return ends;
+}
 
 // The colour the test paints, and where. The pointer picks from it less than 20 pixels from
 // its right and bottom edges, so that the program's windows beside the pointer never cover it:
@@ -49,7 +75,7 @@ class CompactWindowTest : public TintaraTest {
   // at `pointer`; the compact window, or null.
   HWND StartPickingAt(POINT pointer) {
     painted_ = std::make_unique<PaintedWindow>(kPaintedOrigin, kPaintedSide, 1,
-                                            std::vector<COLORREF>{kPainted});
+                                               std::vector<COLORREF>{kPainted});
     EXPECT_TRUE(painted_->Ready());
     if (!StartProgram(kCompactIni)) return nullptr;
     SetCursorPos(pointer.x, pointer.y);
@@ -62,16 +88,7 @@ class CompactWindowTest : public TintaraTest {
   HWND BeginCompactPick() {
     SetForegroundWindow(main_);
     EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
-    const HWND button = Control(main_, IDC_GET_COLOR1);
-    PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-    const HWND compact = WaitForValue(
-        [&]() -> HWND {
-          const HWND found = FindTopLevelWindow(kCompactTitle, process_->Id());
-          return found && IsWindowVisible(found) ? found : nullptr;
-        },
-        kDialogTimeout);
-    EXPECT_NE(compact, nullptr) << "no compact window";
+    const HWND compact = BeginCompactPickOnButton1();
     EXPECT_TRUE(WaitFor([&] { return !IsWindowVisible(main_); }, kDialogTimeout))
         << "the main window stays";
     // Wine without a window manager reports the focus the hidden main window lost late, and may
@@ -352,6 +369,16 @@ TEST_F(CompactWindowTest, EscRestoresAndTheKeysSwapAndReturnTheTextColour) {
     EXPECT_EQ(right_half ? placed.right : placed.left, at.x);
     if (right_half) break;
     Screenshot(menu, "context-menu");
+    // Drawn by the program, the keys in a column of their own: the nine items with a key end
+    // where the widest does ("显示颜色的值", "直接退出程序" and "继续取色" alike).
+    const std::optional<Image> picture =
+        CaptureSettledClient(menu, std::chrono::milliseconds(200), kDialogTimeout);
+    ASSERT_TRUE(picture.has_value());
+    const std::vector<int> ends = LineEnds(*picture);
+    ASSERT_EQ(ends.size(), 11u) << "one line per item";
+    const int column = *std::max_element(ends.begin(), ends.end());
+    EXPECT_EQ(std::count_if(ends.begin(), ends.end(), [&](int end) { return end >= column - 2; }),
+              9);
     ASSERT_TRUE(SendKeys(VK_ESCAPE));
     ASSERT_TRUE(WaitFor([&] { return !IsWindowVisible(menu); }, kDialogTimeout));
   }
@@ -390,6 +417,93 @@ TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBrough
     EXPECT_EQ(written.Value("Other", "ColorWindowWidth"), std::to_string(c.expected.cx));
     EXPECT_EQ(written.Value("Other", "ColorWindowHeight"), std::to_string(c.expected.cy));
   }
+}
+
+// The system's scale for programs started from now on (HKCU\Control Panel\Desktop, LogPixels),
+// put back as it was when the test ends.
+class ScopedLogPixels {
+ public:
+  explicit ScopedLogPixels(DWORD dpi) {
+    const LONG opened = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr,
+                                        0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
+                                        nullptr);
+    if (opened != ERROR_SUCCESS) {
+      key_ = nullptr;
+      return;
+    }
+    DWORD size = sizeof old_;
+    had_ = RegQueryValueExW(key_, kName, nullptr, nullptr, reinterpret_cast<BYTE*>(&old_),
+                            &size) == ERROR_SUCCESS;
+    set_ = RegSetValueExW(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                          sizeof dpi) == ERROR_SUCCESS;
+  }
+  ~ScopedLogPixels() {
+    if (!key_) return;
+    if (had_) {
+      RegSetValueExW(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
+                     sizeof old_);
+    } else {
+      RegDeleteValueW(key_, kName);
+    }
+    RegCloseKey(key_);
+  }
+  ScopedLogPixels(const ScopedLogPixels&) = delete;
+  ScopedLogPixels& operator=(const ScopedLogPixels&) = delete;
+  bool Set() const { return set_; }
+
+ private:
+  static constexpr const wchar_t* kName = L"LogPixels";
+  HKEY key_ = nullptr;
+  DWORD old_ = 0;
+  bool had_ = false;
+  bool set_ = false;
+};
+
+// WM_DPICHANGED as the system sends it when a window moves to a monitor of `dpi`, with the
+// rectangle it suggests placed in the program's memory.
+bool SendDpiChanged(HWND window, int dpi, const RECT& suggested) {
+  const RemoteBlock block(window, sizeof suggested);
+  if (!block.Valid() || !block.Write(&suggested, sizeof suggested)) return false;
+  return SendWithTimeout(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                         reinterpret_cast<LPARAM>(block.Address()))
+      .has_value();
+}
+
+TEST_F(CompactWindowTest, AtAnotherScaleThePopUpsKeepTheirPixelSize) {
+  const ScopedLogPixels scale(144);
+  ASSERT_TRUE(scale.Set());
+  const HWND compact = StartPickingAt(kInside);
+  ASSERT_NE(compact, nullptr);
+  const HWND around = AroundOf(compact);
+  ASSERT_NE(around, nullptr);
+  ASSERT_TRUE(HoldsCells(around, 1));
+  ASSERT_TRUE(PostKey(compact, VK_RETURN));  // the pick ends: the window stays where it is
+  EXPECT_TRUE(WaitFor([&] { return CaptureOf(compact) == nullptr; }, kDialogTimeout));
+  // Stored at 300 x 200 pixels, and shown so at 144 dpi as at 96.
+  const RECT opened = Rect(compact);
+  ASSERT_EQ(opened.right - opened.left, kStoredWidth);
+  ASSERT_EQ(opened.bottom - opened.top, kStoredHeight);
+  Screenshot(compact, "144-dpi");  // its text half as big again as at 96 dpi
+
+  // Moved to a monitor of 96 dpi, the system suggests two thirds of the size at a new place:
+  // the window takes the place and keeps its pixels.
+  const RECT suggested{60, 70, 60 + kStoredWidth * 2 / 3, 70 + kStoredHeight * 2 / 3};
+  ASSERT_TRUE(SendDpiChanged(compact, 96, suggested));
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        const RECT rect = Rect(compact);
+        return rect.left == 60 && rect.top == 70 && rect.right == 60 + kStoredWidth &&
+               rect.bottom == 70 + kStoredHeight;
+      },
+      kDialogTimeout))
+      << Rect(compact).left << "," << Rect(compact).top << " " << Rect(compact).right << ","
+      << Rect(compact).bottom;
+  // The surrounding colours keep their 30-pixel cells the same way.
+  const RECT cells = Rect(around);
+  ASSERT_TRUE(SendDpiChanged(around, 96,
+                             {cells.left, cells.top, cells.left + 21, cells.top + 39}));
+  EXPECT_TRUE(HoldsCells(around, 1));
+  ExitProgram();
 }
 
 }  // namespace

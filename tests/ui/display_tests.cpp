@@ -117,7 +117,6 @@ class DisplayTest : public TintaraTest {
     const Glyph glyph = GlyphOf(*image, CloseButtonRect(window));
     EXPECT_TRUE(IsCross(glyph)) << "the close button shows:" << Picture(glyph);
   }
-
 };
 
 TEST_F(DisplayTest, CloseButtonsShowACrossNotALetter) {

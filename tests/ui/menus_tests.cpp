@@ -97,7 +97,8 @@ const std::vector<std::string> kColourSubmenus = {
     "获取颜色  Ctrl+G=32773", "区域取色  Ctrl+P=32857", "调配颜色  Ctrl+M=32797",
     "常用颜色  Ctrl+N=32829", "-", "收藏颜色  Ctrl+S=32788", "复制颜色  Ctrl+C=32789",
     "粘贴颜色  Ctrl+V=32790", "-", "恢复颜色  Ctrl+Z=32775", "撤销恢复  Ctrl+Y=32776", "-",
-    "取反颜色  Ctrl+R=32807", "取安全色  Alt+W=32794", "取打印色  Alt+P=32795",
+    "取反颜色  Ctrl+R=32807", "取安全色  Alt+W=32794", "取打印色  Alt+P=32795", "-",
+    "对比度检查=33110",
     "}",
     "颜色叠加 {",
     "置上层色  Ctrl+U=32798", "置下层色  Ctrl+D=32799", "置叠加色  Ctrl+X=32801",
@@ -168,7 +169,6 @@ class MenusTest : public TintaraTest {
         },
         kDialogTimeout));
   }
-
 
   HWND Item(int id) const { return Control(main_, id); }
   bool WaitForRgb(std::string_view rgb) const {
@@ -513,21 +513,6 @@ TEST_F(MenusTest, AutoSimplifyShrinksToACaptionBarWhileAnotherWindowIsActive) {
 }
 
 // ---- Files ----
-
-// The program's file dialog with this title: the name typed into it, then OK.
-void ChooseFile(const AppProcess& process, std::string_view title, const std::wstring& path) {
-  const HWND dialog = WaitForValue([&] { return FindTopLevelWindow(title, process.Id()); },
-                                   kDialogTimeout);
-  ASSERT_NE(dialog, nullptr) << GbkToUtf8(title);
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(dialog) != 0; }, kDialogTimeout));
-  // The name field: the edit of the name combo box (1148) or the plain one (1152).
-  // The name field: the edit inside the name combo box (1148).
-  HWND name = Control(dialog, 1148);
-  while (name && ClassName(name) != L"Edit") name = GetWindow(name, GW_CHILD);
-  ASSERT_NE(name, nullptr);
-  ASSERT_TRUE(SendWithTimeout(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str())));
-  ASSERT_TRUE(PressButton(dialog, IDOK));
-}
 
 constexpr std::string_view kExportTitle = "导出颜色收藏夹的颜色信息";
 constexpr std::string_view kImportTitle = "导入颜色信息到颜色收藏夹";

@@ -38,8 +38,6 @@ constexpr std::string_view kIni =
 
 class PaletteTest : public TintaraTest {
  protected:
-
-
   // The dialog of the process with this title once it is shown (or hidden, `shown` false).
   HWND WaitForDialog(std::string_view title, bool shown = true) const {
     return WaitForValue(

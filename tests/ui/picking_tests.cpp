@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,9 +43,53 @@ constexpr std::string_view kRed = "#FF0000";
 constexpr std::string_view kBlue = "#0000FF";
 const std::vector<COLORREF> kBoardColors = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
 
+// A checkerboard of one-pixel cells in two colours, 21 pixels a side: its centre pixel and
+// the corners have the first colour.
+constexpr int kCheckerSide = 21;
+constexpr COLORREF kCheckerFirst = RGB(200, 40, 0);
+constexpr COLORREF kCheckerSecond = RGB(20, 160, 240);
+std::vector<COLORREF> Checkerboard() {
+  std::vector<COLORREF> colors;
+  for (int i = 0; i < kCheckerSide * kCheckerSide; ++i) {
+    colors.push_back((i / kCheckerSide + i % kCheckerSide) % 2 == 0 ? kCheckerFirst
+                                                                    : kCheckerSecond);
+  }
+  return colors;
+}
+
+// The mean of `first` and `second` in linear light, weighted by their counts: the sRGB
+// formulas, worked out here on their own.
+COLORREF LinearMean(COLORREF first, int firstCount, COLORREF second, int secondCount) {
+  const auto decode = [](int c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  const auto mean = [&](int a, int b) {
+    const double linear =
+        (decode(a) * firstCount + decode(b) * secondCount) / (firstCount + secondCount);
+    const double v =
+        linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1 / 2.4) - 0.055;
+    return static_cast<BYTE>(std::lround(v * 255));
+  };
+  return RGB(mean(GetRValue(first), GetRValue(second)), mean(GetGValue(first), GetGValue(second)),
+             mean(GetBValue(first), GetBValue(second)));
+}
+
+std::string WebColor(COLORREF color) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(color), GetGValue(color),
+                GetBValue(color));
+  return text;
+}
+
+// As Rgb() shows it.
+std::string RgbText(COLORREF color) {
+  return std::to_string(GetRValue(color)) + "," + std::to_string(GetGValue(color)) + "," +
+         std::to_string(GetBValue(color));
+}
+
 class PickingTest : public TintaraTest {
  protected:
-
   std::vector<std::string> Texts() const {
     std::vector<std::string> texts;
     for (const int id : kComponentIds) texts.push_back(WindowText(Control(main_, id)));
@@ -120,6 +166,37 @@ class PickingTest : public TintaraTest {
 
   void ExpectNoBox() const {
     EXPECT_TRUE(MessageBoxes(process_->Id()).empty()) << "a message box is open";
+  }
+
+  // Minimises the main window and puts the pointer on `point`, ready for a hot-key pick.
+  void HideMainAndPointAt(POINT point) {
+    ShowWindow(main_, SW_MINIMIZE);
+    ASSERT_TRUE(WaitFor([&] { return IsIconic(main_) != FALSE; }, kDialogTimeout));
+    ASSERT_TRUE(MovePointer(point));
+  }
+  // Waits for the pick to show `color`, then ends it with Enter; true when the clipboard
+  // then holds the colour.
+  bool EnterCopies(COLORREF color) const {
+    EXPECT_TRUE(WaitFor([&] { return Rgb() == RgbText(color); }, kDialogTimeout))
+        << "shown: " << Rgb();
+    const std::string web = WebColor(color);
+    return SendKeys(VK_RETURN) &&
+           WaitFor([&] { return ReadClipboardBytes() == web; }, kDialogTimeout);
+  }
+
+  // The frozen desktop, when it shows the still picture.
+  static HWND FrozenDesktop() {
+    const HWND frozen = FindWindowW(L"TintaraFrozenScreen", nullptr);
+    if (!frozen || !IsWindowVisible(frozen)) return nullptr;
+    RECT box{};
+    return GetWindowRgnBox(frozen, &box) == NULLREGION ? nullptr : frozen;
+  }
+  // The surrounding-colours window: its text follows the pointer of every pick update.
+  HWND PositionWindow() const {
+    for (HWND window : TopLevelWindows(process_->Id())) {
+      if (WindowText(window).starts_with("X=")) return window;
+    }
+    return nullptr;
   }
 };
 
@@ -327,6 +404,90 @@ TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefa
     ExitProgram();
     EXPECT_EQ(ReadIni(*app_).Value("Setting", "UserCursorFile"), c.file.empty() ? "" : path);
   }
+}
+
+}  // namespace
+}  // namespace tintara::ui
+
+namespace tintara::ui {
+namespace {
+
+TEST_F(PickingTest, AreaSamplingTakesTheLinearMeanOfTheSquareStepsByKeysAndIsKept) {
+  const PaintedWindow board(kBoardOrigin, 1, kCheckerSide, Checkerboard());
+  ASSERT_TRUE(board.Ready());
+  ASSERT_NE(StartProgram(), nullptr);
+  const int centre = kCheckerSide * kCheckerSide / 2;
+  ASSERT_NO_FATAL_FAILURE(HideMainAndPointAt(board.CellCentre(centre)));
+
+  // SampleSize 1: the pointer's pixel alone.
+  ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+  ASSERT_NE(WaitForMagnifier(), nullptr);
+  EXPECT_TRUE(EnterCopies(kCheckerFirst))
+      << "clipboard: " << ReadClipboardBytes().value_or("(no text)");
+  ASSERT_TRUE(WaitForMagnifierGone());
+
+  // Ctrl + '+' twice: 3, then 5 pixels a side; 13 pixels of the first colour, 12 of the other.
+  ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+  const HWND magnifier = WaitForMagnifier();
+  ASSERT_NE(magnifier, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == magnifier; }, kDialogTimeout));
+  // The keys reach the magnifier in order: Enter comes after both steps.
+  ASSERT_TRUE(SendKeys(VK_OEM_PLUS, {VK_CONTROL}));
+  ASSERT_TRUE(SendKeys(VK_ADD, {VK_CONTROL}));
+  const COLORREF mean = LinearMean(kCheckerFirst, 13, kCheckerSecond, 12);
+  EXPECT_TRUE(WaitFor([&] { return Rgb() == RgbText(mean); }, kDialogTimeout)) << Rgb();
+  Screenshot(magnifier, "magnifier-sampling-5x5");
+  EXPECT_TRUE(EnterCopies(mean)) << "clipboard: " << ReadClipboardBytes().value_or("(no text)");
+  ExpectNoBox();
+  ExitProgram();
+  EXPECT_EQ(ReadIni(*app_).Value("Setting", "SampleSize"), "5");
+}
+
+TEST_F(PickingTest, TheFrozenDesktopKeepsThePictureOfTheHotKeyUntilThePickEnds) {
+  const std::vector<COLORREF> first = {RGB(10, 120, 60), RGB(10, 120, 60)};
+  PaintedWindow board(kBoardOrigin, kBoardCell, 2, first);
+  ASSERT_TRUE(board.Ready());
+  ASSERT_NE(StartProgram(std::string(kQuietIni) + "FreezeScreenOnHotKey=1\n"), nullptr);
+  const POINT on_board = board.CellCentre(0);
+  ASSERT_NO_FATAL_FAILURE(HideMainAndPointAt(on_board));
+
+  ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+  ASSERT_NE(WaitForMagnifier(), nullptr);
+  EXPECT_TRUE(WaitFor([] { return FrozenDesktop() != nullptr; }, kDialogTimeout));
+  const HWND position = WaitForValue([&] { return PositionWindow(); }, kDialogTimeout);
+  ASSERT_NE(position, nullptr);
+
+  // Painted anew under the frozen picture; the pick goes on reading the picture.
+  board.Repaint({RGB(230, 30, 200), RGB(230, 30, 200)});
+  ASSERT_EQ(board.PaintedAt(0), RGB(230, 30, 200)) << "the board did not repaint";
+  ASSERT_TRUE(SendKeys(VK_RIGHT));
+  const std::string moved =
+      "X=" + std::to_string(on_board.x + 1) + ",Y=" + std::to_string(on_board.y);
+  EXPECT_TRUE(WaitFor([&] { return WindowText(position) == moved; }, kDialogTimeout))
+      << "no pick update after the repaint: " << WindowText(position);
+  EXPECT_TRUE(EnterCopies(first[0])) << "clipboard: " << ReadClipboardBytes().value_or("(no text)");
+  EXPECT_TRUE(WaitFor([] { return FrozenDesktop() == nullptr; }, kDialogTimeout))
+      << "the end of the pick removes the frozen picture";
+
+  ASSERT_TRUE(WaitForMagnifierGone());
+
+  // The next hot key takes a new picture, with the new colour.
+  ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+  ASSERT_NE(WaitForMagnifier(), nullptr);
+  EXPECT_TRUE(WaitFor([] { return FrozenDesktop() != nullptr; }, kDialogTimeout));
+  EXPECT_TRUE(EnterCopies(RGB(230, 30, 200)))
+      << "clipboard: " << ReadClipboardBytes().value_or("(no text)");
+  ASSERT_TRUE(WaitForMagnifierGone());
+
+  // Esc ends a frozen pick as well.
+  ASSERT_TRUE(SendKeys('W', {VK_CONTROL, VK_MENU}));
+  ASSERT_NE(WaitForMagnifier(), nullptr);
+  EXPECT_TRUE(WaitFor([] { return FrozenDesktop() != nullptr; }, kDialogTimeout));
+  ASSERT_TRUE(SendKeys(VK_ESCAPE));
+  EXPECT_TRUE(WaitFor([] { return FrozenDesktop() == nullptr; }, kDialogTimeout));
+  ASSERT_TRUE(WaitForMagnifierGone());
+  ExpectNoBox();
+  ExitProgram();
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ const std::vector<std::string> kDefaultFormatRows = {
 
 class SettingsSheetTest : public TintaraTest {
  protected:
-
   // Starts the program, opens the sheet and shows page `index`; nullptr when any step failed.
   HWND StartOnPage(int index, std::string_view ini = kQuietIni) {
     if (!StartProgram(ini)) return nullptr;
@@ -188,6 +187,30 @@ TEST_F(SettingsSheetTest, CorrectedFieldsReachTheFileAfterOkOnly) {
   }
 }
 
+TEST_F(SettingsSheetTest, TheFrozenDesktopBoxShowsAndStoresItsSetting) {
+  ASSERT_NE(StartProgram(), nullptr);
+  OpenSheet();
+  HWND page = ShowPage(kGetColorPage);
+  ASSERT_NE(page, nullptr);
+  const HWND box = Control(page, IDC_FREEZE_SCREEN_ON_HOT_KEY);
+  EXPECT_EQ(WindowText(box), "热键取色前定格屏幕");
+  EXPECT_EQ(SendWithTimeout(box, BM_GETCHECK), BST_UNCHECKED) << "off by default";
+  Screenshot(page, "get-colour-page-freeze-box");
+  ASSERT_TRUE(SendWithTimeout(box, BM_CLICK));
+  CloseSheet(IDOK);
+  ExpectNoBox();
+  ExitProgram();
+  EXPECT_EQ(IniValue("FreezeScreenOnHotKey"), "1");
+
+  ASSERT_NE(StartProgram(std::string(kQuietIni) + "FreezeScreenOnHotKey=1\n"), nullptr);
+  OpenSheet();
+  page = ShowPage(kGetColorPage);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(SendWithTimeout(Control(page, IDC_FREEZE_SCREEN_ON_HOT_KEY), BM_GETCHECK), BST_CHECKED);
+  CloseSheet(IDCANCEL);
+  ExitProgram();
+}
+
 // The driver's own try at a combination: false while another program holds it.
 bool CanRegister(UINT modifiers, UINT key) {
   constexpr int kTestHotKeyId = 7;
@@ -273,8 +296,11 @@ TEST_F(SettingsSheetTest, ATemplateWithAnAtSurvivesTheApplyAndTheNextStart) {
 }
 
 TEST_F(SettingsSheetTest, MissingFormatsAreToldAndReplacedByTheFirst) {
-  ASSERT_NE(StartProgram(std::string(kQuietIni) +
-        "PasteColorFormat=JustDigital\nZoomHintColorFormat=gone\nTooltipColorFormat=%r,%g\n"), nullptr);
+  ASSERT_NE(
+      StartProgram(
+          std::string(kQuietIni) +
+          "PasteColorFormat=JustDigital\nZoomHintColorFormat=gone\nTooltipColorFormat=%r,%g\n"),
+      nullptr);
   OpenSheet();
   ASSERT_TRUE(PostMessageW(sheet_, PSM_SETCURSEL, kColorFormatPage, 0));
   ExpectBox(kErrorCaption, "对不起，取色时放大窗口的颜色格式（gone）不存在，\n使用第一个颜色格式代替！",
@@ -465,8 +491,10 @@ TEST_F(SettingsSheetTest, BrokenSchemesAndFormatListsStillOpen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    ASSERT_NE(StartProgram(std::string(kQuietIni) + "ColorStyleSetting=99999\nOptionColorStyleSetting=" + c.schemes +
-          "\nColorFormats=" + c.formats + "\n"), nullptr);
+    ASSERT_NE(StartProgram(std::string(kQuietIni) +
+                           "ColorStyleSetting=99999\nOptionColorStyleSetting=" + c.schemes +
+                           "\nColorFormats=" + c.formats + "\n"),
+              nullptr);
     OpenSheet();
     HWND page = ShowPage(kGeneralPage);
     ASSERT_NE(page, nullptr);

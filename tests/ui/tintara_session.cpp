@@ -14,6 +14,7 @@
 #include "driver/window_search.h"
 #include "resources/resource.h"
 #include "tintara_texts.h"
+#include "resources/resource.h"
 
 namespace tintara::ui {
 namespace {
@@ -96,6 +97,9 @@ constexpr KeyExpectation kFirstRunKeys[] = {
      "红色:222:15990779|橙色:52987:15990779|黄色:65535:15990779|绿色:5177236:15990779|"
      "青色:15509504:15990779|蓝色:15496960:15990779|紫色:6696294:15990779|"
      "自定义:6724710:15990779"},
+    {"Setting", "SampleSize", "1"},
+    {"Setting", "SampleMode", "0"},
+    {"Setting", "FreezeScreenOnHotKey", "0"},
     {"Other", "WindowLeft", std::nullopt},
     {"Other", "WindowTop", std::nullopt},
     {"Other", "ColorWindowLeft", std::nullopt},
@@ -171,6 +175,20 @@ HWND TintaraTest::WaitForMainWindow(const AppProcess& process,
   }
   if (!screenshot_label.empty()) Screenshot(main_window, screenshot_label);
   return main_window;
+}
+
+HWND TintaraTest::BeginCompactPickOnButton1() {
+  const HWND button = Control(main_, IDC_GET_COLOR1);
+  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+  PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  const HWND compact = WaitForValue(
+      [&]() -> HWND {
+        const HWND found = FindTopLevelWindow(kCompactTitle, process_->Id());
+        return found && IsWindowVisible(found) ? found : nullptr;
+      },
+      kDialogTimeout);
+  EXPECT_NE(compact, nullptr) << "no compact window";
+  return compact;
 }
 
 HWND TintaraTest::WaitForMessageBox(const AppProcess& process, std::string_view caption) {
@@ -275,6 +293,20 @@ std::string TintaraTest::Rgb() const {
 std::string TintaraTest::TestName() const {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+// The program's file dialog with this title: the name typed into it, then OK.
+void ChooseFile(const AppProcess& process, std::string_view title, const std::wstring& path) {
+  const HWND dialog =
+      WaitForValue([&] { return FindTopLevelWindow(title, process.Id()); }, kDialogTimeout);
+  ASSERT_NE(dialog, nullptr) << GbkToUtf8(title);
+  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(dialog) != 0; }, kDialogTimeout));
+  // The name field: the edit inside the name combo box (1148).
+  HWND name = Control(dialog, 1148);
+  while (name && ClassName(name) != L"Edit") name = GetWindow(name, GW_CHILD);
+  ASSERT_NE(name, nullptr);
+  ASSERT_TRUE(SendWithTimeout(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str())));
+  ASSERT_TRUE(PressButton(dialog, IDOK));
 }
 
 }  // namespace tintara::ui

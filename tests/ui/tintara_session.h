@@ -27,6 +27,9 @@ inline constexpr std::chrono::milliseconds kExitTimeout{15000};
 // Settings that start the program without the first-run hint and end it without asking.
 inline constexpr std::string_view kQuietIni = "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n";
 
+// The program's file dialog with this title: the name typed into it, then OK.
+void ChooseFile(const AppProcess& process, std::string_view title, const std::wstring& path);
+
 // "\n" line breaks become "\r\n", as a settings file edited on Windows has them.
 std::string CrLf(std::string_view text);
 
@@ -91,6 +94,11 @@ class TintaraTest : public ::testing::Test {
   // Closes the main window as the system menu does, answers "确认退出程序吗？" with Yes and waits
   // for the process to end (the settings are written then).
   bool ExitWithYes(const AppProcess& process, HWND main_window);
+
+  // A press and release on get-colour button 1 of main_, posted as the pre-filter sees them,
+  // with the settings hiding the main window while picking: the compact colour window once it
+  // shows (null when it did not).
+  HWND BeginCompactPickOnButton1();
 
   // Saves screenshots/cp<ACP>/<Suite>.<Test>-<label>.png.
   void Screenshot(HWND window, std::string_view label);

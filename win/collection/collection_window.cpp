@@ -6,10 +6,13 @@
 #include <string_view>
 
 #include "core/collection/collection_window_model.h"
+#include "core/collection/palette_transfer.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
 #include "win/controls/control_tooltips.h"
+#include "win/controls/scheme_menu.h"
 #include "win/collection/select_group_dialog.h"
+#include "win/platform/common_dialogs.h"
 #include "win/platform/user_message_box.h"
 
 namespace tintara {
@@ -44,27 +47,58 @@ constexpr ControlTooltip kTooltips[] = {
     {IDC_COLLECTION_DEFAULT, "还原默认的右边颜色按钮样式。"},
 };
 
+constexpr std::string_view kExportGroupTitle = "导出颜色分组为调色板";
+constexpr std::string_view kExportAllTitle = "导出全部颜色分组为调色板";
+constexpr std::string_view kImportTitle = "从调色板文件导入颜色分组";
+// The name the save dialog offers for the whole collection.
+constexpr std::wstring_view kWholeCollectionFileName = L"颜色收藏夹";
+
+// An item of a pop-up menu; command 0 is a separator.
 struct MenuItem {
   UINT command;
   std::string_view text;
   bool enabled;
 };
 
-// A pop-up menu at a screen point; the chosen command, 0 when none.
-UINT TrackMenu(HWND owner, POINT screen, std::initializer_list<MenuItem> items) {
+constexpr MenuItem kSeparator{0, {}, true};
+
+// Every item of the window's menus has this size.
+constexpr scheme_menu::ItemSize kMenuItemSize = {130, 22};
+
+// A pop-up menu at a screen point, drawn in the scheme's colours; the chosen command, 0 when
+// none.
+UINT TrackMenu(HWND owner, POINT screen, ColorValue highlight,
+               std::initializer_list<MenuItem> items) {
   const HMENU menu = CreatePopupMenu();
   if (!menu) return 0;
   for (const MenuItem& item : items) {
+    if (item.command == 0) {
+      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
     AppendMenuW(menu, MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED), item.command,
                 ToWide(item.text).c_str());
   }
   // A pop-up menu closes on a click elsewhere only when its window is in the foreground.
   SetForegroundWindow(owner);
-  const UINT chosen = static_cast<UINT>(TrackPopupMenu(
-      menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y,
-      0, owner, nullptr));
+  UINT chosen = 0;
+  {
+    const CSchemeMenu drawing(menu, highlight, false, {}, kMenuItemSize);
+    chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y,
+        0, owner, nullptr));
+  }
   DestroyMenu(menu);
   return chosen;
+}
+
+// A group name as a file name: the characters a file name cannot hold become '_'.
+std::wstring FileNameOf(std::string_view group) {
+  std::wstring name = ToWide(group);
+  for (wchar_t& c : name) {
+    if (c < L' ' || std::wstring_view(L"\\/:*?\"<>|").find(c) != std::wstring_view::npos) c = L'_';
+  }
+  return name;
 }
 
 POINT PointerPosition() {
@@ -108,6 +142,8 @@ INT_PTR CCollectionWindow::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_COMMAND: return OnCommand(LOWORD(wp));
     case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lp), lp);
     case WM_CONTEXTMENU: return OnContextMenu(reinterpret_cast<HWND>(wp), lp);
+    case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
     case WM_CLOSE: Hide(); return TRUE;
     case kRefillGroups: FillGroupList(); return TRUE;
   }
@@ -124,6 +160,7 @@ INT_PTR CCollectionWindow::OnInitDialog() {
                 FALSE);
   SetDlgItemInt(Handle(), IDC_COLLECTION_HEIGHT, static_cast<UINT>(grid_.Model().CellHeight()),
                 FALSE);
+  drawn_.Attach(Handle());
   CreateControlTooltips(Handle(), kTooltips, kTooltipDelayMs);
   // The first group in the collection's order is the one shown first.
   const std::vector<std::string> names = collection_.Names();
@@ -139,6 +176,9 @@ INT_PTR CCollectionWindow::OnCommand(UINT id) {
     case IDC_COLLECTION_DELETE: DeleteGroup(); return TRUE;
     case IDC_COLLECTION_APPLY: ApplyCellSize(); return TRUE;
     case IDC_COLLECTION_DEFAULT: PutDefaultCellSize(); return TRUE;
+    case ID_COLLECTION_EXPORT_GROUP: ExportPalette(current_); return TRUE;
+    case ID_COLLECTION_EXPORT_ALL: ExportPalette(std::nullopt); return TRUE;
+    case ID_COLLECTION_IMPORT_PALETTE: ImportPalette(); return TRUE;
   }
   return FALSE;
 }
@@ -153,6 +193,13 @@ INT_PTR CCollectionWindow::OnNotify(const NMHDR& header, LPARAM lp) {
     case LVN_ENDLABELEDITW: {
       const LVITEMW& item = reinterpret_cast<const NMLVDISPINFOW*>(lp)->item;
       return OnEndRename(item.iItem, item.pszText);
+    }
+    case LVN_GETDISPINFOW:
+      groups_.OnGetDispInfo(reinterpret_cast<NMLVDISPINFOW*>(lp)->item);
+      return TRUE;
+    case LVN_ODFINDITEMW: {
+      const NMLVFINDITEMW& find = *reinterpret_cast<const NMLVFINDITEMW*>(lp);
+      return SetMessageResult(groups_.FindRow(find.lvfi, find.iStart));
     }
   }
   return FALSE;
@@ -200,15 +247,20 @@ void CCollectionWindow::OnGroupRightClick() {
   groups_.Select(row);
   SwitchToGroup(*name);
   const UINT chosen = TrackMenu(
-      Handle(), pointer,
+      Handle(), pointer, host_.MenuHighlight(),
       {{kSetDefaultGroup, "设为默认颜色组(&D)",
         CanSetDefaultGroup(*name, settings_.DefaultAddToColorType)},
        {kAddGroup, "增加颜色分组(&A)", true},
-       {kDeleteGroup, "删除颜色分组(&E)", true}});
+       {kDeleteGroup, "删除颜色分组(&E)", true},
+       kSeparator,
+       {ID_COLLECTION_EXPORT_GROUP, "导出本组为调色板(&X)", true},
+       {ID_COLLECTION_EXPORT_ALL, "导出全部分组为调色板(&L)", true},
+       {ID_COLLECTION_IMPORT_PALETTE, "从调色板导入新组(&I)", true}});
   switch (chosen) {
     case kSetDefaultGroup: operations_.SetDefaultAddTarget(current_); break;
     case kAddGroup: AddGroup(); break;
     case kDeleteGroup: DeleteGroup(); break;
+    default: OnCommand(chosen); break;
   }
 }
 
@@ -224,7 +276,8 @@ INT_PTR CCollectionWindow::OnBeginRename(int row) {
 INT_PTR CCollectionWindow::OnEndRename(int row, const wchar_t* text) {
   const std::optional<std::string> old_name = groups_.NameAt(row);
   if (!text || !old_name) return SetMessageResult(FALSE);  // cancelled
-  const std::string new_name = ToGbk(text);
+  // A name whose bytes show as '?' and comes back as it was shown is that name, not '?'s.
+  const std::string new_name = text == ToShownWide(*old_name) ? *old_name : ToGbk(text);
   if (const std::optional<UserMessage> refusal = operations_.RenameGroup(*old_name, new_name)) {
     Tell(*refusal);
     return SetMessageResult(FALSE);
@@ -250,11 +303,39 @@ void CCollectionWindow::DeleteGroup() {
   grid_.SetColors(CurrentColors());
 }
 
+// ---- Palette exchange ----
+
+void CCollectionWindow::ExportPalette(const std::optional<std::string>& group) {
+  if (group && !collection_.Contains(*group)) return;
+  DWORD filter = 1;
+  const std::optional<std::wstring> path =
+      ChooseFile(Handle(), FileDialogKind::kSave, group ? kExportGroupTitle : kExportAllTitle,
+                 PaletteExportFilter(), ToWide(PaletteExtension(kPaletteFormats[0])),
+                 group ? FileNameOf(*group) : std::wstring(kWholeCollectionFileName), &filter);
+  if (!path) return;
+  const fs::Path file(*path);
+  const PaletteFormat format = ExportFormat(file, PaletteFormatAtFilter(filter));
+  ShowTransferReport(Handle(), tintara::ExportPalette(file, format, collection_, group));
+}
+
+void CCollectionWindow::ImportPalette() {
+  const std::optional<std::wstring> path = ChooseExistingFile(
+      Handle(), kImportTitle, PaletteImportFilter(), ToWide(PaletteExtension(kPaletteFormats[0])));
+  if (!path) return;
+  const PaletteImport result = tintara::ImportPalette(fs::Path(*path), collection_);
+  if (!result.added.empty()) {
+    current_ = result.added.front();
+    FillGroupList();
+    grid_.SetColors(CurrentColors());
+  }
+  ShowTransferReport(Handle(), result.report);
+}
+
 // ---- The grid ----
 
 void CCollectionWindow::ShowCellMenu(POINT screen) {
   const ColorItemGrid::MenuState state = grid_.Model().CellMenuState();
-  const UINT chosen = TrackMenu(Handle(), screen,
+  const UINT chosen = TrackMenu(Handle(), screen, host_.MenuHighlight(),
                                 {{kTakeColor, "返回首选颜色(&R)", state.takeColor},
                                  {kInvertSelection, "反向选中颜色(&I)", state.invert},
                                  {kDeleteColors, "删除选中颜色(&D)", state.takeColor},

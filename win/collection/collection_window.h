@@ -15,6 +15,7 @@
 #include "core/collection/group_operations.h"
 #include "win/collection/color_item_grid.h"
 #include "win/collection/group_list.h"
+#include "win/controls/drawn_controls.h"
 #include "win/platform/dialog_base.h"
 
 namespace tintara {
@@ -26,6 +27,8 @@ class ICollectionHost {
   virtual void TakeCollectionColor(ColorValue color) = 0;
   // The window has hidden: the groups may have changed.
   virtual void CollectionWindowHidden() = 0;
+  // The selection colour of the drawn menus.
+  virtual ColorValue MenuHighlight() const = 0;
 
  protected:
   ~ICollectionHost() = default;
@@ -59,6 +62,11 @@ class CCollectionWindow : public CDialogBase, private GroupDialogs {
   void AddGroup();
   void DeleteGroup();
 
+  // Palette files of other tools: the group named `group` (the whole collection when nullopt)
+  // written to one, or one read into new groups, the first of which the window then shows.
+  void ExportPalette(const std::optional<std::string>& group);
+  void ImportPalette();
+
   // The grid and its menu.
   void ShowCellMenu(POINT screen);
   void RunCellCommand(UINT command);
@@ -78,6 +86,8 @@ class CCollectionWindow : public CDialogBase, private GroupDialogs {
   CGroupList groups_;
   CColorItemGrid grid_;
   std::string current_;  // the group the grid shows
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

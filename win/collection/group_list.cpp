@@ -1,6 +1,6 @@
 #include "win/collection/group_list.h"
 
-#include <commctrl.h>
+#include <algorithm>
 
 #include "win/platform/text.h"
 
@@ -21,19 +21,44 @@ void CGroupList::Attach(HWND dialog, int id) {
 
 void CGroupList::Fill(std::vector<std::string> names, std::string_view selected) {
   names_ = std::move(names);
-  SendMessageW(list_, WM_SETREDRAW, FALSE, 0);
-  ListView_DeleteAllItems(list_);
+  // The old selection goes with the old rows; the new count repaints the list.
+  ListView_SetItemState(list_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  ListView_SetItemCountEx(list_, static_cast<int>(names_.size()), 0);
   for (size_t row = 0; row < names_.size(); ++row) {
-    std::wstring text = ToWide(names_[row]);
-    LVITEMW item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = static_cast<int>(row);
-    item.pszText = text.data();
-    ListView_InsertItem(list_, &item);
-    if (names_[row] == selected) Select(static_cast<int>(row));
+    if (names_[row] == selected) {
+      Select(static_cast<int>(row));
+      break;
+    }
   }
-  SendMessageW(list_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(list_, nullptr, TRUE);
+}
+
+void CGroupList::OnGetDispInfo(LVITEMW& item) const {
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  const std::optional<std::string> name = NameAt(item.iItem);
+  const std::wstring text = name ? ToShownWide(*name) : std::wstring();
+  const size_t length = std::min(text.size(), static_cast<size_t>(item.cchTextMax - 1));
+  text.copy(item.pszText, length);
+  item.pszText[length] = L'\0';
+}
+
+int CGroupList::FindRow(const LVFINDINFOW& find, int start) const {
+  if (!(find.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find.psz || names_.empty()) return -1;
+  const std::wstring_view typed(find.psz);
+  const size_t count = names_.size();
+  const size_t first =
+      start >= 0 && static_cast<size_t>(start) < count ? static_cast<size_t>(start) : 0;
+  for (size_t i = 0; i < count; ++i) {
+    const size_t row = (first + i) % count;
+    const std::wstring shown = ToShownWide(names_[row]);
+    const bool whole = !(find.flags & LVFI_PARTIAL);
+    if (shown.size() < typed.size() || (whole && shown.size() != typed.size())) continue;
+    if (CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, shown.data(),
+                       static_cast<int>(typed.size()), typed.data(),
+                       static_cast<int>(typed.size())) == CSTR_EQUAL) {
+      return static_cast<int>(row);
+    }
+  }
+  return -1;
 }
 
 std::optional<std::string> CGroupList::NameAt(int row) const {

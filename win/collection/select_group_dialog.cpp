@@ -16,11 +16,12 @@ std::optional<std::string> CSelectGroupDialog::Run(HWND owner) {
   return chosen_;
 }
 
-INT_PTR CSelectGroupDialog::HandleMessage(UINT message, WPARAM wp, LPARAM) {
+INT_PTR CSelectGroupDialog::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_INITDIALOG: return OnInitDialog();
     case WM_COMMAND: return OnCommand(LOWORD(wp));
     case WM_CLOSE: EndDialog(IDCANCEL); return TRUE;
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
   }
   return FALSE;
 }
@@ -32,6 +33,7 @@ INT_PTR CSelectGroupDialog::OnInitDialog() {
     SendMessageW(List(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(name).c_str()));
   }
   SendMessageW(List(), CB_SETCURSEL, 0, 0);
+  drawn_.Attach(Handle());
   return TRUE;
 }
 

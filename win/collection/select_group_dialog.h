@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "win/controls/drawn_controls.h"
 #include "win/platform/dialog_base.h"
 
 namespace tintara {
@@ -25,6 +26,8 @@ class CSelectGroupDialog : public CDialogBase {
 
   std::string other_names_;
   std::string chosen_;
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

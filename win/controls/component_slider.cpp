@@ -235,7 +235,7 @@ LRESULT CComponentSlider::OnCaptureChanged(HWND gainer) {
 }
 
 LRESULT CComponentSlider::OnKeyDown(WPARAM wp, LPARAM lp) {
-  const std::optional<SliderKey> key = ArrowKeyOf(wp);
+  const std::optional<ArrowKey> key = ArrowKeyOf(wp);
   if (!key) return DefaultProc(WM_KEYDOWN, wp, lp);
   const SliderNotice notice = model_.Key(*key);
   Notify(notice);

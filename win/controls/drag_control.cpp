@@ -41,14 +41,4 @@ PixelPoint CDragControl::PointerInClient() const {
   return {pointer.x, pointer.y};
 }
 
-std::optional<SliderKey> CDragControl::ArrowKeyOf(WPARAM virtualKey) {
-  switch (virtualKey) {
-    case VK_UP: return SliderKey::kUp;
-    case VK_DOWN: return SliderKey::kDown;
-    case VK_LEFT: return SliderKey::kLeft;
-    case VK_RIGHT: return SliderKey::kRight;
-  }
-  return std::nullopt;
-}
-
 }  // namespace tintara

@@ -7,6 +7,7 @@
 
 #include "core/controls/component_slider_model.h"
 #include "core/controls/pixel_geometry.h"
+#include "win/controls/arrow_keys.h"
 #include "win/platform/control_base.h"
 
 namespace tintara {
@@ -18,7 +19,6 @@ class CDragControl : public CControlBase {
   void Repaint() const;
   // Where the mouse pointer is, in client coordinates.
   PixelPoint PointerInClient() const;
-  static std::optional<SliderKey> ArrowKeyOf(WPARAM virtualKey);
 
   virtual LRESULT OnPaint() = 0;
   virtual void OnResized() = 0;

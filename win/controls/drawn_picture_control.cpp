@@ -130,7 +130,7 @@ LRESULT CDrawnPictureControl::OnCaptureChanged(HWND gainer) {
 }
 
 LRESULT CDrawnPictureControl::OnKeyDown(WPARAM wp, LPARAM lp) {
-  const std::optional<SliderKey> key = ArrowKeyOf(wp);
+  const std::optional<ArrowKey> key = ArrowKeyOf(wp);
   if (!key) return DefaultProc(WM_KEYDOWN, wp, lp);
   if (const std::optional<PixelPoint> moved = PointerAfterKey(PointerInClient(), *key)) {
     POINT screen{moved->x, moved->y};

@@ -45,7 +45,7 @@ class CDrawnPictureControl : public CDragControl {
   virtual void OnDrag(PixelPoint point) = 0;
   virtual void OnRelease(PixelPoint point) = 0;
   virtual bool Dragging() const = 0;
-  virtual std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, SliderKey key) const = 0;
+  virtual std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, ArrowKey key) const = 0;
 
  private:
   LRESULT OnPaint() override;
@@ -108,7 +108,7 @@ class CModelPictureControl : public CDrawnPictureControl {
   void OnDrag(PixelPoint point) override { Notify(model_.Move(point)); }
   void OnRelease(PixelPoint point) override { Notify(model_.Release(point)); }
   bool Dragging() const override { return model_.Dragging(); }
-  std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, SliderKey key) const override {
+  std::optional<PixelPoint> PointerAfterKey(PixelPoint pointer, ArrowKey key) const override {
     return model_.PointerAfterKey(pointer, key);
   }
 

@@ -1,5 +1,6 @@
 #include "win/controls/flat_check_box.h"
 
+#include <uxtheme.h>
 #include <windowsx.h>
 
 #include "core/controls/flat_check_box_layout.h"
@@ -69,7 +70,11 @@ bool CFlatCheckBox::OnDrawItem(const DRAWITEMSTRUCT& item) {
   const RECT& rect = item.rcItem;
   COffscreenPainter buffer(item.hDC, rect);
   const HDC dc = buffer.Dc();
-  FillSolid(dc, rect, GetSysColor(COLOR_BTNFACE));
+  // Transparent: whatever the parent paints there (a themed page is lighter than the face).
+  RECT behind = rect;
+  if (FAILED(DrawThemeParentBackground(Handle(), dc, &behind))) {
+    FillSolid(dc, rect, GetSysColor(COLOR_BTNFACE));
+  }
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   DrawBox(dc, Shifted(layout::kBox, rect), ToColorRef(pressed ? pressedBoxColor_ : boxColor_));
   if (checked_) DrawTick(dc, rect);
@@ -79,7 +84,8 @@ bool CFlatCheckBox::OnDrawItem(const DRAWITEMSTRUCT& item) {
   RECT text = {rect.left + layout::kCaptionOrigin.x, rect.top + layout::kCaptionOrigin.y,
                rect.right, rect.bottom};
   DrawCaption(dc, caption, text, GetSysColor(COLOR_BTNTEXT), (item.itemState & ODS_DISABLED) != 0,
-              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+              DT_LEFT | DT_TOP | DT_SINGLELINE |
+                  ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0u));
   if (focusFrame_ && (item.itemState & ODS_FOCUS)) {
     SIZE extent{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);

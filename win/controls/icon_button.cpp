@@ -116,7 +116,8 @@ bool CIconButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
   const HDC dc = buffer.Dc();
   FillSolid(dc, rect, ToColorRef(look.fill));
   DrawIconEdge(dc, rect, look.edge);
-  DrawContent(dc, rect, look);
+  // The mnemonic underlined, as the platform's buttons show it, unless keyboard cues are off.
+  DrawContent(dc, rect, look, (item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0u);
   if (look.focusFrame) {
     RECT focus = rect;
     InflateRect(&focus, -kFocusInset, -kFocusInset);
@@ -125,12 +126,16 @@ bool CIconButton::OnDrawItem(const DRAWITEMSTRUCT& item) {
   return true;
 }
 
-void CIconButton::DrawContent(HDC dc, const RECT& client, const IconButtonLook& look) const {
+void CIconButton::DrawContent(HDC dc, const RECT& client, const IconButtonLook& look,
+                              UINT prefix) const {
   const CWindowFontSelection font(dc, Handle());
   const std::wstring caption = state_.DrawCaption() ? ToWide(GetText(Handle())) : std::wstring();
   SIZE extent{};
   if (!caption.empty()) {
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
+    RECT measured{};
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured,
+              DT_CALCRECT | DT_SINGLELINE | prefix);
+    extent = {measured.right, measured.bottom};
   }
   const HICON lit = hotIcon_ ? hotIcon_ : normalIcon_;
   const HICON icon = look.hotIcon ? lit : (normalIcon_ ? normalIcon_ : hotIcon_);
@@ -148,7 +153,7 @@ void CIconButton::DrawContent(HDC dc, const RECT& client, const IconButtonLook& 
                layout.caption.bottom};
   OffsetRect(&text, offset, offset);
   DrawCaption(dc, caption, text, ToColorRef(look.caption), look.greyed,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | prefix);
 }
 
 LRESULT CIconButton::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {

@@ -40,7 +40,8 @@ class CIconButton : public CControlBase {
   void FreeIcons();
   void Repaint() const;
   LRESULT OnSetCursor(WPARAM wp, LPARAM lp);
-  void DrawContent(HDC dc, const RECT& client, const IconButtonLook& look) const;
+  // `prefix`: DT_HIDEPREFIX or 0, for the caption's mnemonic.
+  void DrawContent(HDC dc, const RECT& client, const IconButtonLook& look, UINT prefix) const;
 
   IconButtonState state_;
   HICON normalIcon_ = nullptr;

@@ -22,6 +22,10 @@ void DrawPolygon(HDC dc, const POINT* points, int count, COLORREF fill, COLORREF
 void DrawCaption(HDC dc, std::wstring_view text, RECT rect, COLORREF color, bool greyed,
                  UINT format);
 
+// The dialogs' face "宋体" at `points` points on the screen's resolution; null when it cannot
+// be made. The caller deletes it.
+HFONT CreateSongtiFont(int points);
+
 // Selects the font of `window` (the dialog's, from WM_SETFONT) into `dc` for its lifetime.
 class CWindowFontSelection {
  public:

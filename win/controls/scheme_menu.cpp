@@ -64,8 +64,9 @@ RECT ToRect(const PixelRect& r) { return {r.left, r.top, r.right, r.bottom}; }
 }  // namespace
 
 CSchemeMenu::CSchemeMenu(HMENU menu, ColorValue highlight, bool bar,
-                         const std::vector<ItemIcon>& icons)
-    : highlight_(highlight) {
+                         const std::vector<ItemIcon>& icons,
+                         std::optional<scheme_menu::ItemSize> item_size)
+    : highlight_(highlight), item_size_(item_size) {
   records_.reserve(scheme_menu::kMaxItemRecords);
   TakeOver(menu, bar, icons);
 }
@@ -88,7 +89,11 @@ void CSchemeMenu::TakeOver(HMENU menu, bool top_of_bar, const std::vector<ItemIc
                                                        : ItemKind::kPopupItem;
     const auto icon = std::find_if(icons.begin(), icons.end(),
                                    [&](const ItemIcon& entry) { return entry.command == info.wID; });
-    records_.emplace_back(this, kind, text, info.wID, icon != icons.end() ? icon->icon : 0u,
+    const std::wstring caption = text;
+    const size_t tab = caption.find(L'\t');
+    records_.emplace_back(this, kind, caption.substr(0, tab),
+                          tab == std::wstring::npos ? std::wstring() : caption.substr(tab + 1),
+                          info.wID, icon != icons.end() ? icon->icon : 0u,
                           icon != icons.end() ? icon->selected_icon : 0u);
     MENUITEMINFOW drawn{};
     drawn.cbSize = sizeof drawn;
@@ -100,15 +105,23 @@ void CSchemeMenu::TakeOver(HMENU menu, bool top_of_bar, const std::vector<ItemIc
 }
 
 void CSchemeMenu::Record::Measure(MEASUREITEMSTRUCT& item) const {
+  if (menu->item_size_ && kind != ItemKind::kSeparator) {
+    item.itemWidth = static_cast<UINT>(menu->item_size_->width);
+    item.itemHeight = static_cast<UINT>(menu->item_size_->height);
+    return;
+  }
   const HDC dc = GetDC(nullptr);
   SIZE text_size{};
+  SIZE shortcut_size{};
   {
     // Measured bold, so the default item fits whichever it is.
     const CMenuFont font(dc, true);
     text_size = TextSize(dc, text);
+    if (!shortcut.empty()) shortcut_size = TextSize(dc, shortcut);
   }
   ReleaseDC(nullptr, dc);
-  const scheme_menu::ItemSize size = scheme_menu::MeasureItem(kind, text_size.cx, text_size.cy);
+  const scheme_menu::ItemSize size =
+      scheme_menu::MeasureItem(kind, text_size.cx, text_size.cy, shortcut_size.cx);
   item.itemWidth = static_cast<UINT>(size.width);
   item.itemHeight = static_cast<UINT>(size.height);
 }
@@ -149,8 +162,11 @@ void CSchemeMenu::Draw(const Record& record, const DRAWITEMSTRUCT& item) const {
   const UINT format = DT_SINGLELINE | DT_VCENTER |
                       (record.kind == ItemKind::kBarItem ? DT_CENTER : DT_LEFT) |
                       ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0);
-  DrawCaption(dc, record.text, ToRect(parts.text),
-              greyed ? ToColorRef(scheme_menu::kGreyedText) : RGB(0, 0, 0), false, format);
+  const COLORREF ink = greyed ? ToColorRef(scheme_menu::kGreyedText) : RGB(0, 0, 0);
+  DrawCaption(dc, record.text, ToRect(parts.text), ink, false, format);
+  if (!record.shortcut.empty()) {
+    DrawCaption(dc, record.shortcut, ToRect(parts.text), ink, false, format | DT_RIGHT);
+  }
 }
 
 }  // namespace tintara

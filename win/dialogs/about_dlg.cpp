@@ -43,6 +43,7 @@ INT_PTR CAboutDlg::OnInitDialog() {
   for (size_t i = 0; i < kLabelIds.size(); ++i) labels_[i].Attach(Handle(), kLabelIds[i]);
   link_.Attach(Handle(), IDC_ABOUT_LINK, ToWide(product::kWebSite));
   CreateLinkTip();
+  drawn_.Attach(Handle());
   return TRUE;
 }
 

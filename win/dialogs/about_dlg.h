@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "win/controls/drawn_controls.h"
 #include "win/platform/dialog_base.h"
 #include "win/controls/link_label.h"
 #include "win/controls/picture_box.h"
@@ -28,6 +29,8 @@ class CAboutDlg : public CDialogBase {
   std::array<CTransparentLabel, 5> labels_;
   CLinkLabel link_;
   HWND tip_ = nullptr;
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

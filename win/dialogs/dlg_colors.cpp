@@ -37,20 +37,20 @@ const Edit* FindEdit(const std::array<Edit, N>& edits, HWND window) {
 
 void Trace(const char* text) { OutputDebugStringA(text); }
 
+// The pictures worker's jobs; the edits worker has one.
+constexpr CoalescingWorker::Jobs kBarPicture = 1;
+constexpr CoalescingWorker::Jobs kFieldPicture = 2;
+constexpr CoalescingWorker::Jobs kEditTexts = 1;
+
 }  // namespace
 
-CDlgColors::CDlgColors() : CDialogBase(IDD_PALETTE) {
-  images_event_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  edits_event_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-}
+CDlgColors::CDlgColors() : CDialogBase(IDD_PALETTE) {}
 
 CDlgColors::~CDlgColors() {
   // The window goes first (its destruction stops the workers); without a window the workers
   // are stopped here, before the objects they use go.
   Destroy();
   StopWorkers();
-  if (images_event_) CloseHandle(images_event_);
-  if (edits_event_) CloseHandle(edits_event_);
 }
 
 bool CDlgColors::Create(HWND owner, ColorChosen chosen) {
@@ -77,13 +77,14 @@ void CDlgColors::Hide() const {
   if (Handle()) ShowWindow(Handle(), SW_HIDE);
 }
 
-INT_PTR CDlgColors::HandleMessage(UINT message, WPARAM wp, LPARAM) {
+INT_PTR CDlgColors::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_INITDIALOG: return OnInitDialog();
     case WM_DESTROY: return OnDestroy();
     case WM_COMMAND: return OnCommand(LOWORD(wp), HIWORD(wp));
     case WM_CLOSE: Hide(); return TRUE;
     case WM_PAINT: return OnPaint();
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
     case control_messages::kSliderMoved:
     case control_messages::kSliderChanged: return OnBar();
     case control_messages::kFieldPointChanged: return OnField();
@@ -100,9 +101,8 @@ INT_PTR CDlgColors::OnInitDialog() {
   CheckRadioButton(Handle(), kModeButtons.front(), kModeButtons.back(), kModeButtons.front());
   bar_.AttachPicture(Handle(), IDC_PALETTE_BAR);
   field_.AttachPicture(Handle(), IDC_PALETTE_FIELD);
-  ResetEvent(images_event_);
-  ResetEvent(edits_event_);
   StartWorkers();
+  drawn_.Attach(Handle());
   return TRUE;
 }
 
@@ -187,13 +187,9 @@ void CDlgColors::Apply(PaletteWork work, ChangeSource source) {
     const std::lock_guard<std::mutex> guard(colour_lock_);
     shared_colour_ = model_.Current();
   }
-  // Each flag is set before its worker is woken: a worker that is busy finds it in its next
-  // pass.
-  if (work.barImage) bar_dirty_ = true;
-  if (work.fieldImage) field_dirty_ = true;
-  if (work.edits) edits_dirty_ = true;
-  if (work.barImage || work.fieldImage) SetEvent(images_event_);
-  if (work.edits) SetEvent(edits_event_);
+  // A worker that is busy does these in its next pass.
+  pictures_worker_.Ask((work.barImage ? kBarPicture : 0) | (work.fieldImage ? kFieldPicture : 0));
+  if (work.edits) edits_worker_.Ask(kEditTexts);
 }
 
 INT_PTR CDlgColors::OnEditTextsReady() {
@@ -255,14 +251,12 @@ void CDlgColors::PaintPreview(HDC dc, const RECT& preview) const {
 // ---- Workers ----
 
 void CDlgColors::StartWorkers() {
-  stop_ = false;
-  edits_thread_ = CreateThread(nullptr, 0, ThreadProc_UpdateEditsValueFunc, this, 0, nullptr);
-  if (!edits_thread_) {
+  if (!edits_worker_.Start([this](CoalescingWorker::Jobs) { ThreadProc_UpdateEditsValueFunc(); })) {
     Trace("[CDlgColors::OnInitDialog]Create thread for ThreadProc_UpdateEditsValueFunc failed.");
   }
-  images_thread_ =
-      CreateThread(nullptr, 0, ThreadProc_UpdateColorRectAndBarFunc, this, 0, nullptr);
-  if (!images_thread_) {
+  if (!pictures_worker_.Start([this](CoalescingWorker::Jobs pictures) {
+        ThreadProc_UpdateColorRectAndBarFunc(pictures);
+      })) {
     Trace(
         "[CDlgColors::OnInitDialog]Create thread for ThreadProc_UpdateColorRectAndBarFunc "
         "failed.");
@@ -270,57 +264,27 @@ void CDlgColors::StartWorkers() {
 }
 
 void CDlgColors::StopWorkers() {
-  stop_ = true;
-  if (images_event_) SetEvent(images_event_);
-  if (edits_event_) SetEvent(edits_event_);
-  for (HANDLE* thread : {&images_thread_, &edits_thread_}) {
-    if (!*thread) continue;
-    WaitForSingleObject(*thread, INFINITE);
-    CloseHandle(*thread);
-    *thread = nullptr;
+  pictures_worker_.Stop();
+  edits_worker_.Stop();
+}
+
+void CDlgColors::ThreadProc_UpdateColorRectAndBarFunc(CoalescingWorker::Jobs pictures) {
+  if (pictures & kBarPicture) bar_.RenderPicture();
+  if (pictures & kFieldPicture) field_.RenderPicture();
+}
+
+void CDlgColors::ThreadProc_UpdateEditsValueFunc() {
+  CurrentColor colour;
+  {
+    const std::lock_guard<std::mutex> guard(colour_lock_);
+    colour = shared_colour_;
   }
-}
-
-DWORD WINAPI CDlgColors::ThreadProc_UpdateColorRectAndBarFunc(LPVOID self) {
-  static_cast<CDlgColors*>(self)->UpdateColorRectAndBar();
-  return 0;
-}
-
-DWORD WINAPI CDlgColors::ThreadProc_UpdateEditsValueFunc(LPVOID self) {
-  static_cast<CDlgColors*>(self)->UpdateEditsValue();
-  return 0;
-}
-
-void CDlgColors::UpdateColorRectAndBar() {
-  while (!stop_) {
-    WaitForSingleObject(images_event_, INFINITE);
-    // Reset before the flags are read: a change that comes in meanwhile sets its flag and the
-    // event again, and is handled in the next pass.
-    ResetEvent(images_event_);
-    if (stop_) break;
-    if (bar_dirty_.exchange(false)) bar_.RenderPicture();
-    if (field_dirty_.exchange(false)) field_.RenderPicture();
+  const PaletteEditTexts texts = PaletteTexts(colour);
+  {
+    const std::lock_guard<std::mutex> guard(colour_lock_);
+    ready_texts_ = texts;
   }
-}
-
-void CDlgColors::UpdateEditsValue() {
-  while (!stop_) {
-    WaitForSingleObject(edits_event_, INFINITE);
-    ResetEvent(edits_event_);
-    if (stop_) break;
-    if (!edits_dirty_.exchange(false)) continue;
-    CurrentColor colour;
-    {
-      const std::lock_guard<std::mutex> guard(colour_lock_);
-      colour = shared_colour_;
-    }
-    const PaletteEditTexts texts = PaletteTexts(colour);
-    {
-      const std::lock_guard<std::mutex> guard(colour_lock_);
-      ready_texts_ = texts;
-    }
-    PostMessageW(Handle(), kEditTextsReadyMessage, 0, 0);
-  }
+  PostMessageW(Handle(), kEditTextsReadyMessage, 0, 0);
 }
 
 }  // namespace tintara

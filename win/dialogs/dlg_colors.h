@@ -5,22 +5,24 @@
 // hides the dialog, "取消(&C)" and the title bar's close only hide it.
 //
 // Two workers keep dragging smooth: ThreadProc_UpdateColorRectAndBarFunc renders the bar's and
-// the field's pictures, ThreadProc_UpdateEditsValueFunc writes the thirteen texts. Each sleeps
-// on a manual-reset event and works through the dirty flags the dialog thread set. Neither
-// ever waits for the dialog thread: they read copies taken under a lock and post what they
-// made, so the dialog thread can stop and join them when its window goes.
+// the field's pictures, ThreadProc_UpdateEditsValueFunc writes the thirteen texts. Each is a
+// CoalescingWorker: a change asks for its jobs, and changes that come while a pass runs are
+// done together in the next one. Neither ever waits for the dialog thread: they read copies
+// taken under a lock and post what they made, so the dialog thread can stop and join them when
+// its window goes.
 
 #include <windows.h>
 
 #include <array>
-#include <atomic>
 #include <functional>
 #include <mutex>
 
+#include "core/app/coalescing_worker.h"
 #include "core/dialogs/dlg_colors_model.h"
 #include "core/mainwnd/component_table.h"
 #include "win/controls/color_bar.h"
 #include "win/controls/color_field.h"
+#include "win/controls/drawn_controls.h"
 #include "win/platform/dialog_base.h"
 #include "win/controls/integer_edit.h"
 #include "win/controls/percentage_edit.h"
@@ -64,18 +66,16 @@ class CDlgColors : public CDialogBase {
   void AttachEdits();
   void Choose();
 
-  // Hands the model's state to the bar and the field, sets the dirty flags of `work` and wakes
-  // the workers.
+  // Hands the model's state to the bar and the field and asks the workers for `work`.
   void Apply(PaletteWork work, ChangeSource source = ChangeSource::kOther);
   RECT PreviewRect() const;
   void PaintPreview(HDC dc, const RECT& preview) const;
 
   void StartWorkers();
   void StopWorkers();
-  static DWORD WINAPI ThreadProc_UpdateColorRectAndBarFunc(LPVOID self);
-  static DWORD WINAPI ThreadProc_UpdateEditsValueFunc(LPVOID self);
-  void UpdateColorRectAndBar();
-  void UpdateEditsValue();
+  // The workers' passes, on their threads.
+  void ThreadProc_UpdateColorRectAndBarFunc(CoalescingWorker::Jobs pictures);
+  void ThreadProc_UpdateEditsValueFunc();
 
   PaletteModel model_;
   ColorChosen chosen_;
@@ -85,17 +85,14 @@ class CDlgColors : public CDialogBase {
   std::array<CPercentageEdit, kPercentageEditCount - 1> percentage_edits_;  // not the rate
 
   // Shared with the workers.
-  std::atomic<bool> stop_{false};
-  std::atomic<bool> bar_dirty_{false};
-  std::atomic<bool> field_dirty_{false};
-  std::atomic<bool> edits_dirty_{false};
-  HANDLE images_event_ = nullptr;
-  HANDLE edits_event_ = nullptr;
-  HANDLE images_thread_ = nullptr;
-  HANDLE edits_thread_ = nullptr;
   std::mutex colour_lock_;
   CurrentColor shared_colour_;  // under colour_lock_: the colour the edits worker writes out
   PaletteEditTexts ready_texts_;  // under colour_lock_: what it wrote
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
+  // Last, so that they are stopped before anything they use goes.
+  CoalescingWorker pictures_worker_;
+  CoalescingWorker edits_worker_;
 };
 
 }  // namespace tintara

@@ -66,6 +66,7 @@ INT_PTR CDlgCommonColors::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 INT_PTR CDlgCommonColors::OnInitDialog() {
   SetIcons(IDI_TINTARA);
   test_area_.Attach(Handle(), IDC_COMMON_TEST_AREA);
+  drawn_.Attach(Handle());
   const HWND format = Item(IDC_COMMON_FORMAT);
   for (const std::string& f : formats_) {
     // Cut for the drop-down only: the entries are rendered with the format itself.

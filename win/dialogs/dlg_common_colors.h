@@ -14,6 +14,7 @@
 
 #include "core/color/color_value.h"
 #include "win/controls/color_button.h"
+#include "win/controls/drawn_controls.h"
 #include "win/platform/dialog_base.h"
 
 namespace tintara {
@@ -52,6 +53,8 @@ class CDlgCommonColors : public CDialogBase {
   ColorChosen chosen_;
   std::string filter_;
   CColorButton test_area_;
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

@@ -45,6 +45,7 @@ void CPropertySheetWithLogoDlg::DoModal(HWND owner) {
   const bool disable_owner = owner && IsWindowEnabled(owner);
   if (disable_owner) EnableWindow(owner, FALSE);
   SetWindowSubclass(sheet_, LogoProc, kLogoSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  drawn_.Attach(sheet_);
   CreateLogoFont();
   InvalidateRect(sheet_, nullptr, TRUE);
   RunMessageLoop();
@@ -131,6 +132,11 @@ bool CPropertySheetWithLogoDlg::SwallowsKey(const MSG& message) const {
 
 LRESULT CALLBACK CPropertySheetWithLogoDlg::LogoProc(HWND window, UINT message, WPARAM wp,
                                                      LPARAM lp, UINT_PTR, DWORD_PTR reference) {
+  if (message == WM_DRAWITEM) {
+    const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lp);
+    CControlBase* button = CControlBase::FromHandle(item.hwndItem);
+    if (button && button->OnDrawItem(item)) return TRUE;
+  }
   const LRESULT result = DefSubclassProc(window, message, wp, lp);
   if (message == WM_PAINT)
     reinterpret_cast<const CPropertySheetWithLogoDlg*>(reference)->PaintLogo();

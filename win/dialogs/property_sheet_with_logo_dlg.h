@@ -2,6 +2,7 @@
 // The settings sheet, "程序设置": the four pages over the settings in memory, the program's icon
 // and an engraved logo in the strip beside the sheet's buttons. Run modally in a message loop
 // of its own; whichever button closes it, the caller then applies the settings to its windows.
+// Its own buttons are drawn as the pages' are.
 
 #include <windows.h>
 
@@ -11,6 +12,7 @@
 
 #include "core/app/settings.h"
 #include "core/mainwnd/color_scheme_list.h"
+#include "win/controls/drawn_controls.h"
 #include "win/dialogs/dlgset_maintain_interface.h"
 #include "win/dialogs/setdlg_page_color_format.h"
 #include "win/dialogs/setdlg_page_general.h"
@@ -53,6 +55,8 @@ class CPropertySheetWithLogoDlg {
   int& active_page_;
   HWND sheet_ = nullptr;
   HFONT logo_font_ = nullptr;
+  // OK, Cancel and Apply.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

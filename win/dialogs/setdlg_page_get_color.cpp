@@ -22,7 +22,8 @@ static_assert(settings_sheet_ids::kButtonDownWhenGetColor == IDC_BUTTON_DOWN_WHE
               settings_sheet_ids::kExchangeEnterAndEsc == IDC_EXCHANGE_ENTER_AND_ESC &&
               settings_sheet_ids::kAutoMoveCursor == IDC_AUTO_MOVE_CURSOR &&
               settings_sheet_ids::kAutoCopyWhileHidden == IDC_AUTO_COPY_WHILE_HIDDEN &&
-              settings_sheet_ids::kAutoCopyOnDoubleClick == IDC_AUTO_COPY_ON_DOUBLE_CLICK);
+              settings_sheet_ids::kAutoCopyOnDoubleClick == IDC_AUTO_COPY_ON_DOUBLE_CLICK &&
+              settings_sheet_ids::kFreezeScreenOnHotKey == IDC_FREEZE_SCREEN_ON_HOT_KEY);
 
 struct NumberEdit {
   int id;

@@ -23,6 +23,7 @@ INT_PTR CSettingsPage::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_INITDIALOG:
       OnInit();
+      drawn_.Attach(Handle());
       ready_ = true;
       if (StartsChanged()) MarkChanged();
       return TRUE;

@@ -13,6 +13,7 @@
 
 #include "core/app/user_message.h"
 #include "core/dialogs/property_sheet_with_logo_dlg_model.h"
+#include "win/controls/drawn_controls.h"
 #include "win/platform/dialog_base.h"
 
 namespace tintara {
@@ -85,6 +86,8 @@ class CSettingsPage : public CDialogBase {
   int index_ = 0;
   int* active_page_ = nullptr;
   std::optional<UserMessage> waiting_box_;  // for ShowLater
+  // The plain buttons, check boxes, combo boxes and edits.
+  CDrawnControls drawn_;
 };
 
 }  // namespace tintara

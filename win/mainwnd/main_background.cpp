@@ -45,6 +45,7 @@ void CMainBackground::Attach(HWND dialog) {
     const PixelRect edit = ClientRectOf(GetDlgItem(dialog, id), dialog);
     labels_[i] = {kLabelRows[i].text, {slider.right, edit.top, edit.left - kLabelGap, edit.bottom}};
   }
+  top_band_.LoadFromResource(IDR_BACKGROUND_PICTURE, L"jpg");
 }
 
 void CMainBackground::LoadPicture(std::string& path) {
@@ -73,7 +74,11 @@ void CMainBackground::Paint(const ColorScheme& scheme, const Marks& marks, bool 
   GetClientRect(dialog_, &client);
   {
     const COffscreenPainter buffer(window_dc, paint.rcPaint);
-    Draw(buffer.Dc(), client, scheme, marks, compact);
+    if (IsIconic(dialog_)) {
+      DrawIcon(buffer.Dc(), client);
+    } else {
+      Draw(buffer.Dc(), client, scheme, marks, compact);
+    }
   }
   EndPaint(dialog_, &paint);
 }
@@ -83,7 +88,12 @@ void CMainBackground::Draw(HDC dc, const RECT& client, const ColorScheme& scheme
   for (const GradientFill& fill : BackgroundGradient(client.right, scheme)) {
     FillSolid(dc, {fill.x0, 0, fill.x1, client.bottom}, ToColorRef(fill.color));
   }
-  picture_.Draw(dc, client);
+  if (!picture_.Empty()) {
+    picture_.Draw(dc, client);
+  } else {
+    const RECT top = {0, 0, client.right, top_band_.Size().cy};
+    top_band_.Draw(dc, top);
+  }
   if (compact) return;
   {
     const CWindowFontSelection font(dc, dialog_);
@@ -94,6 +104,16 @@ void CMainBackground::Draw(HDC dc, const RECT& client, const ColorScheme& scheme
   }
   if (marks.back) DrawMark(dc, *marks.back, true);
   if (marks.forward) DrawMark(dc, *marks.forward, false);
+}
+
+void CMainBackground::DrawIcon(HDC dc, const RECT& client) const {
+  FillSolid(dc, client, GetSysColor(COLOR_3DFACE));
+  const auto icon = reinterpret_cast<HICON>(SendMessageW(dialog_, WM_GETICON, ICON_BIG, 0));
+  if (!icon) return;
+  const int width = GetSystemMetrics(SM_CXICON);
+  const int height = GetSystemMetrics(SM_CYICON);
+  DrawIconEx(dc, (client.right - width + 1) / 2, (client.bottom - height + 1) / 2, icon, width,
+             height, 0, nullptr, DI_NORMAL);
 }
 
 }  // namespace tintara

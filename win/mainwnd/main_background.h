@@ -1,6 +1,7 @@
 #pragma once
 // What the main window paints itself, behind its controls: the colour scheme's gradient, the
-// model labels left of the component rows and the favourite marks. Drawn into an off-screen
+// user's picture or else the program's own band across the top, the model labels left of the
+// component rows and the favourite marks; while minimised, the window icon centred. Drawn into an off-screen
 // bitmap and copied in one step, so nothing flickers while the window repaints.
 
 #include <windows.h>
@@ -23,7 +24,8 @@ class CMainBackground {
     const PixelRect* forward = nullptr;
   };
 
-  // Places the labels beside the first edit of each model row; the controls must exist.
+  // Places the labels beside the first edit of each model row and loads the top band; the
+  // controls must exist.
   void Attach(HWND dialog);
 
   // The user's picture over the gradient, from `path` (GBK). A missing file is reported and
@@ -44,9 +46,13 @@ class CMainBackground {
   void Draw(HDC dc, const RECT& client, const ColorScheme& scheme, const Marks& marks,
             bool compact);
 
+  void DrawIcon(HDC dc, const RECT& client) const;
+
   HWND dialog_ = nullptr;
   std::array<Label, kLabelCount> labels_{};
   CPicture picture_;
+  // The program's own picture, at its natural height across the top while the user has none.
+  CPicture top_band_;
 };
 
 }  // namespace tintara

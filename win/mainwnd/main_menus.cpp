@@ -23,7 +23,7 @@ std::vector<main_commands::GroupMenuItem> CMainMenus::Prepare(HMENU menu,
     const HMENU group_menu = CreatePopupMenu();
     for (const main_commands::GroupMenuItem& item : groups) {
       AppendMenuW(group_menu, MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED), item.id,
-                  ToWide(item.name).c_str());
+                  ToShownWide(item.name).c_str());
     }
     // Searched for through the sub-menus; the item keeps its caption and becomes the group menu.
     const std::wstring caption =

@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "core/app/file_system.h"
-#include "core/color/color_operations.h"
 #include "core/picking/pick_cursor.h"
-#include "core/picking/color_around_wnd_model.h"
 #include "resources/resource.h"
-#include "win/platform/text.h"
-#include "win/platform/clipboard_text.h"
+#include "win/controls/arrow_keys.h"
+#include "win/picking/pick_step.h"
 #include "win/picking/screen_capture.h"
+#include "win/platform/clipboard_text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {
@@ -76,6 +76,7 @@ void CPickingMode::ConfigureMagnifier() { zoom_.Configure(settings_.ZoomWidth, s
 
 void CPickingMode::Destroy() {
   machine_.Abandon();
+  ThawScreen();
   zoom_.Destroy();
   ReleaseCursor();
 }
@@ -93,11 +94,8 @@ bool CPickingMode::OnKeyDown(WPARAM key) {
     case VK_RETURN: input = PickInput::kEnter; break;
     case VK_ESCAPE: input = PickInput::kEscape; break;
     case VK_SPACE: input = PickInput::kSpace; break;
-    case VK_LEFT: input = PickInput::kLeft; break;
-    case VK_UP: input = PickInput::kUp; break;
-    case VK_RIGHT: input = PickInput::kRight; break;
-    case VK_DOWN: input = PickInput::kDown; break;
   }
+  if (const std::optional<ArrowKey> arrow = ArrowKeyOf(key)) input = PickInputOf(*arrow);
   return input && Carry(machine_.OnMainWindowInput(*input, MainShown()));
 }
 
@@ -109,6 +107,13 @@ bool CPickingMode::OnMouse(UINT message) {
     case WM_MOUSEMOVE: return Carry(machine_.OnMainWindowInput(PickInput::kMouseMove, MainShown()));
   }
   return false;
+}
+
+bool CPickingMode::OnSampleStep(const MSG& message) {
+  const int step = SampleStepOf(message.message, message.wParam);
+  if (step == 0) return false;
+  const PickInput input = step > 0 ? PickInput::kSampleLarger : PickInput::kSampleSmaller;
+  return Carry(machine_.OnMainWindowInput(input, MainShown()));
 }
 
 void CPickingMode::OnCaptureChanged(HWND newCapture) {
@@ -167,9 +172,15 @@ bool CPickingMode::CarryOut(PickAction action, int button) {
     case PickAction::kStartPickTimer:
       StartTimer(pick_ids::kPickTimer, pick_ids::kPickPeriodMs);
       break;
+    case PickAction::kFreezeScreen: FreezeScreen(); break;
     case PickAction::kShowHotKeyMagnifier:
       zoom_.SetHotKeyMode(true);
       zoom_.Show();
+      // Shown again, it may stay where it was in the z-order: under the frozen desktop.
+      if (frozen_.Snapshot()) {
+        SetWindowPos(zoom_.Handle(), HWND_TOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      }
       break;
     case PickAction::kStartHotKeyTimer:
       StartTimer(pick_ids::kHotKeyTimer, pick_ids::kHotKeyPeriodMs);
@@ -177,6 +188,7 @@ bool CPickingMode::CarryOut(PickAction action, int button) {
     case PickAction::kHideMagnifier: zoom_.Hide(); break;
     case PickAction::kKillPickTimer: KillTimer(main_, pick_ids::kPickTimer); break;
     case PickAction::kKillHotKeyTimer: KillTimer(main_, pick_ids::kHotKeyTimer); break;
+    case PickAction::kThawScreen: ThawScreen(); break;
     case PickAction::kReleaseMouse:
       if (GetCapture() == main_) ReleaseCapture();
       break;
@@ -205,30 +217,40 @@ bool CPickingMode::CarryOut(PickAction action, int button) {
   return false;
 }
 
-CPickingMode::PointerBlock CPickingMode::ReadAtPointer() {
-  PointerBlock read;
-  read.pointer = PointerPosition();
-  read.screen = screen_.MonitorRectAt(read.pointer);
-  const int radius = AroundRadius(AroundPatternFromSetting(settings_.GetAroundColor));
-  read.pixels = screen_.Capture(BlockAround(read.pointer, radius, read.screen));
-  return read;
-}
-
 void CPickingMode::SampleAround(bool keep) {
-  const PointerBlock read = ReadAtPointer();
+  const PickReading read = screen_.ReadPick(settings_, PointerPosition());
   around_.SampleSurroundings(read.pixels, read.pointer, read.screen, keep);
 }
 
 void CPickingMode::PickUpdate(bool resampleAround) {
-  const PointerBlock read = ReadAtPointer();
-  // Off the screen there is no colour; the rest of the update still runs.
-  const std::optional<ColorValue> pixel = read.pixels.At(read.pointer);
-  if (pixel) zoom_.SetColor(InvertColor(*pixel));
-  if (resampleAround) around_.SampleSurroundings(read.pixels, read.pointer, read.screen, false);
-  around_.SetPositionText(read.pointer);
-  if (!pixel) return;
-  model_.Refresh(*pixel);
-  model_.ShowOnActiveButton(*pixel);
+  const PickReading read = screen_.ReadPick(settings_, PointerPosition());
+  ShowPickReading(read, zoom_, around_, resampleAround);
+  if (!read.color) return;
+  model_.Refresh(*read.color);
+  model_.ShowOnActiveButton(*read.color);
+}
+
+void CPickingMode::FreezeScreen() {
+  // A screen that cannot be copied leaves the pick live.
+  if (!frozen_.Freeze()) return;
+  screen_.ReadFrom(frozen_.Snapshot());
+  zoom_.ReadFrom(frozen_.Snapshot());
+  // The surroundings, when shown, stay in sight over the frozen desktop.
+  if (around_.IsVisible()) {
+    SetWindowPos(around_.Handle(), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+void CPickingMode::ThawScreen() {
+  if (!frozen_.Snapshot()) return;
+  screen_.ReadFrom(nullptr);
+  zoom_.ReadFrom(nullptr);
+  frozen_.Thaw();
+  if (around_.Handle()) {
+    SetWindowPos(around_.Handle(), HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
 }
 
 void CPickingMode::StartTimer(unsigned id, unsigned periodMs) {

@@ -14,6 +14,7 @@
 #include "win/mainwnd/get_color_buttons.h"
 #include "win/picking/color_around_wnd.h"
 #include "win/picking/compact_color_dlg.h"
+#include "win/picking/frozen_screen_wnd.h"
 #include "win/picking/screen_capture.h"
 #include "win/picking/zoom_wnd.h"
 
@@ -50,6 +51,8 @@ class CPickingMode : public CZoomWnd::InputListener {
   // Keys and the other mouse messages of the pre-filter; true when handled.
   bool OnKeyDown(WPARAM key);
   bool OnMouse(UINT message);
+  // Ctrl + wheel and Ctrl + '+' / '-' during a pick; true when handled.
+  bool OnSampleStep(const MSG& message);
   // WM_CAPTURECHANGED of the main window: another window took the mouse from a pick.
   void OnCaptureChanged(HWND newCapture);
   void OnHotKey(int id);
@@ -70,13 +73,6 @@ class CPickingMode : public CZoomWnd::InputListener {
   bool Carry(const PickResult& result, int button = 0);
   // True when the action changed the model.
   bool CarryOut(PickAction action, int button);
-  // One copy of the screen around the pointer, as far as the surroundings' pattern reaches.
-  struct PointerBlock {
-    ScreenPoint pointer;
-    ScreenRect screen;  // the monitor that holds the pointer
-    PixelBlock pixels;
-  };
-  PointerBlock ReadAtPointer();
   // The surroundings at the pointer; with `keep` nothing is added, the window is laid out.
   void SampleAround(bool keep);
   // Reads the pixel under the pointer and its neighbours (one block copy), hands the pixel's
@@ -87,6 +83,10 @@ class CPickingMode : public CZoomWnd::InputListener {
   void MovePointer(int dx, int dy) const;
   void MovePointerToActiveButton() const;
   void ShowMainWindowAgain() const;
+  // The hot-key pick's frozen desktop: shown, and every read of the pick made from it; then
+  // the live screen again.
+  void FreezeScreen();
+  void ThawScreen();
   void ReleaseCursor();
 
   Settings& settings_;
@@ -99,6 +99,7 @@ class CPickingMode : public CZoomWnd::InputListener {
   PickStateMachine machine_;
   CZoomWnd zoom_;
   CScreenReader screen_;
+  CFrozenScreenWnd frozen_;
   HWND main_ = nullptr;
   HCURSOR cursor_ = nullptr;
   bool showingBox_ = false;  // the timer-failure box may take the mouse; the pick goes on

@@ -51,7 +51,7 @@ CTintaraDlg::CTintaraDlg(IMainWindowHost& app)
       value_list_(model_),
       test_area_(model_),
       overlay_(model_),
-      compact_(settings_, [this] { picking_.CompactPickEnded(); }),
+      compact_(settings_, app.ColorSchemes(), [this] { picking_.CompactPickEnded(); }),
       around_(settings_, *this),
       region_pick_(settings_, app.ColorSchemes()),
       picking_(settings_, model_, get_color_buttons_, around_, compact_,

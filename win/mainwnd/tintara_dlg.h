@@ -23,6 +23,7 @@
 #include "win/mainwnd/main_window_host.h"
 #include "win/mainwnd/overlay_buttons.h"
 #include "win/mainwnd/picking_mode.h"
+#include "win/mainwnd/contrast_window.h"
 #include "win/mainwnd/test_area.h"
 #include "win/mainwnd/value_list.h"
 #include "win/picking/color_around_wnd.h"
@@ -111,7 +112,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // (tintara_dlg_menus.cpp).
   INT_PTR OnContextMenu(LPARAM screen_point);
   // The highlight of the drawn menus, from the interface colour scheme.
-  ColorValue MenuHighlight() const;
+  ColorValue MenuHighlight() const override;
   void BuildMenuBar();
   // The same while the window runs: the bar shown, if it is, is replaced.
   void RebuildMenuBar();
@@ -165,6 +166,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // "调配颜色  Ctrl+M" and "常用颜色  Ctrl+N".
   void TogglePalette();
   void ToggleCommonColors();
+  // "对比度检查": the contrast window on the test area's colours, created on first use.
+  void ShowContrastWindow();
   // A colour handed back by one of the two: the current colour, with a history entry.
   void ApplyColorFromDialog(ColorValue color);
 
@@ -195,6 +198,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   CPickingMode picking_;
   CMainTray tray_;
   CCollectionWindow collection_window_;  // its window is created on the first 32809
+  CContrastWindow contrast_;             // and this one on the first 33110
   CDlgColors palette_;
   CDlgCommonColors common_colors_;
   CMainMenus menus_;

@@ -34,6 +34,7 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_COLLECTION_WINDOW: collection_window_.Show(Handle()); return TRUE;
     case ID_PALETTE: TogglePalette(); return TRUE;
     case ID_COMMON_COLORS: ToggleCommonColors(); return TRUE;
+    case ID_CONTRAST_CHECKER: ShowContrastWindow(); return TRUE;
     case ID_SETTINGS:
     case ID_TRAY_SETTINGS: RunSettingsSheet(); return TRUE;
     case ID_EXPORT_COLLECTION: ExportCollection(); return TRUE;
@@ -119,7 +120,9 @@ void CTintaraDlg::TakeAroundColor(ColorValue color) {
   UpdateControls();
 }
 
-void CTintaraDlg::TakeCollectionColor(ColorValue color) { TakeAroundColor(color); }
+// "返回首选颜色" hands the colour to this window, as the palette does, also while the compact
+// colour window is shown: it is not a pick's colour.
+void CTintaraDlg::TakeCollectionColor(ColorValue color) { ApplyColorFromDialog(color); }
 
 void CTintaraDlg::CollectionWindowHidden() { RebuildMenuBar(); }
 

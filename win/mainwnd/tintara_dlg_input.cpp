@@ -17,6 +17,7 @@ bool CTintaraDlg::PreTranslateMessage(MSG& message) {
   if (accelerators_ && TranslateAcceleratorW(Handle(), accelerators_, &message)) return true;
   if (!set_up_) return false;
   if (!settings_.CloseToolTip) tooltips_.BeforeMessage(message, model_);
+  if (picking_.OnSampleStep(message)) return true;
   switch (message.message) {
     case WM_KEYDOWN: return OnKeyDownFiltered(message.hwnd, message.wParam);
     case WM_LBUTTONDOWN: return OnLeftPressFiltered(message);
@@ -152,7 +153,10 @@ void CTintaraDlg::UpdateControls() {
   if (changes.favourites) favourites_.Show();
   components_.Show(changes);
   value_list_.Show(changes);
-  if (changes.testArea) test_area_.Show();
+  if (changes.testArea) {
+    test_area_.Show();
+    contrast_.Follow(model_.TestTextColor(), model_.TestBackground());
+  }
   if (changes.overlay) overlay_.Show();
   // Painted before the next message: a drag or a pick shows every step it makes.
   RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

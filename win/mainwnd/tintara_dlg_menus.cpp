@@ -5,12 +5,14 @@
 
 #include "core/app/backup.h"
 #include "core/collection/collection_transfer.h"
+#include "core/controls/context_menu_side.h"
 #include "core/controls/scheme_menu_layout.h"
 #include "core/mainwnd/color_scheme_list.h"
 #include "core/mainwnd/main_commands.h"
 #include "resources/resource.h"
 #include "win/platform/open_link.h"
 #include "win/platform/text.h"
+#include "win/platform/user_message_box.h"
 #include "win/mainwnd/window_geometry.h"
 #include "win/platform/common_dialogs.h"
 
@@ -47,6 +49,7 @@ static_assert(main_commands::kUpgrade == ID_UPGRADE &&
               main_commands::kInvertColor == ID_INVERT_COLOR &&
               main_commands::kCollectionWindow == ID_COLLECTION_WINDOW &&
               main_commands::kCommonColors == ID_COMMON_COLORS &&
+              main_commands::kContrastChecker == ID_CONTRAST_CHECKER &&
               main_commands::kAddToCollection == ID_ADD_TO_COLLECTION &&
               main_commands::kShowMainMenu == ID_SHOW_MAIN_MENU &&
               main_commands::kDefaultGroup == ID_DEFAULT_GROUP &&
@@ -62,10 +65,6 @@ constexpr std::string_view kCollectionFilter =
 constexpr std::string_view kExportTitle = "导出颜色收藏夹的颜色信息";
 constexpr std::string_view kImportTitle = "导入颜色信息到颜色收藏夹";
 
-UINT IconStyle(MessageIcon icon) {
-  return icon == MessageIcon::kError ? MB_ICONERROR : MB_ICONINFORMATION;
-}
-
 LocalDate Today() {
   SYSTEMTIME now{};
   GetLocalTime(&now);
@@ -79,11 +78,6 @@ std::optional<fs::Path> ChooseCollectionFile(HWND owner, bool save, const fs::Pa
                  save ? kExportTitle : kImportTitle, kCollectionFilter, L"tcf", proposed.native());
   if (!chosen) return std::nullopt;
   return fs::Path(*chosen);
-}
-
-void ShowReport(HWND owner, const TransferReport& report) {
-  ShowMessage(owner, ToWide(report.text), LoadWideString(static_cast<UINT>(report.title)),
-              MB_OK | IconStyle(report.icon));
 }
 
 }  // namespace
@@ -119,7 +113,7 @@ INT_PTR CTintaraDlg::OnContextMenu(LPARAM screen_point) {
   }
   if (!PtInRect(&client, in_client)) return FALSE;
   const CMainMenus::Choice choice = menus_.TrackContextMenu(
-      Handle(), point, main_commands::OpensLeftOfPoint(in_client.x, client.right),
+      Handle(), point, MenuOpensLeftOfPoint(in_client.x, client.right, kMainWindowMenuSide),
       app_.GetCollection(), settings_, MenuHighlight());
   if (choice.group) {
     MakeDefaultGroup(*choice.group);
@@ -137,7 +131,7 @@ void CTintaraDlg::MakeDefaultGroup(const std::string& name) {
 void CTintaraDlg::ExportCollection() {
   const fs::Path proposed = CollectionPath(app_.Directory(), app_.ApplicationFileName());
   const std::optional<fs::Path> path = ChooseCollectionFile(Handle(), true, proposed);
-  if (path) ShowReport(Handle(), tintara::ExportCollection(*path, app_.GetCollection()));
+  if (path) ShowTransferReport(Handle(), tintara::ExportCollection(*path, app_.GetCollection()));
 }
 
 void CTintaraDlg::ImportCollection() {
@@ -147,7 +141,7 @@ void CTintaraDlg::ImportCollection() {
   const TransferReport report = tintara::ImportCollection(*path, app_.GetCollection());
   // The file may have brought groups of its own for the group menu.
   RebuildMenuBar();
-  ShowReport(Handle(), report);
+  ShowTransferReport(Handle(), report);
 }
 
 void CTintaraDlg::RunBackup() {

@@ -55,6 +55,7 @@ void CTintaraDlg::DestroyOwnedWindows() {
   picking_.Destroy();
   common_colors_.Destroy();
   collection_window_.Close();
+  contrast_.Destroy();
 }
 
 void CTintaraDlg::TogglePalette() {
@@ -74,6 +75,13 @@ void CTintaraDlg::ToggleCommonColors() {
   } else {
     common_colors_.Show();
   }
+}
+
+void CTintaraDlg::ShowContrastWindow() {
+  contrast_.Show(Handle(), model_.TestTextColor(), model_.TestBackground(), [this] {
+    model_.SwapTestColors();
+    UpdateControls();
+  });
 }
 
 void CTintaraDlg::ApplyColorFromDialog(ColorValue color) {

@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "core/controls/context_menu_side.h"
 #include "resources/resource.h"
-#include "win/platform/text.h"
 #include "win/controls/offscreen_painter.h"
+#include "win/controls/scheme_menu.h"
 #include "win/controls/paint_tools.h"
-#include "win/platform/clipboard_text.h"
+#include "win/picking/dpi_change.h"
 #include "win/picking/screen_capture.h"
+#include "win/platform/clipboard_text.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {
@@ -66,6 +69,9 @@ INT_PTR CColorAroundWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK: return OnDoubleClick(PointFromLParam(lp));
     case WM_RBUTTONUP: return OnRightButtonUp(PointFromLParam(lp));
     case WM_TIMER: return OnTimer(wp);
+    case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+    case WM_DPICHANGED: KeepPixelSizeOnDpiChange(Handle(), lp); return TRUE;
   }
   return FALSE;
 }
@@ -227,14 +233,20 @@ void CColorAroundWnd::ShowContextMenu(ScreenPoint point, ColorValue color) {
   AppendMenuW(menu, MF_STRING, kTakeColor, ToWide("设为主窗口当前颜色").c_str());
   RECT client{};
   GetClientRect(Handle(), &client);
-  const UINT align = point.x > 2 * client.right / 3 ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
+  const UINT align = MenuOpensLeftOfPoint(point.x, client.right, kAroundWindowMenuSide)
+                         ? TPM_RIGHTALIGN
+                         : TPM_LEFTALIGN;
   POINT at{point.x, point.y};
   ClientToScreen(Handle(), &at);
   // A pop-up menu closes on a click elsewhere only when its window is in the foreground.
   SetForegroundWindow(Handle());
-  const UINT chosen = static_cast<UINT>(TrackPopupMenu(
-      menu, align | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(),
-      nullptr));
+  UINT chosen = 0;
+  {
+    const CSchemeMenu drawing(menu, host_.MenuHighlight(), false);
+    chosen = static_cast<UINT>(TrackPopupMenu(
+        menu, align | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(),
+        nullptr));
+  }
   DestroyMenu(menu);
   switch (chosen) {
     case kCopyTitle:

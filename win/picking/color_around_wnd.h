@@ -25,6 +25,8 @@ class IColorAroundHost {
   virtual void EndAroundPreview() = 0;
   // A double-click or "设为主窗口当前颜色": the colour becomes the current colour.
   virtual void TakeAroundColor(ColorValue color) = 0;
+  // The selection colour of the drawn menus.
+  virtual ColorValue MenuHighlight() const = 0;
 
  protected:
   ~IColorAroundHost() = default;

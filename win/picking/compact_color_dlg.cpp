@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/color/color_operations.h"
-#include "core/picking/color_around_wnd_model.h"
+#include "core/controls/context_menu_side.h"
+#include "core/picking/area_sample.h"
 #include "resources/resource.h"
-#include "win/platform/text.h"
+#include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
-#include "win/picking/screen_capture.h"
+#include "win/controls/scheme_menu.h"
+#include "win/picking/dpi_change.h"
+#include "win/picking/pick_step.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {
@@ -26,19 +29,18 @@ std::optional<CompactInput> InputOfKey(WPARAM key) {
   switch (key) {
     case VK_RETURN: return CompactInput::kEnter;
     case VK_ESCAPE: return CompactInput::kEscape;
-    case VK_LEFT: return CompactInput::kLeft;
-    case VK_UP: return CompactInput::kUp;
-    case VK_RIGHT: return CompactInput::kRight;
-    case VK_DOWN: return CompactInput::kDown;
   }
+  if (const std::optional<ArrowKey> arrow = ArrowKeyOf(key)) return CompactInputOf(*arrow);
   return std::nullopt;
 }
 
 }  // namespace
 
-CCompactColorDlg::CCompactColorDlg(Settings& settings, std::function<void()> closed)
+CCompactColorDlg::CCompactColorDlg(Settings& settings, const std::vector<ColorScheme>& schemes,
+                                   std::function<void()> closed)
     : CDialogBase(IDD_COMPACT_COLOR),
       settings_(settings),
+      schemes_(schemes),
       closed_(std::move(closed)),
       placement_({settings.ColorWindowLeft, settings.ColorWindowTop,
                   settings.ColorWindowLeft + settings.ColorWindowWidth,
@@ -66,7 +68,10 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONDOWN: return OnMouseButton(CompactInput::kRightPress);
     case WM_RBUTTONUP: return OnRightButtonUp();
     case WM_CONTEXTMENU: return OnContextMenu(lp);
+    case WM_MEASUREITEM: return ReflectMeasureItem(reinterpret_cast<MEASUREITEMSTRUCT*>(lp));
+    case WM_DRAWITEM: return ReflectDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
     case WM_DISPLAYCHANGE: return OnDisplayChange();
+    case WM_DPICHANGED: KeepPixelSizeOnDpiChange(Handle(), lp); return TRUE;
   }
   return FALSE;
 }
@@ -75,12 +80,7 @@ INT_PTR CCompactColorDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 
 INT_PTR CCompactColorDlg::OnInitDialog() {
   SetWindowTextW(Handle(), LoadWideString(IDS_COMPACT_TITLE).c_str());
-  const HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(kTextPoints, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  font_ = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                      DEFAULT_PITCH | FF_DONTCARE, L"宋体");
+  font_ = CreateSongtiFont(kTextPoints);
   // The stored size, centred on the primary screen; a pick then moves it beside the pointer.
   // A hand-edited size is kept between the smallest the sizing border allows and the desktop.
   const auto fit = [](int stored, int smallest_metric, int desktop_metric) {
@@ -165,13 +165,9 @@ void CCompactColorDlg::PickStep() {
   const ScreenPoint pointer = PointerPosition();
   const ScreenRect screen = screen_.MonitorRectAt(pointer);
   MoveBesidePointer(pointer, screen);
-  const int radius = AroundRadius(AroundPatternFromSetting(settings_.GetAroundColor));
-  const PixelBlock block = screen_.Capture(BlockAround(pointer, radius, screen));
-  const std::optional<ColorValue> pixel = block.At(pointer);
-  if (pixel) zoom_.SetColor(InvertColor(*pixel));
-  around_.SampleSurroundings(block, pointer, screen, false);
-  around_.SetPositionText(pointer);
-  if (state_.TakePick(pointer, pixel)) Repaint();
+  const PickReading read = screen_.ReadPick(settings_, pointer);
+  ShowPickReading(read, zoom_, around_, true);
+  if (state_.TakePick(pointer, read.color)) Repaint();
 }
 
 void CCompactColorDlg::StopPicking() {
@@ -209,6 +205,10 @@ void CCompactColorDlg::Close() {
 bool CCompactColorDlg::FilterMessage(MSG& message) {
   if (!Handle() || message.hwnd != Handle()) return false;
   if (accelerators_ && TranslateAcceleratorW(Handle(), accelerators_, &message)) return true;
+  if (const int step = SampleStepOf(message.message, message.wParam)) {
+    Respond(step > 0 ? CompactInput::kSampleLarger : CompactInput::kSampleSmaller);
+    return true;
+  }
   if (message.message != WM_KEYDOWN) return false;
   const std::optional<CompactInput> input = InputOfKey(message.wParam);
   if (!input) return false;
@@ -230,6 +230,10 @@ CompactAction CCompactColorDlg::Respond(CompactInput input) {
       SetCursorPos(pointer.x + response.step.x, pointer.y + response.step.y);
       break;
     }
+    case CompactAction::kStepSample:
+      settings_.SampleSize = StepSampleSize(settings_.SampleSize, response.sampleSteps);
+      PickStep();  // the new square's colour at once
+      break;
     case CompactAction::kDragWindow:
       // The body drags the window as a caption bar would.
       ReleaseCapture();
@@ -271,10 +275,20 @@ INT_PTR CCompactColorDlg::OnContextMenu(LPARAM screen_point) {
               ToWide(EditTargetMenuLabel(state_.EditsText())).c_str());
   CheckMenuItem(popup, ID_COMPACT_FULL_SCREEN,
                 MF_BYCOMMAND | (placement_.FullScreen() ? MF_CHECKED : MF_UNCHECKED));
-  const UINT align = inside.x > client.right / 2 ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
-  TrackPopupMenu(popup, align | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
+  const UINT align = MenuOpensLeftOfPoint(inside.x, client.right, kCompactWindowMenuSide)
+                         ? TPM_RIGHTALIGN
+                         : TPM_LEFTALIGN;
+  {
+    const CSchemeMenu drawing(popup, MenuHighlight(), false);
+    TrackPopupMenu(popup, align | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(), nullptr);
+  }
   DestroyMenu(menu);
   return TRUE;
+}
+
+ColorValue CCompactColorDlg::MenuHighlight() const {
+  const ColorScheme& scheme = SchemeAt(schemes_, settings_.ColorStyleSetting);
+  return scheme_menu::HighlightColor(scheme.first, scheme.second);
 }
 
 INT_PTR CCompactColorDlg::OnCommand(UINT id) {

@@ -5,8 +5,10 @@
 // text and geometry live in CompactColorState and CompactPlacement.
 
 #include <functional>
+#include <vector>
 
 #include "core/app/settings.h"
+#include "core/mainwnd/color_scheme_list.h"
 #include "core/picking/compact_color_dlg_model.h"
 #include "win/platform/dialog_base.h"
 #include "win/picking/color_around_wnd.h"
@@ -20,8 +22,9 @@ class CCompactColorDlg : public CDialogBase, private IColorAroundHost {
  public:
   // `closed` runs each time the window closes; the main window then takes ReturnedColor().
   // Create() makes the window hidden, centred on the primary screen, with the stored
-  // size.
-  CCompactColorDlg(Settings& settings, std::function<void()> closed);
+  // size. Its menus are drawn in the scheme ColorStyleSetting names in `schemes`.
+  CCompactColorDlg(Settings& settings, const std::vector<ColorScheme>& schemes,
+                   std::function<void()> closed);
   ~CCompactColorDlg() override;
 
   // The window's keys and accelerators, for the message loop that runs it. True when the
@@ -66,6 +69,7 @@ class CCompactColorDlg : public CDialogBase, private IColorAroundHost {
   void PreviewAroundColor(ColorValue) override {}
   void EndAroundPreview() override {}
   void TakeAroundColor(ColorValue color) override { SetColor(color); }
+  ColorValue MenuHighlight() const override;
 
   // Ends a running pick; `restore` brings back the colour saved at its start (and hides the
   // surrounding colours). Then the pointer may move onto the window.
@@ -82,6 +86,7 @@ class CCompactColorDlg : public CDialogBase, private IColorAroundHost {
   void Repaint();
 
   Settings& settings_;
+  const std::vector<ColorScheme>& schemes_;
   std::function<void()> closed_;
   CompactColorState state_;
   CompactPlacement placement_;

@@ -3,9 +3,10 @@
 #include <iterator>
 
 #include "resources/resource.h"
-#include "win/platform/text.h"
+#include "win/controls/arrow_keys.h"
 #include "win/controls/offscreen_painter.h"
 #include "win/controls/paint_tools.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 namespace {
@@ -47,6 +48,7 @@ INT_PTR CRegionPickDlg::HandleMessage(UINT message, WPARAM, LPARAM lp) {
     case WM_LBUTTONUP: return OnLeftButtonUp(lp);
     case WM_LBUTTONDBLCLK: return OnDoubleClick(lp);
     case WM_SETCURSOR: return OnSetCursor();
+    case WM_DPICHANGED: return OnDpiChanged();
   }
   return FALSE;
 }
@@ -57,8 +59,18 @@ INT_PTR CRegionPickDlg::OnInitDialog() {
   snapshot_ = std::make_unique<CScreenSnapshot>(monitor_);
   selection_ = RegionSelection(monitor_);
   cursorHit_ = RegionHit::kElsewhere;
+  CoverMonitor();
+  return TRUE;
+}
+
+void CRegionPickDlg::CoverMonitor() const {
   SetWindowPos(Handle(), HWND_TOPMOST, monitor_.left, monitor_.top, monitor_.Width(),
                monitor_.Height(), SWP_NOACTIVATE);
+}
+
+INT_PTR CRegionPickDlg::OnDpiChanged() {
+  // The window shows the monitor it copied pixel for pixel, whatever the monitor's scale.
+  CoverMonitor();
   return TRUE;
 }
 
@@ -82,18 +94,17 @@ bool CRegionPickDlg::OnKeyDown(WPARAM key) {
         EndDialog(IDCANCEL);
       }
       return true;
-    // The pointer moves by one pixel; its move message then does the rest.
-    case VK_LEFT: if (moving) SetCursorPos(pointer.x - 1, pointer.y); return true;
-    case VK_RIGHT: if (moving) SetCursorPos(pointer.x + 1, pointer.y); return true;
-    case VK_UP: if (moving) SetCursorPos(pointer.x, pointer.y - 1); return true;
-    case VK_DOWN: if (moving) SetCursorPos(pointer.x, pointer.y + 1); return true;
   }
-  return false;
+  const std::optional<ArrowKey> arrow = ArrowKeyOf(key);
+  if (!arrow) return false;
+  // The pointer moves by one pixel; its move message then does the rest.
+  if (moving) SetCursorPos(pointer.x + StepOf(*arrow).dx, pointer.y + StepOf(*arrow).dy);
+  return true;
 }
 
 void CRegionPickDlg::Collect() {
   if (selection_.HasSelection() && snapshot_) {
-    colors_ = CollectInterior(snapshot_->Pixels(), selection_.Selection());
+    colors_ = CollectInterior(snapshot_->Read(snapshot_->Rect()), selection_.Selection());
   }
   ReleaseCapture();
   EndDialog(IDOK);

@@ -37,6 +37,8 @@ class CRegionPickDlg : public CDialogBase {
   INT_PTR OnLeftButtonUp(LPARAM lp);
   INT_PTR OnDoubleClick(LPARAM lp);
   INT_PTR OnSetCursor();
+  INT_PTR OnDpiChanged();
+  void CoverMonitor() const;
   bool OnKeyDown(WPARAM key);
   void Collect();
   void ShowCursorFor(RegionHit hit);

@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/picking/pick_step.h"
+
 namespace tintara {
 namespace {
 
@@ -15,9 +17,12 @@ bool CopyToBitmap(HDC memory, HDC screen, const ScreenRect& rect) {
   return copied;
 }
 
-// The DIB's pixels as colours: it holds 0x00RRGGBB per pixel, colours are 0x00BBGGRR.
-PixelBlock ReadBitmap(const void* bits, int stride, const ScreenRect& rect) {
-  const auto* source = static_cast<const std::uint32_t*>(bits);
+// The DIB's pixels of `rect` as colours: the DIB holds the screen from `origin` on, 0x00RRGGBB
+// per pixel; colours are 0x00BBGGRR.
+PixelBlock ReadBitmap(const void* bits, int stride, ScreenPoint origin, const ScreenRect& rect) {
+  const auto* source = static_cast<const std::uint32_t*>(bits) +
+                       static_cast<std::size_t>(rect.top - origin.y) * stride +
+                       (rect.left - origin.x);
   std::vector<ColorValue> pixels;
   pixels.reserve(static_cast<std::size_t>(rect.Width()) * static_cast<std::size_t>(rect.Height()));
   for (int row = 0; row < rect.Height(); ++row) {
@@ -67,7 +72,7 @@ BITMAPINFO TopDownBitmapInfo(int width, int height) {
   return info;
 }
 
-PixelBlock CaptureScreen(const ScreenRect& rect) { return CScreenSnapshot(rect).TakePixels(); }
+PixelBlock CaptureScreen(const ScreenRect& rect) { return CScreenSnapshot(rect).Read(rect); }
 
 CScreenReader::~CScreenReader() {
   ReleaseBitmap();
@@ -84,8 +89,18 @@ ScreenRect CScreenReader::MonitorRectAt(ScreenPoint point) {
 }
 
 PixelBlock CScreenReader::Capture(const ScreenRect& rect) {
+  if (frozen_) return frozen_->Read(rect);
   if (rect.IsEmpty() || !EnsureBitmap(rect) || !CopyToBitmap(memory_, screen_, rect)) return {};
-  return ReadBitmap(bits_, width_, rect);
+  return ReadBitmap(bits_, width_, {rect.left, rect.top}, rect);
+}
+
+PickReading CScreenReader::ReadPick(const Settings& settings, ScreenPoint pointer) {
+  PickReading reading;
+  reading.pointer = pointer;
+  reading.screen = MonitorRectAt(pointer);
+  reading.pixels = Capture(PickBlockRect(pointer, reading.screen, settings));
+  reading.color = PickedColor(reading.pixels, pointer, reading.screen, settings);
+  return reading;
 }
 
 bool CScreenReader::EnsureBitmap(const ScreenRect& rect) {
@@ -112,27 +127,36 @@ void CScreenReader::ReleaseBitmap() {
   width_ = height_ = 0;
 }
 
-CScreenSnapshot::CScreenSnapshot(const ScreenRect& rect) {
+CScreenSnapshot::CScreenSnapshot(const ScreenRect& rect) : rect_(rect) {
   if (rect.IsEmpty()) return;
-  const HDC screen = GetDC(nullptr);
-  if (!screen) return;
-  memory_ = CreateCompatibleDC(screen);
+  screen_ = GetDC(nullptr);
+  if (!screen_) return;
+  memory_ = CreateCompatibleDC(screen_);
   const BITMAPINFO info = TopDownBitmapInfo(rect.Width(), rect.Height());
-  void* bits = nullptr;
-  bitmap_ = memory_ ? CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0)
-                    : nullptr;
+  bitmap_ =
+      memory_ ? CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0) : nullptr;
   if (bitmap_) {
     oldBitmap_ = SelectObject(memory_, bitmap_);
-    copied_ = CopyToBitmap(memory_, screen, rect);
+    copied_ = CopyToBitmap(memory_, screen_, rect);
   }
-  ReleaseDC(nullptr, screen);
-  if (copied_) pixels_ = ReadBitmap(bits, rect.Width(), rect);
 }
 
 CScreenSnapshot::~CScreenSnapshot() {
   if (oldBitmap_) SelectObject(memory_, oldBitmap_);
   if (bitmap_) DeleteObject(bitmap_);
   if (memory_) DeleteDC(memory_);
+  if (screen_) ReleaseDC(nullptr, screen_);
+}
+
+bool CScreenSnapshot::Retake() {
+  copied_ = bitmap_ && CopyToBitmap(memory_, screen_, rect_);
+  return copied_;
+}
+
+PixelBlock CScreenSnapshot::Read(const ScreenRect& rect) const {
+  const ScreenRect cut = rect.Intersect(rect_);
+  if (!copied_ || cut.IsEmpty()) return {};
+  return ReadBitmap(bits_, rect_.Width(), {rect_.left, rect_.top}, cut);
 }
 
 }  // namespace tintara

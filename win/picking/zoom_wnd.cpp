@@ -1,9 +1,15 @@
 #include "win/picking/zoom_wnd.h"
 
+#include <utility>
+
+#include "core/picking/area_sample.h"
 #include "core/picking/zoom_wnd_model.h"
 #include "resources/resource.h"
-#include "win/platform/text.h"
+#include "win/controls/arrow_keys.h"
+#include "win/picking/dpi_change.h"
+#include "win/picking/pick_step.h"
 #include "win/picking/screen_capture.h"
+#include "win/platform/text.h"
 
 namespace tintara {
 
@@ -23,13 +29,21 @@ void CZoomWnd::Configure(int width, int factor) {
 }
 
 void CZoomWnd::SetColor(ColorValue value) {
-  // Shown from the next tick on, so the screen is still read at most once a tick.
-  if (value != frame_ || hint_.empty()) colorChanged_ = true;
+  // Shown from the next tick on, so the screen is still read at most once a tick. The hint
+  // also changes with the sample size alone, and so does the outline with it.
+  std::wstring hint = ToWide(MagnifierHint(value, settings_.ZoomHintColorFormat,
+                                           SampleSizeFromSetting(settings_.SampleSize)));
+  if (value != frame_ || hint != hint_ || hint_.empty()) colorChanged_ = true;
   frame_ = value;
-  hint_ = ToWide(MagnifierHint(value, settings_.ZoomHintColorFormat));
+  hint_ = std::move(hint);
 }
 
 void CZoomWnd::SetHotKeyMode(bool on) { hotKeyMode_ = on; }
+
+void CZoomWnd::ReadFrom(const CScreenSnapshot* frozen) {
+  image_.ReadFrom(frozen);
+  source_ = {};  // the next follow step paints from the new source
+}
 
 void CZoomWnd::Show() {
   Follow(true);
@@ -50,13 +64,15 @@ void CZoomWnd::Hide() {
   ShowWindow(Handle(), SW_HIDE);
 }
 
-INT_PTR CZoomWnd::HandleMessage(UINT message, WPARAM wp, LPARAM) {
+INT_PTR CZoomWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_INITDIALOG: return TRUE;
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
     case WM_PAINT: return OnPaint();
     case WM_ERASEBKGND: return SetMessageResult(TRUE);  // the picture covers every pixel
-    case WM_KEYDOWN: return OnKeyDown(wp);
+    case WM_KEYDOWN: return OnSampleStep(message, wp) || OnKeyDown(wp);
+    case WM_MOUSEWHEEL: return OnSampleStep(message, wp);
+    case WM_DPICHANGED: KeepPixelSizeOnDpiChange(Handle(), lp); return TRUE;
     case WM_LBUTTONDOWN: return OnInput(PickInput::kLeftButtonDown);
     case WM_RBUTTONDOWN: return OnInput(PickInput::kRightButtonDown);
   }
@@ -91,7 +107,8 @@ INT_PTR CZoomWnd::OnPaint() {
   const HDC dc = BeginPaint(Handle(), &paint);
   const auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
   // Without the screen the window keeps its last picture.
-  image_.Paint(source_, frame_, hint_, font);
+  image_.Paint(source_, frame_, hint_, font,
+               MagnifierSampleOutline(width_, side_, SampleSizeFromSetting(settings_.SampleSize)));
   image_.CopyTo(dc);
   EndPaint(Handle(), &paint);
   return TRUE;
@@ -101,12 +118,15 @@ INT_PTR CZoomWnd::OnKeyDown(WPARAM key) {
   switch (key) {
     case VK_RETURN: return OnInput(PickInput::kEnter);
     case VK_ESCAPE: return OnInput(PickInput::kEscape);
-    case VK_LEFT: return OnInput(PickInput::kLeft);
-    case VK_UP: return OnInput(PickInput::kUp);
-    case VK_RIGHT: return OnInput(PickInput::kRight);
-    case VK_DOWN: return OnInput(PickInput::kDown);
   }
+  if (const std::optional<ArrowKey> arrow = ArrowKeyOf(key)) return OnInput(PickInputOf(*arrow));
   return FALSE;
+}
+
+INT_PTR CZoomWnd::OnSampleStep(UINT message, WPARAM wp) {
+  const int step = SampleStepOf(message, wp);
+  if (step == 0) return FALSE;
+  return OnInput(step > 0 ? PickInput::kSampleLarger : PickInput::kSampleSmaller);
 }
 
 INT_PTR CZoomWnd::OnInput(PickInput input) {

@@ -22,7 +22,8 @@ class CZoomWnd : public CDialogBase {
   static constexpr UINT_PTR kFollowTimerId = 1000;
   static constexpr UINT kFollowPeriodMs = 100;
 
-  // Receives Enter, Esc, the arrows and the left and right presses made on the magnifier.
+  // Receives Enter, Esc, the arrows, the left and right presses and the sample-size steps
+  // (Ctrl + wheel, Ctrl + '+' / '-') made on the magnifier.
   class InputListener {
    public:
     virtual void OnMagnifierInput(PickInput input) = 0;
@@ -42,6 +43,9 @@ class CZoomWnd : public CDialogBase {
   // The frame colour; the hint prints its inverse (callers hand in the pixel's inverse).
   void SetColor(ColorValue value);
   void SetHotKeyMode(bool on);
+  // The still copy of the screen the picture is made from while a frozen pick runs (null: the
+  // live screen); it must outlive its use here.
+  void ReadFrom(const CScreenSnapshot* frozen);
   // Placed at the pointer and painted at once. In hot-key mode shown activated, in the
   // foreground and with the mouse captured; otherwise without activation.
   void Show();
@@ -56,6 +60,7 @@ class CZoomWnd : public CDialogBase {
   INT_PTR OnTimer(UINT_PTR id);
   INT_PTR OnPaint();
   INT_PTR OnKeyDown(WPARAM key);
+  INT_PTR OnSampleStep(UINT message, WPARAM wp);
   INT_PTR OnInput(PickInput input);
   // The follow step: moved and repainted when the pointer moved or another colour was handed
   // in (always when `force`).

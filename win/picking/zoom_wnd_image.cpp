@@ -78,7 +78,7 @@ bool CMagnifierImage::Create(int width) {
 }
 
 bool CMagnifierImage::Paint(const ScreenRect& source, ColorValue frame, const std::wstring& hint,
-                            HFONT font) {
+                            HFONT font, const ScreenRect& outline) {
   const HDC dc = image_.dc;
   if (!dc || !HoldScreen()) return false;
   const MagnifierPicture picture = MagnifierPictureOf(width_);
@@ -105,10 +105,7 @@ bool CMagnifierImage::Paint(const ScreenRect& source, ColorValue frame, const st
   const RECT zoom = ToRect(picture.zoom);
   const PixelRows area = {Words(image_) + zoom.top * width_ + zoom.left, zoom.right - zoom.left,
                           zoom.bottom - zoom.top, width_};
-  const bool copied =
-      HoldSource(source.Width(), source.Height()) &&
-      BitBlt(source_.dc, 0, 0, source.Width(), source.Height(), screen_, source.left, source.top,
-             SRCCOPY | CAPTUREBLT);
+  const bool copied = CopySource(source);
   if (!copied) FillSolid(dc, zoom, GetSysColor(COLOR_BTNFACE));
   GdiFlush();  // every drawing call above is in the memory before it is touched
   if (copied) {
@@ -118,7 +115,23 @@ bool CMagnifierImage::Paint(const ScreenRect& source, ColorValue frame, const st
   const std::uint32_t ink = static_cast<std::uint32_t>(RedOf(frame)) << 16 |
                             static_cast<std::uint32_t>(GreenOf(frame)) << 8 | BlueOf(frame);
   DrawFrameAndCross(area, picture.crossX - zoom.left, picture.crossY - zoom.top, ink);
+  DrawOutline(area, outline.left, outline.top, outline.right, outline.bottom, ink);
   return true;
+}
+
+bool CMagnifierImage::CopySource(const ScreenRect& source) {
+  if (!HoldSource(source.Width(), source.Height())) return false;
+  if (!frozen_) {
+    return BitBlt(source_.dc, 0, 0, source.Width(), source.Height(), screen_, source.left,
+                  source.top, SRCCOPY | CAPTUREBLT) != FALSE;
+  }
+  const HDC still = frozen_->Dc();
+  if (!still) return false;
+  // Off the still copy (past the desktop's edge) the square is black, as the screen gives.
+  PatBlt(source_.dc, 0, 0, source.Width(), source.Height(), BLACKNESS);
+  const ScreenRect& at = frozen_->Rect();
+  return BitBlt(source_.dc, 0, 0, source.Width(), source.Height(), still, source.left - at.left,
+                source.top - at.top, SRCCOPY) != FALSE;
 }
 
 void CMagnifierImage::CopyTo(HDC target) const {

@@ -10,6 +10,7 @@
 
 #include "core/color/color_value.h"
 #include "core/picking/zoom_wnd_model.h"
+#include "win/picking/screen_capture.h"
 
 namespace tintara {
 
@@ -23,10 +24,15 @@ class CMagnifierImage {
   // A new bitmap, `width` wide and width + 20 high; false when none could be made.
   bool Create(int width);
 
-  // Paints the hint text, the screen's `source` stretched over the zoom area and the frame.
-  // False, leaving the last picture, when the screen cannot be read.
-  bool Paint(const ScreenRect& source, ColorValue frame, const std::wstring& hint, HFONT font);
+  // Paints the hint text, the screen's `source` stretched over the zoom area, the frame and
+  // `outline` (zoom-area coordinates, none when empty) in the frame colour. False, leaving the
+  // last picture, when the screen cannot be read.
+  bool Paint(const ScreenRect& source, ColorValue frame, const std::wstring& hint, HFONT font,
+             const ScreenRect& outline);
   void CopyTo(HDC target) const;
+  // While `frozen` is set, the square is copied from that still copy of the screen instead of
+  // the screen (null: the screen again). The copy must outlive its use here.
+  void ReadFrom(const CScreenSnapshot* frozen) { frozen_ = frozen; }
 
  private:
   // A bitmap selected into a memory device context of its own.
@@ -49,7 +55,11 @@ class CMagnifierImage {
   bool HoldSource(int w, int h);
   static std::uint32_t* Words(const Bitmap& bitmap);
 
+  // The square's copy from the screen, or from the still copy; false when none could be made.
+  bool CopySource(const ScreenRect& source);
+
   int width_ = 0;
+  const CScreenSnapshot* frozen_ = nullptr;
   HDC screen_ = nullptr;
   Bitmap image_;
   Bitmap source_;

@@ -47,9 +47,8 @@ std::optional<ColorValue> RunColorChooser(HWND owner, ColorValue initial, Custom
 }
 
 std::optional<std::wstring> ChooseFile(HWND owner, FileDialogKind kind, std::string_view title,
-                                       std::string_view filter,
-                                       std::wstring_view default_extension,
-                                       std::wstring_view proposed) {
+                                       std::string_view filter, std::wstring_view default_extension,
+                                       std::wstring_view proposed, DWORD* filter_index) {
   using FileFunction = BOOL(WINAPI*)(LPOPENFILENAMEW);
   const bool save = kind == FileDialogKind::kSave;
   const auto run = LoadCommonDialog<FileFunction>(save ? "GetSaveFileNameW" : "GetOpenFileNameW");
@@ -63,6 +62,7 @@ std::optional<std::wstring> ChooseFile(HWND owner, FileDialogKind kind, std::str
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
   dialog.lpstrFilter = pairs.c_str();
+  dialog.nFilterIndex = filter_index ? *filter_index : 0;
   dialog.lpstrFile = path.data();
   dialog.nMaxFile = kPathCapacity;
   dialog.lpstrTitle = wide_title.c_str();
@@ -71,6 +71,7 @@ std::optional<std::wstring> ChooseFile(HWND owner, FileDialogKind kind, std::str
   dialog.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_EXPLORER |
                  (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST);
   if (!run(&dialog)) return std::nullopt;
+  if (filter_index) *filter_index = dialog.nFilterIndex;
   return std::wstring(path.data());
 }
 

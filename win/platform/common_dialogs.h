@@ -24,11 +24,13 @@ std::optional<ColorValue> RunColorChooser(HWND owner, ColorValue initial, Custom
 // A file chosen by the user, the path as the system names it; nullopt on Cancel. `filter` is
 // GBK in the form "名称|*.ext|名称|*.ext|", `default_extension` without its dot. kOpen wants
 // an existing file; kSave asks before a file is replaced. `proposed` is the name offered.
+// `filter_index`, when given, is the 1-based entry of the filter shown first and receives the
+// one the user left chosen.
 enum class FileDialogKind { kOpen, kSave };
 std::optional<std::wstring> ChooseFile(HWND owner, FileDialogKind kind, std::string_view title,
-                                       std::string_view filter,
-                                       std::wstring_view default_extension,
-                                       std::wstring_view proposed = {});
+                                       std::string_view filter, std::wstring_view default_extension,
+                                       std::wstring_view proposed = {},
+                                       DWORD* filter_index = nullptr);
 
 inline std::optional<std::wstring> ChooseExistingFile(HWND owner, std::string_view title,
                                                       std::string_view filter,

@@ -13,6 +13,10 @@ int ClampedLength(size_t length) {
   return length > static_cast<size_t>(INT_MAX) ? INT_MAX : static_cast<int>(length);
 }
 
+// The Basic Multilingual Plane's private use area.
+constexpr wchar_t kFirstPrivateUse = 0xE000;
+constexpr wchar_t kLastPrivateUse = 0xF8FF;
+
 }  // namespace
 
 std::wstring ToWide(std::string_view gbk) {
@@ -23,6 +27,14 @@ std::wstring ToWide(std::string_view gbk) {
   std::wstring wide(static_cast<size_t>(needed), L'\0');
   MultiByteToWideChar(kGbkCodePage, 0, gbk.data(), length, wide.data(), needed);
   return wide;
+}
+
+std::wstring ToShownWide(std::string_view gbk) {
+  std::wstring shown = ToWide(gbk);
+  for (wchar_t& c : shown) {
+    if (c >= kFirstPrivateUse && c <= kLastPrivateUse) c = L'?';
+  }
+  return shown;
 }
 
 std::string ToGbk(std::wstring_view text) {
@@ -64,11 +76,11 @@ std::wstring LoadWideString(UINT id) {
 std::string LoadGbkString(UINT id) { return ToGbk(LoadWideString(id)); }
 
 int ShowMessage(HWND owner, std::string_view text, UINT title_id, UINT style) {
-  return MessageBoxW(owner, ToWide(text).c_str(), LoadWideString(title_id).c_str(), style);
+  return MessageBoxW(owner, ToShownWide(text).c_str(), LoadWideString(title_id).c_str(), style);
 }
 
 int ShowMessage(HWND owner, std::string_view text, std::string_view title, UINT style) {
-  return ShowMessage(owner, ToWide(text), ToWide(title), style);
+  return ShowMessage(owner, ToShownWide(text), ToShownWide(title), style);
 }
 
 int ShowMessage(HWND owner, std::wstring_view text, std::wstring_view title, UINT style) {

@@ -15,6 +15,11 @@ namespace tintara {
 inline constexpr UINT kGbkCodePage = 936;
 
 std::wstring ToWide(std::string_view gbk);
+// The text as it is shown: the code page maps bytes it does not define (0xFF, the user-defined
+// double-byte area) to private-use characters that no font draws, which would leave a name
+// blank; those show as '?'. For texts that are only shown: what is read back from a window
+// keeps the bytes through ToWide.
+std::wstring ToShownWide(std::string_view gbk);
 // Characters GBK cannot hold become '?'.
 std::string ToGbk(std::wstring_view text);
 // The message's texts around its path, which is taken as the system names it.

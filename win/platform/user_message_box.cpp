@@ -21,4 +21,9 @@ void ShowUserMessage(HWND owner, const UserMessage& message) {
   ShowMessage(owner, message.text, static_cast<UINT>(message.title), MB_OK | IconStyle(message.icon));
 }
 
+void ShowTransferReport(HWND owner, const TransferReport& report) {
+  ShowMessage(owner, ToWide(report.text), LoadWideString(static_cast<UINT>(report.title)),
+              MB_OK | IconStyle(report.icon));
+}
+
 }  // namespace tintara

@@ -61,7 +61,8 @@ const std::vector<std::string> kOptionKeyOrder = {
     "Setting.ColorAroundTitleColorFormat", "Setting.ColorFormats", "Setting.TotalUndoNum",
     "Setting.ZoomSize", "Setting.ZoomWidth", "Setting.CursorStyleOfGettingColor",
     "Setting.GetColorVirtualKeyCode", "Setting.GetColorModifiers", "Setting.UserCursorFile",
-    "Setting.DefaultAddToColorType", "Setting.OptionColorStyleSetting", "Other.WindowLeft",
+    "Setting.DefaultAddToColorType", "Setting.OptionColorStyleSetting", "Setting.SampleSize",
+    "Setting.SampleMode", "Setting.FreezeScreenOnHotKey", "Other.WindowLeft",
     "Other.WindowTop", "Other.ColorWindowLeft", "Other.ColorWindowTop", "Other.ColorWindowWidth",
     "Other.ColorWindowHeight", "Other.ChangingTestTextColor", "Other.ColorCollectorBtnWidth",
     "Other.ColorCollectorBtnHeight",
@@ -104,6 +105,9 @@ TEST(SettingsTest, EveryValueSurvivesASaveAndALoad) {
   changed.GetColorVirtualKeyCode = 65;
   changed.GetColorModifiers = 6;
   changed.DefaultAddToColorType = "我的颜色";
+  changed.SampleSize = 21;
+  changed.SampleMode = kSampleMedian;
+  changed.FreezeScreenOnHotKey = true;
   changed.WindowLeft = 1200;
   changed.ChangingTestTextColor = true;
   changed.ColorCollectorBtnHeight = 0;
@@ -170,6 +174,17 @@ TEST(SettingsTest, ReadingRulesAndBounds) {
       {"Setting.ColorFormats=  %R  ", [](const Settings& s) { return s.ColorFormats == "%R"; }},
       {"Setting.ColorFormats=", [](const Settings& s) { return s.ColorFormats.empty(); }},
       {"Setting.ZoomSize=abc", [](const Settings& s) { return s.ZoomSize == 4; }},
+      {"Setting.SampleSize=15", [](const Settings& s) { return s.SampleSize == 15; }},
+      {"Setting.SampleSize=13", [](const Settings& s) { return s.SampleSize == 1; }},
+      {"Setting.SampleSize=0", [](const Settings& s) { return s.SampleSize == 1; }},
+      {"Setting.SampleSize=-3", [](const Settings& s) { return s.SampleSize == 1; }},
+      {"Setting.SampleSize=23", [](const Settings& s) { return s.SampleSize == 1; }},
+      {"Setting.SampleMode=1", [](const Settings& s) { return s.SampleMode == kSampleMedian; }},
+      {"Setting.SampleMode=2", [](const Settings& s) { return s.SampleMode == kSampleMean; }},
+      {"Setting.SampleMode=-1", [](const Settings& s) { return s.SampleMode == kSampleMean; }},
+      {"Setting.FreezeScreenOnHotKey=1", [](const Settings& s) { return s.FreezeScreenOnHotKey; }},
+      {"Setting.FreezeScreenOnHotKey=2",
+       [](const Settings& s) { return !s.FreezeScreenOnHotKey; }},
       // A present value without leading digits reads 0, then the row's rule applies.
       {"Setting.ConfirmBeforeExit=false", [](const Settings& s) { return !s.ConfirmBeforeExit; }},
       {"Setting.IsFirstRun=W", [](const Settings& s) { return !s.IsFirstRun; }},

@@ -120,8 +120,14 @@ TEST_F(AppDataTest, TheFirstSaveKeepsACollectionFileReadInPart) {
       {"a NUL byte", std::string("[a]\r\n#FF0000\0 #00FF00\r\n"sv), true},
       {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF"sv), true},
       {"UTF-16 of a name GBK has not", std::string("\xFF\xFE[\0\x5C\xD5]\0"sv), true},
-      {"UTF-16 GBK can hold", std::string("\xFF\xFE[\0a\0]\0 \0#\0" "0\0" "0\0" "0\0"
-                                          "0\0" "0\0" "F\0"sv),
+      {"UTF-16 GBK can hold",
+       std::string("\xFF\xFE[\0a\0]\0 \0#\0"
+                   "0\0"
+                   "0\0"
+                   "0\0"
+                   "0\0"
+                   "0\0"
+                   "F\0"sv),
        false},
       {"as written", "[a]\r\n#FF0000\r\n", false},
   };
@@ -155,8 +161,8 @@ TEST_F(AppDataTest, AKeptCollectionCopyNeverReplacesAnEarlierOne) {
   dir.Write("Tintara.tcf", std::string("[a] \0", 5));
   LoadedAppData loaded = Load();
   PathMessage kept;
-  ASSERT_TRUE(SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, nullptr,
-                          &kept));
+  ASSERT_TRUE(
+      SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, nullptr, &kept));
   EXPECT_EQ(kept, KeptCopyMessage(dir.File("Tintara.tcf.unread2")));
   EXPECT_EQ(dir.Read("Tintara.tcf.unread"), "an earlier copy");
   EXPECT_EQ(dir.Read("Tintara.tcf.unread2"), std::string("[a] \0", 5));
@@ -173,15 +179,15 @@ TEST_F(AppDataTest, WithoutItsCopyACollectionReadInPartIsNotReplaced) {
   }
   PathMessage failure;
   PathMessage kept;
-  EXPECT_TRUE(SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded,
-                          &failure, &kept));
+  EXPECT_TRUE(
+      SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, &failure, &kept));
   EXPECT_EQ(failure, (PathMessage{"对不起，打开文件", CollectionPath(), "失败！"}));
   EXPECT_EQ(kept, PathMessage{});
   EXPECT_EQ(dir.Read("Tintara.tcf"), bytes);
 
   std::filesystem::remove(KeptCopyName(CollectionPath(), 7));
-  EXPECT_TRUE(SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded,
-                          &failure, &kept));
+  EXPECT_TRUE(
+      SaveAppData(SettingsPath(), CollectionPath(), settings, collection, loaded, &failure, &kept));
   EXPECT_EQ(failure, PathMessage{});
   EXPECT_EQ(kept, KeptCopyMessage(KeptCopyName(CollectionPath(), 7)));
   EXPECT_EQ(dir.Read("Tintara.tcf.unread7"), bytes);

@@ -103,11 +103,11 @@ TEST(ColorBarModel, DragPutsTheMarkerUnderThePointerWithinTheStrip) {
 
 TEST(ColorBarModel, ArrowKeysMoveThePointerAlongTheAxisOnlyWhileDragging) {
   ColorBarModel bar = VerticalBar(kModeRed, 260);
-  EXPECT_FALSE(bar.PointerAfterKey({5, 50}, SliderKey::kUp));
+  EXPECT_FALSE(bar.PointerAfterKey({5, 50}, ArrowKey::kUp));
   bar.Press({5, 50});
-  EXPECT_EQ(bar.PointerAfterKey({5, 50}, SliderKey::kUp), (PixelPoint{5, 49}));
-  EXPECT_EQ(bar.PointerAfterKey({5, 50}, SliderKey::kDown), (PixelPoint{5, 51}));
-  EXPECT_FALSE(bar.PointerAfterKey({5, 50}, SliderKey::kLeft));
+  EXPECT_EQ(bar.PointerAfterKey({5, 50}, ArrowKey::kUp), (PixelPoint{5, 49}));
+  EXPECT_EQ(bar.PointerAfterKey({5, 50}, ArrowKey::kDown), (PixelPoint{5, 51}));
+  EXPECT_FALSE(bar.PointerAfterKey({5, 50}, ArrowKey::kLeft));
 }
 
 TEST(ColorBarModel, StripColoursVaryTheBarComponentOfTheFixedColour) {

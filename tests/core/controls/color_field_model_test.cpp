@@ -154,11 +154,11 @@ TEST(ColorFieldModel, DragClampsToTheFieldAndReportsOnlyChanges) {
 TEST(ColorFieldModel, ArrowKeysMoveThePointerOnlyInsideTheField) {
   ColorFieldModel field = Field(kModeRed, 100);
   const PixelRect f = field.Field();
-  EXPECT_FALSE(field.PointerAfterKey({50, 50}, SliderKey::kLeft));
+  EXPECT_FALSE(field.PointerAfterKey({50, 50}, ArrowKey::kLeft));
   field.Press({f.left, 50});
-  EXPECT_FALSE(field.PointerAfterKey({f.left, 50}, SliderKey::kLeft));
-  EXPECT_EQ(field.PointerAfterKey({f.left, 50}, SliderKey::kRight), (PixelPoint{f.left + 1, 50}));
-  EXPECT_EQ(field.PointerAfterKey({f.left, 50}, SliderKey::kUp), (PixelPoint{f.left, 49}));
+  EXPECT_FALSE(field.PointerAfterKey({f.left, 50}, ArrowKey::kLeft));
+  EXPECT_EQ(field.PointerAfterKey({f.left, 50}, ArrowKey::kRight), (PixelPoint{f.left + 1, 50}));
+  EXPECT_EQ(field.PointerAfterKey({f.left, 50}, ArrowKey::kUp), (PixelPoint{f.left, 49}));
 }
 
 }  // namespace

@@ -37,8 +37,8 @@ TEST(ComponentSliderModel, HorizontalSliderMapsAlongX) {
   EXPECT_EQ(slider.ValueAt(52), 50);
   slider.SetValue(50);
   EXPECT_EQ(slider.Thumb(), (PixelRect{50, 0, 54, 20}));
-  EXPECT_EQ(slider.Key(SliderKey::kUp), SliderNotice::kNone);
-  EXPECT_EQ(slider.Key(SliderKey::kRight), SliderNotice::kMoved);
+  EXPECT_EQ(slider.Key(ArrowKey::kUp), SliderNotice::kNone);
+  EXPECT_EQ(slider.Key(ArrowKey::kRight), SliderNotice::kMoved);
   EXPECT_EQ(slider.Value(), 51);
   EXPECT_EQ(slider.CursorAt({52, 10}), SliderCursor::kSizeWestEast);
 }
@@ -89,13 +89,13 @@ TEST(ComponentSliderModel, PressBesideTheThumbPagesTowardThePressWithinTheRange)
 
 TEST(ComponentSliderModel, ArrowKeysStepByOneAndStopSilentlyAtTheEnds) {
   ComponentSliderModel slider = VerticalSlider(255);
-  EXPECT_EQ(slider.Key(SliderKey::kDown), SliderNotice::kNone);
+  EXPECT_EQ(slider.Key(ArrowKey::kDown), SliderNotice::kNone);
   EXPECT_EQ(slider.Value(), 255);
-  EXPECT_EQ(slider.Key(SliderKey::kUp), SliderNotice::kMoved);
+  EXPECT_EQ(slider.Key(ArrowKey::kUp), SliderNotice::kMoved);
   EXPECT_EQ(slider.Value(), 254);
-  EXPECT_EQ(slider.Key(SliderKey::kLeft), SliderNotice::kNone);
+  EXPECT_EQ(slider.Key(ArrowKey::kLeft), SliderNotice::kNone);
   slider.SetValue(0);
-  EXPECT_EQ(slider.Key(SliderKey::kUp), SliderNotice::kNone);
+  EXPECT_EQ(slider.Key(ArrowKey::kUp), SliderNotice::kNone);
   EXPECT_EQ(slider.Value(), 0);
 }
 

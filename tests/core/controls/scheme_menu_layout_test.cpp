@@ -34,6 +34,16 @@ TEST(SchemeMenuLayoutTest, MeasureLeavesRoomForIconTextAndArrow) {
   EXPECT_LT(separator.height, popup.height);
 }
 
+TEST(SchemeMenuLayoutTest, AShortcutGetsAColumnOfItsOwnBesideTheCaption) {
+  const ItemSize plain = MeasureItem(ItemKind::kPopupItem, 100, 12);
+  const ItemSize with_key = MeasureItem(ItemKind::kPopupItem, 100, 12, 40);
+  // Room for the key and a clear gap before it, so the keys of a menu line up apart from the
+  // widest caption.
+  EXPECT_GE(with_key.width, plain.width + 40 + 12);
+  EXPECT_EQ(with_key.height, plain.height);
+  EXPECT_EQ(MeasureItem(ItemKind::kPopupItem, 100, 12, 0), plain);
+}
+
 TEST(SchemeMenuLayoutTest, PartsStayInsideTheItem) {
   const PixelRect item{0, 20, 150, 42};
   for (const ItemKind kind : {ItemKind::kPopupItem, ItemKind::kBarItem, ItemKind::kSeparator}) {

@@ -57,25 +57,7 @@ std::multimap<unsigned, std::string> MenuItems() {
 }
 
 // The scripts are UTF-8; the program's texts are GBK.
-std::string Utf8(std::string_view gbk_text) {
-  std::string out;
-  for (size_t pos = 0; pos < gbk_text.size();) {
-    size_t length = 1;
-    const char32_t c = gbk::DecodeAt(gbk_text, pos, &length);
-    pos += length;
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | c >> 6);
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xE0 | c >> 12);
-      out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  return out;
-}
+std::string Utf8(std::string_view gbk_text) { return gbk::ToUtf8(gbk_text); }
 
 TEST(MainCommands, EveryMenuItemShowsItsCommandsCaption) {
   const std::multimap<unsigned, std::string> items = MenuItems();
@@ -156,19 +138,6 @@ TEST(MainCommands, CheckMarksFollowTheirModesOnly) {
       continue;
     }
     EXPECT_FALSE(IsChecked(command.id, all_on)) << command.id;
-  }
-}
-
-TEST(MainCommands, TheContextMenuOpensLeftOfThePointerInTheRightThird) {
-  struct Case {
-    int x;
-    int width;
-    bool left;
-  };
-  for (const Case& row : {Case{0, 300, false}, Case{200, 300, false}, Case{201, 300, true},
-                          Case{299, 300, true}, Case{133, 200, false}, Case{134, 200, true},
-                          Case{-5, 300, false}}) {
-    EXPECT_EQ(OpensLeftOfPoint(row.x, row.width), row.left) << row.x << " of " << row.width;
   }
 }
 

@@ -80,6 +80,25 @@ TEST_F(MainWindowTooltipsTest, ValueListShowsWhatCopyWouldTakeWhileFocused) {
             "选中一项颜色值后使用[复制颜色]功能复制到系统剪切板，当前内容：[%R,%G,%B]51,157,102。");
 }
 
+TEST_F(MainWindowTooltipsTest, TestAreaAddsTheContrastOfItsTwoColours) {
+  Start();
+  // The background follows the current colour by default; the text colour is TestColor.
+  settings_.ChangingTestTextColor = false;
+  model_.ApplyNewColor(0xFFFFFF);
+  model_.SwapTestColors();
+  model_.ApplyNewColor(0x777777);
+  ASSERT_EQ(model_.TestBackground(), 0x777777u);
+  const ColorValue text = model_.TestTextColor();
+  ASSERT_EQ(text, 0xFFFFFFu);
+  EXPECT_EQ(Tip(1059),
+            "颜色测试区，单击切换改变颜色的目标，双击互换文字和背景的颜色。\n"
+            "对比度：4.48:1（普通文字 AA 未通过，大号文字 AA 通过）");
+  model_.ApplyNewColor(0x000000);
+  EXPECT_EQ(Tip(1059),
+            "颜色测试区，单击切换改变颜色的目标，双击互换文字和背景的颜色。\n"
+            "对比度：21.00:1（普通文字 AA 通过，大号文字 AA 通过）");
+}
+
 TEST_F(MainWindowTooltipsTest, SliderFollowsTheSelectedComponent) {
   Start();
   EXPECT_EQ(Tip(1001), "拖动改变RGB模式红色（R）分量值，取值范围：0~255。");

@@ -38,8 +38,8 @@ TEST(CompactColorTest, PaintedTextNamesTheEditedColourItsTestsAndThePointer) {
 }
 
 TEST(CompactColorTest, MenuItemNamesTheColourItSwitchesTo) {
-  EXPECT_EQ(EditTargetMenuLabel(false), "改文字色  Alt+T");
-  EXPECT_EQ(EditTargetMenuLabel(true), "改背景色  Alt+T");
+  EXPECT_EQ(EditTargetMenuLabel(false), "改文字色\tAlt+T");
+  EXPECT_EQ(EditTargetMenuLabel(true), "改背景色\tAlt+T");
 }
 
 TEST(CompactColorTest, EditedColourReturnedColourAndSavedColour) {
@@ -219,11 +219,23 @@ TEST(CompactColorTest, KeysAndPressesWhilePickingAndOtherwise) {
       {kLeftPress, false, false, false, {kDragWindow}},
       {kLeftPress, false, true, false, {kNone}},
       {kRightPress, false, false, false, {kNone}},
+      {kSampleLarger, true, false, false, {kStepSample, {}, 1}},
+      {kSampleSmaller, true, true, true, {kStepSample, {}, -1}},
+      {kSampleLarger, false, false, false, {kNone}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(RespondToCompactInput(c.input, c.picking, c.fullScreen, c.exchanged), c.expected)
         << static_cast<int>(c.input) << " picking " << c.picking << " full " << c.fullScreen
         << " exchanged " << c.exchanged;
+  }
+}
+
+TEST(CompactColor, EachArrowKeyMovesThePointerByItsStep) {
+  for (const ArrowKey key : {ArrowKey::kLeft, ArrowKey::kUp, ArrowKey::kRight, ArrowKey::kDown}) {
+    const ArrowStep step = StepOf(key);
+    EXPECT_EQ(RespondToCompactInput(CompactInputOf(key), true, false, false),
+              (CompactResponse{CompactAction::kMovePointer, {step.dx, step.dy}}))
+        << static_cast<int>(key);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bench/picking/screen_frames.h"
+
 #include <random>
 #include <string>
 #include <unordered_set>
@@ -51,6 +53,13 @@ std::vector<Frame> Frames() {
   for (ColorValue& c : palette) c = colour();
   for (ColorValue& p : noise.pixels) p = palette[random() % palette.size()];
   frames.push_back(std::move(noise));
+
+  // The kinds a region pick meets: shading with grain, where most pixels are new to the
+  // columns before them all across the frame; a desktop of panels, text and pictures, sparse
+  // and dense in turn; noise that fills the set in the first strips.
+  frames.push_back({"photo", 900, 203, frames::Photo(900, 203, 3)});
+  frames.push_back({"desktop", 1600, 301, frames::Desktop(1600, 301, 4)});
+  frames.push_back({"noise of 30,000", 1100, 77, frames::Noise(1100, 77, 30000, 9)});
 
   // A few colours on the left, then only colours never met before: a wide strip keeps almost
   // every pixel and is read again narrower.

@@ -230,6 +230,50 @@ TEST_F(PickStateMachineTest, HotKeyOverAHiddenWindowPicksThroughTheMagnifier) {
   EXPECT_TRUE(machine_.OnHotKeyTimer().actions.empty());
 }
 
+TEST_F(PickStateMachineTest, AFrozenScreenIsCopiedBeforeTheMagnifierShowsAndGoesAtEitherEnd) {
+  settings_.FreezeScreenOnHotKey = true;
+  EXPECT_EQ(machine_.OnHotKey(false).actions, (Actions{A::kFreezeScreen, A::kShowHotKeyMagnifier,
+                                                       A::kSetPickCursor, A::kStartHotKeyTimer}));
+  EXPECT_EQ(machine_.OnMagnifierInput(I::kEscape, false).actions,
+            (Actions{A::kPushColor, A::kStepBack, A::kHideMagnifier, A::kKillHotKeyTimer,
+                     A::kThawScreen}));
+  machine_.OnHotKey(false);
+  // Switched off during the pick: the copy made at its start still goes at its end.
+  settings_.FreezeScreenOnHotKey = false;
+  EXPECT_TRUE(machine_.OnMagnifierInput(I::kEnter, false).Has(A::kThawScreen));
+  EXPECT_FALSE(machine_.OnHotKey(false).Has(A::kFreezeScreen));
+  EXPECT_FALSE(machine_.OnMagnifierInput(I::kEnter, false).Has(A::kThawScreen));
+  // Over the visible main window the hot key starts a main-window pick: nothing is frozen.
+  settings_.FreezeScreenOnHotKey = true;
+  EXPECT_FALSE(machine_.OnHotKey(true).Has(A::kFreezeScreen));
+}
+
+TEST_F(PickStateMachineTest, TheSampleSizeStepsDuringEveryPickAndOnlyThen) {
+  const auto step = [&](PickInput input, bool magnifier) {
+    return magnifier ? machine_.OnMagnifierInput(input, false) : Input(input);
+  };
+  // No pick: Ctrl + wheel and Ctrl + '+' are the window's as always.
+  EXPECT_FALSE(Input(I::kSampleLarger).handled);
+  EXPECT_FALSE(machine_.OnMagnifierInput(I::kSampleLarger, false).handled);
+  EXPECT_EQ(settings_.SampleSize, 1);
+
+  StartButtonPick();
+  const PickResult larger = step(I::kSampleLarger, false);
+  EXPECT_TRUE(larger.handled);
+  EXPECT_EQ(larger.actions, Actions{A::kUpdateKeepAround});
+  EXPECT_EQ(settings_.SampleSize, 3);
+  EXPECT_EQ(step(I::kSampleLarger, true).actions, Actions{A::kUpdateKeepAround});
+  EXPECT_EQ(settings_.SampleSize, 5);
+  Input(I::kEnter);
+
+  machine_.OnHotKey(false);
+  for (int i = 0; i < 10; ++i) step(I::kSampleLarger, true);
+  EXPECT_EQ(settings_.SampleSize, 21) << "the largest stays";
+  step(I::kSampleSmaller, true);
+  EXPECT_EQ(settings_.SampleSize, 15);
+  EXPECT_TRUE(machine_.HotKeyPicking()) << "a step does not end the pick";
+}
+
 TEST_F(PickStateMachineTest, EndsOfAHotKeyPickByMagnifierInput) {
   const Actions keep = {A::kPushColor, A::kCopyColor, A::kHideMagnifier, A::kKillHotKeyTimer};
   const Actions restore = {A::kPushColor, A::kStepBack, A::kHideMagnifier, A::kKillHotKeyTimer};
@@ -332,6 +376,23 @@ TEST_F(PickStateMachineTest, TheWatchTimerOfAFinishedCompactPickIsNeverStartedTw
   // A hot-key pick before the watch's next tick has a timer of its own.
   EXPECT_TRUE(machine_.OnHotKey(false).Has(A::kStartHotKeyTimer));
   EXPECT_TRUE(machine_.PickTimerSet());
+}
+
+TEST_F(PickStateMachineTest, EachArrowKeyMovesThePointerItsWayByOnePixel) {
+  StartButtonPick();
+  struct Case {
+    ArrowKey key;
+    PickAction pick;
+    ArrowStep step;
+  };
+  for (const Case& c : {Case{ArrowKey::kLeft, A::kPointerLeft, {-1, 0}},
+                        Case{ArrowKey::kUp, A::kPointerUp, {0, -1}},
+                        Case{ArrowKey::kRight, A::kPointerRight, {1, 0}},
+                        Case{ArrowKey::kDown, A::kPointerDown, {0, 1}}}) {
+    SCOPED_TRACE(static_cast<int>(c.key));
+    EXPECT_EQ(StepOf(c.key), c.step);
+    EXPECT_TRUE(Input(PickInputOf(c.key)).Has(c.pick));
+  }
 }
 
 }  // namespace

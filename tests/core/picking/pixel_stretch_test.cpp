@@ -62,6 +62,20 @@ TEST(PixelStretchTest, FrameAndCrossAreOnePixelWide) {
   EXPECT_EQ(small, (std::vector<std::uint32_t>{1, 1, 1, 1, 0, 1, 1, 1, 1}));
 }
 
+TEST(PixelStretchTest, AnOutlineIsItsRectanglesOutermostPixelsCutToTheArea) {
+  std::vector<std::uint32_t> pixels(5 * 4, 0);
+  DrawOutline({pixels.data(), 5, 4, 5}, 1, 0, 4, 3, 7);
+  EXPECT_EQ(pixels, (std::vector<std::uint32_t>{0, 7, 7, 7, 0,  //
+                                                0, 7, 0, 7, 0,  //
+                                                0, 7, 7, 7, 0,  //
+                                                0, 0, 0, 0, 0}));
+  std::vector<std::uint32_t> cut(3 * 3, 0);
+  DrawOutline({cut.data(), 3, 3, 3}, -2, 1, 9, 9, 1);
+  EXPECT_EQ(cut, (std::vector<std::uint32_t>{0, 0, 0, 1, 1, 1, 1, 1, 1}));
+  DrawOutline({cut.data(), 3, 3, 3}, 2, 2, 2, 3, 5);
+  EXPECT_EQ(cut, (std::vector<std::uint32_t>{0, 0, 0, 1, 1, 1, 1, 1, 1})) << "empty: nothing";
+}
+
 TEST(PixelStretchTest, AnEmptySideChangesNothing) {
   std::vector<std::uint32_t> source = {1};
   std::vector<std::uint32_t> target = {7, 7};

@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "bench/picking/screen_frames.h"
+
 namespace tintara {
 namespace {
 
@@ -123,13 +125,15 @@ TEST(RegionSelectionTest, InteriorColoursComeInTheOrderOfAColumnByColumnSearch) 
   const PixelBlock few = NoiseBlock(rect, 4, 2);
   const PixelBlock runs = RunsBlock(rect, 40, 9, 4);
   const PixelBlock stretches = RunsBlock(rect, 8, 400, 5);
+  const PixelBlock photo(rect, frames::Photo(rect.Width(), rect.Height(), 6));
+  const PixelBlock desktop(rect, frames::Desktop(rect.Width(), rect.Height(), 7));
   const ScreenRect selections[] = {
       {-300, -40, -100, 120},  {-200, -10, -197, 50}, {-250, 0, -184, 100},
       {-250, 0, -120, 100},    {-250, 0, -119, 37},  // 128 and 129 columns inside
       {-400, -100, -250, 0},   // partly off the block: only what it holds
       {-140, 100, -50, 200},   // the block's own last columns and rows
   };
-  for (const PixelBlock* block : {&noise, &few, &runs, &stretches}) {
+  for (const PixelBlock* block : {&noise, &few, &runs, &stretches, &photo, &desktop}) {
     for (const ScreenRect& s : selections) {
       const std::vector<ColorValue> expected = LinearInterior(*block, s);
       ASSERT_FALSE(expected.empty());

@@ -64,5 +64,14 @@ TEST(ScreenAreaTest, MonitorAtTakesTheOneHoldingThePointElseTheNearest) {
   EXPECT_TRUE(MonitorAt({0, 0}, {}).IsEmpty());
 }
 
+TEST(ScreenArea, APopUpKeepsItsPixelSizeAtThePlaceTheSystemSuggests) {
+  // 300 x 200 moving from 144 to 96 dpi: the system suggests two thirds of the size.
+  EXPECT_EQ(KeepPixelSize({40, 50, 340, 250}, {1300, 60, 1500, 193}),
+            (ScreenRect{1300, 60, 1600, 260}));
+  // And from 96 to 144, half as big again, onto a monitor left of the first.
+  EXPECT_EQ(KeepPixelSize({10, 10, 42, 100}, {-900, 5, -852, 140}),
+            (ScreenRect{-900, 5, -868, 95}));
+}
+
 }  // namespace
 }  // namespace tintara

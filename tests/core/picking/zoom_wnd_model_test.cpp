@@ -62,8 +62,46 @@ TEST(MagnifierGeometryTest, PictureLayoutAndHint) {
             (MagnifierPicture{{0, 0, 41, 20}, {0, 20, 41, 61}, 20, 40}));
   // Handed the inverse of RGB(51, 157, 102), the hint prints the colour itself.
   const ColorValue inverse = MakeColorValue(204, 98, 153);
-  EXPECT_EQ(MagnifierHint(inverse, ""), "#339D66");
-  EXPECT_EQ(MagnifierHint(inverse, "%R,%G,%B"), "51,157,102");
+  EXPECT_EQ(MagnifierHint(inverse, "", 1), "#339D66");
+  EXPECT_EQ(MagnifierHint(inverse, "%R,%G,%B", 1), "51,157,102");
+  EXPECT_EQ(MagnifierHint(inverse, "", 5), "#339D66 5×5") << "a sampled square is named";
+  EXPECT_EQ(MagnifierHint(inverse, "%R", 21), "51 21×21");
+}
+
+TEST(MagnifierGeometryTest, TheSampleOutlineRingsExactlyTheEnlargedSquare) {
+  struct Case {
+    int width;
+    int factor;
+    int sampleSize;
+  };
+  const Case cases[] = {{100, 4, 3},  {100, 4, 21}, {300, 30, 5}, {41, 3, 7},
+                        {100, 1, 15}, {40, 30, 21}, {120, 7, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "/" << c.factor << " size " << c.sampleSize);
+    const int side = MagnifierSourceSide(c.width, c.factor);
+    const int sourceWidth = MagnifierSourceRect({0, 0}, side).Width();
+    const ScreenRect ring = MagnifierSampleOutline(c.width, side, c.sampleSize);
+    EXPECT_EQ(ring.left, ring.top);
+    EXPECT_EQ(ring.right, ring.bottom) << "the square is centred on the crosshair alike";
+    // Which source column the stretch shows on zoom column x.
+    const auto shown = [&](int x) { return x * sourceWidth / c.width; };
+    const int first = side / 2 - c.sampleSize / 2;
+    const int last = side / 2 + c.sampleSize / 2;
+    for (int x = 0; x < c.width; ++x) {
+      const bool sampled = shown(x) >= first && shown(x) <= last;
+      const bool inside = x > ring.left && x < ring.right - 1;
+      const bool onRing = x == ring.left || x == ring.right - 1;
+      if (sampled) {
+        // Only a square wider than the picture runs under the ring at the area's edges.
+        EXPECT_TRUE(inside || (onRing && (x == 0 || x == c.width - 1))) << x;
+      } else {
+        EXPECT_FALSE(inside) << x;
+      }
+    }
+    EXPECT_GE(ring.left, 0);
+    EXPECT_LE(ring.right, c.width);
+  }
+  EXPECT_TRUE(MagnifierSampleOutline(100, 50, 1).IsEmpty()) << "one pixel: the crosshair alone";
 }
 
 }  // namespace

@@ -60,5 +60,38 @@ TEST(GbkUnicodeTest, UndefinedBytesDecodeAsTheReplacement) {
   }
 }
 
+// Every character GBK holds goes to UTF-8 and UTF-16 and back to the same bytes, as names in
+// palette files must.
+TEST(GbkUnicodeTest, EveryGbkCharacterSurvivesUtf8AndUtf16) {
+  std::string all;
+  for (unsigned c = 0; c < 0x80; ++c) all += static_cast<char>(c);
+  all += "\x80\xFF";
+  for (unsigned lead = 0x81; lead <= 0xFE; ++lead) {
+    for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
+      const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      std::size_t length = 0;
+      if (trail != 0x7F && DecodeAt({pair, 2}, 0, &length) != U'?') all.append(pair, 2);
+    }
+  }
+  bool replaced = true;
+  EXPECT_EQ(FromUtf8(ToUtf8(all), &replaced), all);
+  EXPECT_FALSE(replaced);
+  replaced = true;
+  EXPECT_EQ(FromUtf16(ToUtf16(all), &replaced), all);
+  EXPECT_FALSE(replaced);
+}
+
+TEST(GbkUnicodeTest, WhatGbkCannotHoldBecomesAQuestionMarkAndBrokenUtf8IsRefused) {
+  bool replaced = false;
+  EXPECT_EQ(FromUtf8("a\xF0\x9F\x98\x80\xE0\xB8\x81\xE4\xB8\xAD", &replaced), "a??\xD6\xD0");
+  EXPECT_TRUE(replaced);
+  EXPECT_EQ(FromUtf16(u"\xD83D\xDE00|\xDE00|\xD83D", &replaced), "?|?|?");
+  EXPECT_TRUE(replaced);
+  for (const char* broken : {"\xC3\x28", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80",
+                             "\xF4\x90\x80\x80", "\xE4\xB8", "\x80", "\xFF"}) {
+    EXPECT_EQ(FromUtf8(broken, &replaced), std::nullopt) << broken;
+  }
+}
+
 }  // namespace
 }  // namespace tintara::gbk

@@ -9,6 +9,8 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"TintaraTestPaintedWindow";
 constexpr std::chrono::milliseconds kShowTimeout{10000};
+// Sent to the window with a vector of new colours in the LPARAM.
+constexpr UINT kRepaintMessage = WM_APP + 1;
 
 RECT GridRect(POINT origin, int cell, int columns, size_t count) {
   const int rows = (static_cast<int>(count) + columns - 1) / columns;
@@ -55,6 +57,18 @@ POINT PaintedWindow::CellCentre(size_t index) const {
   return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
 }
 
+void PaintedWindow::Repaint(std::vector<COLORREF> colors) {
+  SendMessageW(window_, kRepaintMessage, 0, reinterpret_cast<LPARAM>(&colors));
+}
+
+COLORREF PaintedWindow::PaintedAt(size_t index) const {
+  const POINT centre = CellCentre(index);
+  const HDC dc = GetDC(window_);
+  const COLORREF color = GetPixel(dc, centre.x - rect_.left, centre.y - rect_.top);
+  ReleaseDC(window_, dc);
+  return color;
+}
+
 bool PaintedWindow::WaitUntilOnScreen() const {
   if (!ready_.load()) return false;
   return WaitFor(
@@ -79,10 +93,10 @@ void PaintedWindow::Run() {
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   RegisterClassW(&window_class);  // fails harmlessly when an earlier window registered it
   const DWORD never = activation_ == Activation::kNever ? WS_EX_NOACTIVATE : 0;
-  const HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | never, kClassName,
-                                      L"Painted window", WS_POPUP, rect_.left, rect_.top,
-                                      rect_.right - rect_.left, rect_.bottom - rect_.top, nullptr,
-                                      nullptr, window_class.hInstance, this);
+  const HWND window =
+      CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | never, kClassName, L"Painted window",
+                      WS_POPUP, rect_.left, rect_.top, rect_.right - rect_.left,
+                      rect_.bottom - rect_.top, nullptr, nullptr, window_class.hInstance, this);
   if (!window) {
     failed_ = true;
     return;
@@ -112,9 +126,13 @@ LRESULT CALLBACK PaintedWindow::WindowProc(HWND window, UINT message, WPARAM wp,
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lp);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   }
-  const auto* self =
-      reinterpret_cast<const PaintedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  auto* self = reinterpret_cast<PaintedWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
+    case kRepaintMessage:
+      if (self) self->colors_ = *reinterpret_cast<const std::vector<COLORREF>*>(lp);
+      InvalidateRect(window, nullptr, FALSE);
+      UpdateWindow(window);
+      return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC dc = BeginPaint(window, &paint);

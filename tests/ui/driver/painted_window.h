@@ -41,6 +41,12 @@ class PaintedWindow {
   // The screen rectangle of cell `index`, and the screen pixel at its centre.
   RECT Cell(size_t index) const;
   POINT CellCentre(size_t index) const;
+  // Paints the cells in these colours instead, before it returns (the window's own thread
+  // does it, as it does every paint).
+  void Repaint(std::vector<COLORREF> colors);
+  // The colour the window's own picture holds at the centre of cell `index`, whatever covers
+  // the window on the screen.
+  COLORREF PaintedAt(size_t index) const;
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wp, LPARAM lp);
