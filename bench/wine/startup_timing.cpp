@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/figure_line.h"
 #include "timing_session.h"
 
 namespace {
@@ -187,6 +188,17 @@ bool LearnWindowCount(Subject& subject, int run) {
   return !subject.windows.empty();
 }
 
+// The summary table's rows, each against the do-nothing dialog of the same template.
+constexpr tintara::bench::Figure kVisibleFigure = {
+    "start-up to the main window visible", "do-nothing dialog of the same template",
+    tintara::bench::ComparatorKind::kFloor, "ms", "ratio<=1.2"};
+constexpr tintara::bench::Figure kReadyFigure = {
+    "start-up to ready", "do-nothing dialog of the same template",
+    tintara::bench::ComparatorKind::kFloor, "ms", "ratio<=1.5"};
+constexpr tintara::bench::Figure kWholeFigure = {
+    "start-up to the end, closed when ready (whole process)",
+    "do-nothing dialog of the same template", tintara::bench::ComparatorKind::kFloor, "ms", "-"};
+
 struct Figures {
   double median;
   double lowest;
@@ -200,7 +212,7 @@ Figures Summarise(const std::vector<double>& values) {
 
 // Tintara's figure, then the ratio of the medians to each comparator and the range of the
 // ratios run by run.
-void PrintFigure(const char* what, const std::vector<double>& ours,
+void Report(const char* what, const std::vector<double>& ours,
                  const std::vector<const std::vector<double>*>& theirs,
                  const std::vector<const Subject*>& comparators, double goal) {
   const Figures time = Summarise(ours);
@@ -262,10 +274,15 @@ int wmain(int argc, wchar_t** argv) {
   }
   std::printf("%d runs, alternating\n", runs);
   const std::vector<const Subject*> comparators = {&template_dialog, &empty_dialog};
-  PrintFigure("visible main window", visible[2], {&visible[0], &visible[1]}, comparators, 1.20);
-  PrintFigure("ready (every window made, a message answered)", ready[2], {&ready[0], &ready[1]},
-              comparators, 1.50);
-  PrintFigure("the end of the process, closed when ready (whole process)", whole[2],
-              {&whole[0], &whole[1]}, comparators, 0);
+  Report("visible main window", visible[2], {&visible[0], &visible[1]}, comparators, 1.20);
+  Report("ready (every window made, a message answered)", ready[2], {&ready[0], &ready[1]},
+         comparators, 1.50);
+  Report("the end of the process, closed when ready (whole process)", whole[2],
+         {&whole[0], &whole[1]}, comparators, 0);
+  for (int run = 0; run < runs; ++run) {
+    tintara::bench::PrintFigure(kVisibleFigure, visible[2][run], visible[0][run]);
+    tintara::bench::PrintFigure(kReadyFigure, ready[2][run], ready[0][run]);
+    tintara::bench::PrintFigure(kWholeFigure, whole[2][run], whole[0][run]);
+  }
   return 0;
 }
