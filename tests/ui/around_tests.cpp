@@ -90,6 +90,15 @@ class AroundTest : public TintaraTest {
     return nullptr;
   }
   HWND AroundWindow() const { return OwnedDialog(false); }
+  // The window once it exists and shows: the first command or pick that needs it makes it.
+  HWND WaitForAroundWindow() const {
+    return WaitForValue(
+        [&] {
+          const HWND around = AroundWindow();
+          return around != nullptr && IsWindowVisible(around) ? around : nullptr;
+        },
+        kDialogTimeout);
+  }
 
   // Runs "区域取色" and waits for its dialog over the whole screen.
   HWND OpenRegionDialog() {
@@ -140,17 +149,16 @@ class AroundTest : public TintaraTest {
     if (region == nullptr) return nullptr;
     Drag(region, selection, screenshot_label);
     PressUntilClosed(region, {VK_RETURN});
-    const HWND around = AroundWindow();
-    EXPECT_TRUE(WaitFor([&] { return around != nullptr && IsWindowVisible(around); },
-                        kDialogTimeout))
-        << "the surrounding-colours window did not show";
+    const HWND around = WaitForAroundWindow();
+    EXPECT_NE(around, nullptr) << "the surrounding-colours window did not show";
     return around;
   }
 };
 
 TEST_F(AroundTest, CommandShowsTheEmptyWindowDockedRightOfTheMainWindow) {
   ASSERT_NE(StartProgram(), nullptr);
-  const HWND around = AroundWindow();
+  // Made hidden as the main window shows.
+  const HWND around = WaitForValue([&] { return AroundWindow(); }, kDialogTimeout);
   ASSERT_NE(around, nullptr) << "the surrounding-colours window was not created";
   EXPECT_FALSE(IsWindowVisible(around));
 
@@ -326,8 +334,8 @@ TEST_F(AroundTest, DoubleClickInsideTheSelectionCollectsIt) {
     ASSERT_TRUE(ReleaseLeftButton());
   }
   ASSERT_TRUE(WaitFor([&] { return !IsWindow(region); }, kDialogTimeout));
-  const HWND around = AroundWindow();
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  const HWND around = WaitForAroundWindow();
+  ASSERT_NE(around, nullptr);
   EXPECT_EQ(SizeOf(around).cy, AroundSize(1).cy);
   ASSERT_TRUE(MoveMouseTo(CellCentre(around, 0)));
   EXPECT_TRUE(WaitFor([&] { return WindowText(around) == "#0A78E6"; }, kDialogTimeout))
@@ -350,8 +358,6 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
   }
   ASSERT_NE(StartProgram(), nullptr);
   for (const auto& row : rows) ASSERT_TRUE(row->WaitUntilOnScreen());
-  const HWND around = AroundWindow();
-  ASSERT_NE(around, nullptr);
 
   // A press on the active button and a jump onto the centre pixel: the pick samples once at
   // the button (its own colour all round) and once at the centre (the pointer is put there
@@ -362,7 +368,8 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
                            button.top + (button.bottom - button.top) / 2};
   ASSERT_TRUE(MoveMouseTo(on_button));
   ASSERT_TRUE(PressLeftButton());
-  ASSERT_TRUE(WaitFor([&] { return IsWindowVisible(around) != FALSE; }, kDialogTimeout));
+  const HWND around = WaitForAroundWindow();
+  ASSERT_NE(around, nullptr) << "the pick did not show it";
   ASSERT_TRUE(SetCursorPos(kCentre.x, kCentre.y));
   const COLORREF centre = color(1, 1);
   const std::string centre_rgb = std::to_string(GetRValue(centre)) + "," +

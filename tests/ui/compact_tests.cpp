@@ -403,10 +403,11 @@ TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBrough
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const std::string ini =
-        "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\n[Other]\n" + std::string(c.stored);
+        "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nHideWindowWhenGetColor=1\n"
+        "AutoMvCursorAfterGettingColor=0\n[Other]\n" + std::string(c.stored);
     ASSERT_NE(StartProgram(ini, c.label), nullptr);
-    // Created hidden with its size at the main window's set-up.
-    const HWND compact = FindTopLevelWindow(kCompactTitle, process_->Id());
+    // Made with its size by the first pick that needs it.
+    const HWND compact = BeginCompactPick();
     ASSERT_NE(compact, nullptr);
     const RECT rect = Rect(compact);
     EXPECT_EQ(rect.right - rect.left, c.expected.cx);

@@ -514,5 +514,39 @@ TEST_F(SettingsSheetTest, BrokenSchemesAndFormatListsStillOpen) {
   }
 }
 
+TEST_F(SettingsSheetTest, ATemplateNear64KbIsShownCutAndKeptWhole) {
+  const std::string huge = "%R" + std::string(65000, '#');
+  const std::string formats = huge + "@#%HR%HG%HB";
+  ASSERT_NE(StartProgram(std::string(kQuietIni) + "ClipboardColorFormat=" + huge +
+                         "\nColorFormats=" + formats + "\n"),
+            nullptr);
+  ASSERT_NE(OpenSheet(), nullptr);
+  HWND page = ShowPage(kColorFormatPage);
+  ASSERT_NE(page, nullptr);
+  const HWND clipboard = Control(page, IDC_CLIPBOARD_FORMAT);
+  EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCOUNT), 2);
+  EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCURSEL), 0) << "the stored choice was not found";
+  const std::vector<std::string> shown = ComboBoxLines(clipboard);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_LE(shown[0].size(), 1024u);
+  EXPECT_EQ(shown[0].substr(0, 4), "%R##");
+  EXPECT_EQ(shown[1], "#%HR%HG%HB");
+  Screenshot(sheet_, "huge-color-format");
+  page = ShowPage(kMaintainPage);
+  ASSERT_NE(page, nullptr);
+  const std::vector<std::string> rows = ListBoxLines(Control(page, IDC_FORMAT_LIST));
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_LE(rows[0].size(), 1024u);
+  EXPECT_EQ(rows[0].substr(0, 4), "%R##");
+  ExpectNoBox();
+  CloseSheet(IDOK);
+  ExpectNoBox();
+  ExitProgram();
+  // What the pages showed cut, the settings keep whole.
+  const IniDocument ini = ReadIni(*app_);
+  EXPECT_EQ(ini.Value("Setting", "ColorFormats"), formats);
+  EXPECT_EQ(ini.Value("Setting", "ClipboardColorFormat"), huge);
+}
+
 }  // namespace
 }  // namespace tintara::ui

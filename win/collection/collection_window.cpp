@@ -253,9 +253,9 @@ void CCollectionWindow::OnGroupRightClick() {
        {kAddGroup, "增加颜色分组(&A)", true},
        {kDeleteGroup, "删除颜色分组(&E)", true},
        kSeparator,
-       {ID_COLLECTION_EXPORT_GROUP, "导出本组为调色板(&X)", true},
-       {ID_COLLECTION_EXPORT_ALL, "导出全部分组为调色板(&L)", true},
-       {ID_COLLECTION_IMPORT_PALETTE, "从调色板导入新组(&I)", true}});
+       {ID_COLLECTION_EXPORT_GROUP, "导出为调色板(&X)", true},
+       {ID_COLLECTION_EXPORT_ALL, "导出全部分组(&L)", true},
+       {ID_COLLECTION_IMPORT_PALETTE, "导入调色板(&I)", true}});
   switch (chosen) {
     case kSetDefaultGroup: operations_.SetDefaultAddTarget(current_); break;
     case kAddGroup: AddGroup(); break;

@@ -4,6 +4,7 @@
 
 #include "core/shell/picture_header.h"
 #include "core/shell/picture_size.h"
+#include "win/platform/system_library.h"
 #include "win/platform/text.h"
 
 namespace tintara {
@@ -71,15 +72,18 @@ bool CPicture::LoadFromBytes(std::string_view bytes) {
     ShowPictureError(L"Can not allocate enough memory\t");
     return false;
   }
+  const auto create_stream =
+      SystemFunction<decltype(CreateStreamOnHGlobal)>(L"ole32.dll", "CreateStreamOnHGlobal");
+  const auto load_picture = SystemFunction<decltype(OleLoadPicture)>(L"oleaut32.dll", "OleLoadPicture");
   IStream* stream = nullptr;
   // The stream frees the block when it is released.
-  if (FAILED(CreateStreamOnHGlobal(block, TRUE, &stream))) {
+  if (!create_stream || !load_picture || FAILED(create_stream(block, TRUE, &stream))) {
     GlobalFree(block);
     return false;
   }
   void* object = nullptr;
-  const HRESULT decoded = OleLoadPicture(stream, static_cast<LONG>(bytes.size()), FALSE,
-                                         IID_IPicture, &object);
+  const HRESULT decoded = load_picture(stream, static_cast<LONG>(bytes.size()), FALSE,
+                                       IID_IPicture, &object);
   stream->Release();
   if (decoded == E_NOINTERFACE) ShowPictureError(L"IPicture interface is not supported\t");
   if (FAILED(decoded) || !object) return false;

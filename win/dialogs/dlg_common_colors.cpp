@@ -7,6 +7,7 @@
 
 #include "core/color/color_operations.h"
 #include "core/color/format_template.h"
+#include "core/controls/window_text.h"
 #include "core/dialogs/named_colors.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
@@ -68,7 +69,8 @@ INT_PTR CDlgCommonColors::OnInitDialog() {
   drawn_.Attach(Handle());
   const HWND format = Item(IDC_COMMON_FORMAT);
   for (const std::string& f : formats_) {
-    SendMessageW(format, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(f).c_str()));
+    // Cut for the drop-down only: the entries are rendered with the format itself.
+    SendMessageW(format, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(CutForDisplay(f)).c_str()));
   }
   SendMessageW(format, CB_SETCURSEL, 0, 0);
   CreateControlTooltips(Handle(), kTooltips, kTooltipDelayMs);

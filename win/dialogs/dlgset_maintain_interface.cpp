@@ -1,5 +1,6 @@
 #include "win/dialogs/dlgset_maintain_interface.h"
 
+#include "core/controls/window_text.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
 
@@ -18,7 +19,9 @@ void CDlgsetMaintainInterface::ShowRows() const {
   SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   SendMessageW(list, LB_RESETCONTENT, 0, 0);
   for (const std::string& row : page_.Rows()) {
-    SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(row).c_str()));
+    // Cut for the list only: the page's rows and the edit keep the whole template.
+    SendMessageW(list, LB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(ToWide(CutForDisplay(row)).c_str()));
   }
   const std::optional<std::size_t> selected = page_.Selected();
   SendMessageW(list, LB_SETCURSEL,

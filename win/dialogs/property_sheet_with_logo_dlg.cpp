@@ -3,9 +3,11 @@
 #include <commctrl.h>
 
 #include <array>
+#include <set>
 #include <string>
 
 #include "resources/resource.h"
+#include "win/platform/dialog_base.h"
 #include "win/platform/text.h"
 
 namespace tintara {
@@ -35,7 +37,11 @@ CPropertySheetWithLogoDlg::~CPropertySheetWithLogoDlg() {
 void CPropertySheetWithLogoDlg::DoModal(HWND owner) {
   if (active_page_ < 0 || active_page_ >= kPageCount) active_page_ = 0;
   sheet_ = Create(owner);
-  if (!sheet_) return;
+  if (!sheet_) {
+    ShowWindowNotCreated(owner, LoadGbkString(IDS_SETTINGS_SHEET_TITLE));
+    return;
+  }
+  TellMissingPages();
   const bool disable_owner = owner && IsWindowEnabled(owner);
   if (disable_owner) EnableWindow(owner, FALSE);
   SetWindowSubclass(sheet_, LogoProc, kLogoSubclassId, reinterpret_cast<DWORD_PTR>(this));
@@ -50,9 +56,13 @@ void CPropertySheetWithLogoDlg::DoModal(HWND owner) {
   sheet_ = nullptr;
 }
 
+std::array<CSettingsPage*, CPropertySheetWithLogoDlg::kPageCount>
+CPropertySheetWithLogoDlg::Pages() {
+  return {&general_, &get_color_, &color_format_, &maintain_};
+}
+
 HWND CPropertySheetWithLogoDlg::Create(HWND owner) {
-  const std::array<CSettingsPage*, kPageCount> pages = {&general_, &get_color_, &color_format_,
-                                                         &maintain_};
+  const std::array<CSettingsPage*, kPageCount> pages = Pages();
   std::array<PROPSHEETPAGEW, kPageCount> descriptions{};
   for (std::size_t i = 0; i < pages.size(); ++i) {
     descriptions[i] = pages[i]->Describe(static_cast<int>(i), active_page_);
@@ -75,6 +85,26 @@ HWND CPropertySheetWithLogoDlg::Create(HWND owner) {
   header.ppsp = descriptions.data();
   const INT_PTR sheet = PropertySheetW(&header);
   return sheet > 0 ? reinterpret_cast<HWND>(sheet) : nullptr;
+}
+
+void CPropertySheetWithLogoDlg::TellMissingPages() {
+  // The platform leaves out a page it could not make and opens the others; the tabs are those
+  // it made, under the pages' captions.
+  const HWND tabs = PropSheet_GetTabControl(sheet_);
+  const int count = TabCtrl_GetItemCount(tabs);
+  if (count >= kPageCount) return;
+  std::set<std::wstring> shown;
+  for (int i = 0; i < count; ++i) {
+    std::array<wchar_t, 64> text{};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text.data();
+    item.cchTextMax = static_cast<int>(text.size());
+    if (TabCtrl_GetItem(tabs, i, &item)) shown.insert(text.data());
+  }
+  for (const CSettingsPage* page : Pages()) {
+    if (!shown.contains(ToWide(page->Name()))) ShowWindowNotCreated(sheet_, page->Name());
+  }
 }
 
 void CPropertySheetWithLogoDlg::RunMessageLoop() {

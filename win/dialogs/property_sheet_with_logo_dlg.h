@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -35,7 +36,10 @@ class CPropertySheetWithLogoDlg {
   static constexpr int kPageCount = 4;
   static constexpr UINT_PTR kLogoSubclassId = 1;
 
+  std::array<CSettingsPage*, kPageCount> Pages();
   HWND Create(HWND owner);
+  // A box for each page the sheet left out because it could not make it.
+  void TellMissingPages();
   void RunMessageLoop();
   // Enter on the general page is swallowed, so it never closes the sheet from there.
   bool SwallowsKey(const MSG& message) const;

@@ -1,5 +1,6 @@
 #include "win/dialogs/setdlg_page_color_format.h"
 
+#include "core/controls/window_text.h"
 #include "core/dialogs/property_sheet_with_logo_dlg_ids.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
@@ -27,7 +28,9 @@ void CSetdlgPageColorFormat::Fill() {
     SendMessageW(combo, WM_SETREDRAW, FALSE, 0);
     SendMessageW(combo, CB_RESETCONTENT, 0, 0);
     for (const std::string& entry : entries_[i]) {
-      SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(entry).c_str()));
+      // Cut for the drop-down only: the apply takes the entry itself.
+      SendMessageW(combo, CB_ADDSTRING, 0,
+                   reinterpret_cast<LPARAM>(ToWide(CutForDisplay(entry)).c_str()));
     }
     SendMessageW(combo, WM_SETREDRAW, TRUE, 0);
     const FormatSelection selection =

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "core/controls/window_text.h"
 #include "core/dialogs/property_sheet_with_logo_dlg_ids.h"
 #include "resources/resource.h"
 #include "win/platform/text.h"
@@ -45,7 +46,9 @@ void CSetdlgPageGeneral::OnInit() {
   second_color_.Attach(Handle(), IDC_SCHEME_SECOND_COLOR);
   const HWND list = Item(IDC_COLOR_SCHEME);
   for (const ColorScheme& scheme : schemes_) {
-    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(scheme.name).c_str()));
+    // Cut for the drop-down only: the schemes keep their names.
+    SendMessageW(list, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(ToWide(CutForDisplay(scheme.name)).c_str()));
   }
   const int index = InitialSchemeIndex(schemes_, settings_.ColorStyleSetting);
   SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);

@@ -26,13 +26,15 @@ static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS && kPickCursorStyles[0].val
 
 CPickingMode::CPickingMode(Settings& settings, MainWindowModel& model,
                            const CGetColorButtons& buttons, CColorAroundWnd& around,
-                           CCompactColorDlg& compact, std::function<void()> updateControls)
+                           CCompactColorDlg& compact, std::function<void()> updateControls,
+                           std::function<void()> makeWindows)
     : settings_(settings),
       model_(model),
       buttons_(buttons),
       around_(around),
       compact_(compact),
       updateControls_(std::move(updateControls)),
+      makeWindows_(std::move(makeWindows)),
       machine_(settings),
       zoom_(settings) {}
 
@@ -64,9 +66,9 @@ void CPickingMode::ReleaseCursor() {
   cursor_ = nullptr;
 }
 
-void CPickingMode::CreateMagnifier(HWND main) {
-  main_ = main;
-  zoom_.Create(main, this);
+void CPickingMode::CreateMagnifier() {
+  if (zoom_.Handle()) return;
+  zoom_.Create(main_, this);
   ConfigureMagnifier();
 }
 
@@ -136,6 +138,8 @@ void CPickingMode::OnMagnifierInput(PickInput input) {
 }
 
 bool CPickingMode::Carry(const PickResult& result, int button) {
+  // The windows a pick shows are made by the first event that does anything.
+  if (!result.actions.empty()) makeWindows_();
   bool changed = false;
   for (const PickAction action : result.actions) changed |= CarryOut(action, button);
   // The surroundings keep out of the pointer's way while the main window picks.
@@ -148,6 +152,8 @@ bool CPickingMode::CarryOut(PickAction action, int button) {
   switch (action) {
     case PickAction::kHideMainWindow: ShowWindow(main_, SW_HIDE); break;
     case PickAction::kShowCompactWindow:
+      // Made by the first compact pick, which shows and activates it at once.
+      compact_.Create(main_);
       compact_.SetColor(model_.CurrentValue());
       compact_.ShowAndPick();
       break;

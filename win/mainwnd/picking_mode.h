@@ -23,10 +23,11 @@ namespace tintara {
 class CPickingMode : public CZoomWnd::InputListener {
  public:
   // `updateControls` brings the main window's controls in line with the model; `compact`
-  // runs the compact picks.
+  // runs the compact picks (and is made by the first). `makeWindows` makes the other windows a
+  // pick shows (the surroundings and, through CreateMagnifier, the magnifier) unless they exist.
   CPickingMode(Settings& settings, MainWindowModel& model, const CGetColorButtons& buttons,
                CColorAroundWnd& around, CCompactColorDlg& compact,
-               std::function<void()> updateControls);
+               std::function<void()> updateControls, std::function<void()> makeWindows);
   ~CPickingMode();
   CPickingMode(const CPickingMode&) = delete;
   CPickingMode& operator=(const CPickingMode&) = delete;
@@ -34,8 +35,11 @@ class CPickingMode : public CZoomWnd::InputListener {
   // Loads the cursor of the settings; a missing cursor file is told to the user (and
   // forgotten), a file that is no cursor gives the default one.
   void LoadPickCursor(HWND main);
-  // Creates the magnifier hidden, sized from ZoomWidth and ZoomSize.
-  void CreateMagnifier(HWND main);
+  // The main window, which captures the mouse and holds the timers of a pick. Set before the
+  // window shows: a pick may start the moment it can be seen.
+  void Attach(HWND main) { main_ = main; }
+  // Creates the magnifier hidden, sized from ZoomWidth and ZoomSize, unless it exists.
+  void CreateMagnifier();
   // Gives the magnifier ZoomWidth and ZoomSize again (after the settings sheet).
   void ConfigureMagnifier();
   // The exit sequence (also the end of the Windows session): a pick still running leaves the
@@ -91,6 +95,7 @@ class CPickingMode : public CZoomWnd::InputListener {
   CColorAroundWnd& around_;
   CCompactColorDlg& compact_;
   std::function<void()> updateControls_;
+  std::function<void()> makeWindows_;
   PickStateMachine machine_;
   CZoomWnd zoom_;
   CScreenReader screen_;

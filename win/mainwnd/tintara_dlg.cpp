@@ -55,7 +55,7 @@ CTintaraDlg::CTintaraDlg(IMainWindowHost& app)
       around_(settings_, *this),
       region_pick_(settings_, app.ColorSchemes()),
       picking_(settings_, model_, get_color_buttons_, around_, compact_,
-               [this] { UpdateControls(); }),
+               [this] { UpdateControls(); }, [this] { MakePickWindows(); }),
       collection_window_(settings_, app.GetCollection(), *this) {}
 
 CTintaraDlg::~CTintaraDlg() {
@@ -70,6 +70,7 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_SYSCOMMAND: return OnSysCommand(wp);
     case WM_CONTEXTMENU: return OnContextMenu(lp);
     case WM_TIMER: return OnTimer(static_cast<UINT_PTR>(wp));
+    case kMakePickWindowsMessage: MakePickWindows(); return TRUE;
     case WM_CLOSE: return OnClose();
     case WM_QUERYENDSESSION: return OnQueryEndSession();
     case WM_ENDSESSION: return OnEndSession(wp != FALSE);
@@ -103,6 +104,7 @@ INT_PTR CTintaraDlg::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
 INT_PTR CTintaraDlg::OnInitDialog() {
   AddSystemMenuItems();
   SetIcons(IDI_TINTARA);
+  picking_.Attach(Handle());
   picking_.LoadPickCursor(Handle());
   SetWindowTextW(Handle(), LoadWideString(IDS_MAIN_TITLE).c_str());
   RecordFullSize();
@@ -115,10 +117,12 @@ INT_PTR CTintaraDlg::OnInitDialog() {
   ApplyStoredModes();
   app_.RegisterPickHotKey(Handle());
   MoveToStoredPosition();
-  // The owned windows start hidden and the tooltips are of no use before the pointer rests on
-  // a control, so both wait until the window has painted (a timer message comes only when no
-  // paint is pending): the window shows without waiting for them.
-  if (!SetTimer(Handle(), kDeferredSetUpTimer, 0, nullptr)) RunDeferredSetUp();
+  tooltips_.Create(Handle());
+  // The owned windows are made by the commands and picks that first need them, so the window
+  // answers every command from the moment it shows. The magnifier and the surroundings are
+  // made beforehand as well, as soon as the window shows: made by a press on a button, while
+  // the mouse is held, they can cost the pick its capture under wine.
+  if (!PostMessageW(Handle(), kMakePickWindowsMessage, 0, 0)) MakePickWindows();
   set_up_ = true;
   app_.MarkMainWindowReady();
   ShowFirstRunHint();
@@ -135,9 +139,6 @@ void CTintaraDlg::ApplyStoredModes() {
 }
 
 void CTintaraDlg::AttachControls() {
-  // The controls paint themselves over the background; the window leaves their area alone,
-  // or every repaint of the background would flash through them.
-  SetWindowLongPtrW(Handle(), GWL_STYLE, GetWindowLongPtrW(Handle(), GWL_STYLE) | WS_CLIPCHILDREN);
   components_.Attach(Handle());
   background_.Attach(Handle());
   favourites_.Attach(Handle());
@@ -173,25 +174,10 @@ void CTintaraDlg::ShowFirstRunHint() {
   settings_.IsFirstRun = false;
 }
 
-void CTintaraDlg::RunDeferredSetUp() {
-  // Dialogs created while the main window shows may take the activation and the focus (the
-  // dialog manager hands a new dialog's first control the focus, hidden or not): the user goes
-  // on where they were.
-  const HWND active = GetActiveWindow();
-  const HWND focus = GetFocus();
-  CreateOwnedWindows();
-  tooltips_.Create(Handle());
-  if (active && GetActiveWindow() != active) SetActiveWindow(active);
-  if (focus && GetFocus() != focus) SetFocus(focus);
-}
-
 INT_PTR CTintaraDlg::OnTimer(UINT_PTR id) {
-  switch (id) {
-    case kDeferredSetUpTimer:
-      KillTimer(Handle(), kDeferredSetUpTimer);
-      RunDeferredSetUp();
-      return TRUE;
-    case AutoCompactMode::kTimerId: OnAutoCompactTick(); return TRUE;
+  if (id == AutoCompactMode::kTimerId) {
+    OnAutoCompactTick();
+    return TRUE;
   }
   return picking_.OnTimer(id);
 }
@@ -257,7 +243,18 @@ INT_PTR CTintaraDlg::OnPaint() {
                     compact ? CMainBackground::Marks{}
                             : CMainBackground::Marks{favourites_.BackArrow(), favourites_.ForwardArrow()},
                     compact);
+  ClipControls();
   return TRUE;
+}
+
+void CTintaraDlg::ClipControls() {
+  // The controls paint themselves over the background; after the first paint the window leaves
+  // their area alone, or every repaint of the background would flash through them. Not before:
+  // showing a window that clips its children makes the system draw the frames of all fifty
+  // controls there and then, before the window can answer anything, where it otherwise draws
+  // each as the control paints. The first paint is under controls that all paint after it.
+  const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+  if (!(style & WS_CLIPCHILDREN)) SetWindowLongPtrW(Handle(), GWL_STYLE, style | WS_CLIPCHILDREN);
 }
 
 INT_PTR CTintaraDlg::OnEraseBackground() {

@@ -5,6 +5,7 @@
 // (UpdateControls). Each group of controls has a class of its own beside this one.
 
 #include <array>
+#include <functional>
 
 #include "core/app/settings.h"
 #include "core/collection/saved_color_list.h"
@@ -36,7 +37,8 @@ namespace tintara {
 
 class CTintaraDlg : public CDialogBase, private IColorAroundHost, private ICollectionHost {
  public:
-  static constexpr UINT_PTR kDeferredSetUpTimer = 300;
+  // Posted by the set-up: makes the windows a pick shows.
+  static constexpr UINT kMakePickWindowsMessage = WM_APP + 1;
 
   explicit CTintaraDlg(IMainWindowHost& app);
   ~CTintaraDlg() override;
@@ -47,10 +49,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
 
   // Set-up and lifetime (tintara_dlg.cpp).
   INT_PTR OnInitDialog();
-  // The timers: the deferred set-up, automatic compact mode and the picking timers.
+  // The timers: automatic compact mode and the picking timers.
   INT_PTR OnTimer(UINT_PTR id);
-  // The set-up's last steps, once the window has painted: the owned windows and the tooltips.
-  void RunDeferredSetUp();
   void AttachControls();
   void AddSystemMenuItems();
   void MoveToStoredPosition();
@@ -65,6 +65,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // The window's state into the settings values, for the save that follows.
   void SaveState();
   INT_PTR OnPaint();
+  // From the first paint on, the background is painted around the controls only.
+  void ClipControls();
   INT_PTR OnEraseBackground();
 
   // Input: the pre-filter, control notifications, the edits' and the slider's messages
@@ -150,9 +152,16 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   void ShowFromTray();
   void ShowAbout();
 
-  // The owned windows, in the order the set-up creates them and the exit sequence destroys
-  // them, and the palette's and common colours dialog's commands (tintara_dlg_secondary.cpp).
-  void CreateOwnedWindows();
+  // The owned windows, made on first use and destroyed by the exit sequence, and the
+  // palette's and common colours dialog's commands (tintara_dlg_secondary.cpp).
+  // Runs `create`, which makes an owned window; the activation and the focus stay.
+  void MakeOwnedWindow(const std::function<void()>& create);
+  // Each makes its windows unless they exist.
+  // The magnifier and the surroundings, which any pick may show (the compact window is made by
+  // the compact pick itself).
+  void MakePickWindows();
+  void MakePalette();
+  void MakeCommonColors();
   void DestroyOwnedWindows();
   // "调配颜色  Ctrl+M" and "常用颜色  Ctrl+N".
   void TogglePalette();
@@ -181,8 +190,8 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   COverlayButtons overlay_;
   CMainTooltips tooltips_;
   CMainBackground background_;
-  // The owned windows, created at the set-up and destroyed by the exit sequence; the picking
-  // mode hands compact picks to the compact colour window.
+  // The owned windows, made on first use and destroyed by the exit sequence; the picking mode
+  // hands compact picks to the compact colour window.
   CCompactColorDlg compact_;
   CColorAroundWnd around_;
   CRegionPickDlg region_pick_;
@@ -204,6 +213,7 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   bool settings_open_ = false;  // one sheet at a time (the tray menu stays usable meanwhile)
 
   bool set_up_ = false;          // the set-up has run to its end
+  bool pick_windows_made_ = false;  // MakePickWindows has run
   bool asking_to_exit_ = false;  // the exit question is open
   bool session_saved_ = false;   // saved once for the end of the Windows session
 };

@@ -23,7 +23,10 @@ INT_PTR CTintaraDlg::OnMenuCommand(UINT id) {
     case ID_ALWAYS_ON_TOP: ToggleAlwaysOnTop(); return TRUE;
     case ID_ADVANCED_INTERFACE: ToggleAdvancedInterface(); return TRUE;
     case ID_SHOW_MAIN_MENU: ToggleMainMenu(); return TRUE;
-    case ID_SHOW_AROUND_WINDOW: around_.ShowNoActivate(); return TRUE;
+    case ID_SHOW_AROUND_WINDOW:
+      MakePickWindows();
+      around_.ShowNoActivate();
+      return TRUE;
     case ID_REGION_PICK: RunRegionPick(); return TRUE;
     case ID_MINIMIZE: SendMessageW(Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0); return TRUE;
     case ID_TRAY_SHOW_MAIN_WINDOW: ShowFromTray(); return TRUE;
@@ -94,6 +97,7 @@ void CTintaraDlg::InverseOverlay() {
 void CTintaraDlg::RunRegionPick() {
   const std::vector<ColorValue> colors = region_pick_.Run(Handle());
   if (colors.empty()) return;
+  MakePickWindows();
   around_.AddColors(colors);
   around_.LayOut();
   around_.ShowNoActivate();

@@ -2,10 +2,53 @@
 
 #include <prsht.h>
 
+#include <string_view>
+
+#include "core/controls/window_text.h"
+#include "resources/resource.h"
 #include "win/platform/control_base.h"
 #include "win/platform/drawn_menu_item.h"
+#include "win/platform/text.h"
 
 namespace tintara {
+namespace {
+
+// What the box that says a dialog could not be made calls it: its caption, or what the user
+// knows it by.
+struct DialogName {
+  UINT template_id;
+  std::string_view name;
+};
+constexpr DialogName kDialogNames[] = {
+    {IDD_TINTARA_DIALOG, "Huemira"},
+    {IDD_SPLASH, "启动画面"},
+    {IDD_ABOUTBOX, "关于 Huemira"},
+    {IDD_COMPACT_COLOR, "取色窗口"},
+    {IDD_ZOOM, "取色时放大窗口"},
+    {IDD_COLOR_AROUND, "取色点周围颜色"},
+    {IDD_REGION_PICK, "区域取色"},
+    {IDD_COLLECTION, "颜色收藏夹"},
+    {IDD_SELECT_GROUP, "选择颜色分组"},
+    {IDD_PALETTE, "调色器"},
+    {IDD_COMMON_COLORS, "获取常见颜色"},
+    {IDD_SETTINGS_GENERAL, "一般设置"},
+    {IDD_SETTINGS_GET_COLOR, "取色设置"},
+    {IDD_SETTINGS_COLOR_FORMAT, "颜色格式"},
+    {IDD_SETTINGS_MAINTAIN_FORMATS, "维护格式"},
+};
+
+}  // namespace
+
+std::string_view CDialogBase::Name() const {
+  for (const DialogName& dialog : kDialogNames) {
+    if (dialog.template_id == template_id_) return dialog.name;
+  }
+  return "Huemira";
+}
+
+void ShowWindowNotCreated(HWND owner, std::string_view name) {
+  ShowMessage(owner, WindowNotCreatedText(name), IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);
+}
 
 CDialogBase::~CDialogBase() {
   if (window_) {
@@ -19,6 +62,7 @@ INT_PTR CDialogBase::DoModal(HWND owner) {
   result_ = IDCANCEL;
   if (!CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
                           DialogProc, reinterpret_cast<LPARAM>(this))) {
+    ShowWindowNotCreated(owner, Name());
     return -1;
   }
   // The set-up may already have ended the dialog (a failed initialisation).
@@ -63,8 +107,13 @@ void CDialogBase::EndDialog(INT_PTR result) {
 bool CDialogBase::Create(HWND owner) {
   if (window_) return true;
   ended_ = false;
-  return CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
-                            DialogProc, reinterpret_cast<LPARAM>(this)) != nullptr;
+  modeless_ = true;
+  if (CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
+                         DialogProc, reinterpret_cast<LPARAM>(this))) {
+    return true;
+  }
+  ShowWindowNotCreated(owner, Name());
+  return false;
 }
 
 void CDialogBase::Destroy() {
@@ -132,6 +181,10 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wp, L
   auto* self = reinterpret_cast<CDialogBase*>(GetWindowLongPtrW(window, DWLP_USER));
   if (!self) return FALSE;
   const INT_PTR result = self->HandleMessage(message, wp, lp);
+  // A modeless dialog is made hidden: given the focus now, it would take the activation from
+  // the window the user works in (while a pick holds the mouse, say). It takes the focus when
+  // it is first activated, as the dialog manager does for every dialog.
+  if (message == WM_INITDIALOG && self->modeless_) return FALSE;
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, DWLP_USER, 0);
     self->window_ = nullptr;

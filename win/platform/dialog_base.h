@@ -14,7 +14,13 @@
 
 #include <windows.h>
 
+#include <string_view>
+
 namespace tintara {
+
+// The error box for a window that could not be made, naming it (GBK); DoModal and Create show
+// it for the dialogs.
+void ShowWindowNotCreated(HWND owner, std::string_view name);
 
 class CDialogBase {
  public:
@@ -25,20 +31,23 @@ class CDialogBase {
 
   // Runs the dialog modally in a message loop of its own, so that PreTranslateMessage sees
   // every message before the dialog manager does (accelerators, the message pre-filter).
-  // Returns the value given to EndDialog, or -1 when the dialog could not be created.
+  // Returns the value given to EndDialog, or -1 when the dialog could not be created (which a
+  // box has told).
   INT_PTR DoModal(HWND owner);
   // Leaves the modal loop, which then destroys the window.
   void EndDialog(INT_PTR result);
   // Creates the dialog modeless and hidden, owned by `owner`; false when it could not be
   // created. Its messages come through the message loop that runs, and the modal loop of any
   // dialog of the program gives it the dialog manager's keyboard handling (Tab, Enter, Esc,
-  // mnemonics).
+  // mnemonics). A failure is told by a box.
   bool Create(HWND owner);
   // Destroys a modeless dialog's window (nothing when there is none); the object stays and may
   // create it again.
   void Destroy();
 
   HWND Handle() const { return window_; }
+  // What the program calls the dialog (GBK): its caption, or what the user knows it by.
+  std::string_view Name() const;
   HWND Item(int id) const { return GetDlgItem(window_, id); }
 
   // The dialog procedure of a property page made from this object: its WM_INITDIALOG carries
@@ -73,6 +82,7 @@ class CDialogBase {
   const UINT template_id_;
   HWND window_ = nullptr;
   bool ended_ = false;
+  bool modeless_ = false;  // made by Create
   INT_PTR result_ = IDCANCEL;
 };
 

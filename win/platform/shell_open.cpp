@@ -3,33 +3,20 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include "win/platform/system_library.h"
+
 namespace tintara {
-namespace {
-
-// From the system folder only: the working directory is the user's, and a library of the same
-// name there must never be loaded in its place.
-HMODULE LoadSystemLibrary(const wchar_t* name) {
-  return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-}
-
-template <typename Function>
-Function* Find(HMODULE module, const char* name) {
-  if (!module) return nullptr;
-  return reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
-}  // namespace
 
 CShellOpener::~CShellOpener() {
   // The libraries stay loaded until the process ends: the shell may still hold threads in them.
   if (!com_joined_) return;
-  if (const auto leave = Find<decltype(CoUninitialize)>(ole32_, "CoUninitialize")) leave();
+  if (const auto leave = FindFunction<decltype(CoUninitialize)>(ole32_, "CoUninitialize")) leave();
 }
 
 bool CShellOpener::JoinCom() {
   if (com_joined_) return true;
   if (!ole32_) ole32_ = LoadSystemLibrary(L"ole32.dll");
-  const auto join = Find<decltype(CoInitializeEx)>(ole32_, "CoInitializeEx");
+  const auto join = FindFunction<decltype(CoInitializeEx)>(ole32_, "CoInitializeEx");
   // A failure (another apartment kind already chosen) is not undone at the end.
   com_joined_ =
       join && SUCCEEDED(join(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
@@ -40,7 +27,7 @@ bool CShellOpener::Open(HWND owner, const std::wstring& target) {
   // Without COM the shell still opens what needs no handler of that kind.
   JoinCom();
   if (!shell32_) shell32_ = LoadSystemLibrary(L"shell32.dll");
-  const auto execute = Find<decltype(ShellExecuteW)>(shell32_, "ShellExecuteW");
+  const auto execute = FindFunction<decltype(ShellExecuteW)>(shell32_, "ShellExecuteW");
   if (!execute) return false;
   const HINSTANCE result =
       execute(owner, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

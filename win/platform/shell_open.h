@@ -1,7 +1,7 @@
 #pragma once
-// The shell's "open" verb, for the user guide and the program's links. Shell32 and COM serve
-// the program for nothing else, so they are brought in on the first use: loaded with the
-// program, they would add several milliseconds to every start.
+// The shell's "open" verb, for the user guide and the program's links. Shell32 and COM are
+// brought in on the first use (win/platform/system_library.h): loaded with the program, they
+// would add several milliseconds to every start.
 
 #include <windows.h>
 

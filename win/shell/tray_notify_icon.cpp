@@ -4,12 +4,19 @@
 
 #include "win/platform/text.h"
 #include "win/controls/scheme_menu.h"
+#include "win/platform/system_library.h"
 
 namespace tintara {
 namespace {
 
 // The tip the shell shows: 63 characters and the terminator, as every shell version takes.
 constexpr size_t kTipLength = 63;
+
+// Shell32 is loaded by the first icon: most runs never go to the notification area.
+bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) {
+  const auto notify = SystemFunction<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
+  return notify && notify(message, &data) != FALSE;
+}
 
 }  // namespace
 
@@ -36,10 +43,10 @@ bool CTrayNotifyIcon::Create(HWND owner, UINT id, std::string_view tip, HICON ic
 
 bool CTrayNotifyIcon::Add() {
   data_.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-  return Shell_NotifyIconW(NIM_ADD, &data_) != FALSE;
+  return NotifyIcon(NIM_ADD, data_);
 }
 
-void CTrayNotifyIcon::Remove() { Shell_NotifyIconW(NIM_DELETE, &data_); }
+void CTrayNotifyIcon::Remove() { NotifyIcon(NIM_DELETE, data_); }
 
 void CTrayNotifyIcon::Hide() {
   if (hidden_) return;
@@ -70,7 +77,7 @@ void CTrayNotifyIcon::OnTaskbarCreated() {
 void CTrayNotifyIcon::SetIcon(HICON icon) {
   data_.hIcon = icon;
   data_.uFlags = NIF_ICON;
-  if (created_ && !hidden_) Shell_NotifyIconW(NIM_MODIFY, &data_);
+  if (created_ && !hidden_) NotifyIcon(NIM_MODIFY, data_);
 }
 
 bool CTrayNotifyIcon::Animate(std::vector<HICON> icons, UINT period_ms) {
