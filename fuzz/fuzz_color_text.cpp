@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(escaped.size() >= input.size() && UnescapeAt(escaped) == input);
   UnescapeAt(input);
   // A single template stored as the whole list comes back as itself.
-  if (!input.empty()) Check(SplitFormatList(escaped) == std::vector<std::string>{std::string(input)});
+  if (!input.empty())
+    Check(SplitFormatList(escaped) == std::vector<std::string>{std::string(input)});
 
   std::size_t total = 0;
   for (const std::string& format : SplitFormatList(input)) {
@@ -66,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int start : {-1, 0, static_cast<int>(size / 2), static_cast<int>(size)}) {
     int position = start;
     std::string format;
-    while (NextFormat(input, position, format)) Check(position > 0 && position <= static_cast<int>(size));
+    while (NextFormat(input, position, format))
+      Check(position > 0 && position <= static_cast<int>(size));
   }
   return 0;
 }

@@ -35,8 +35,8 @@ constexpr int kUnknownKeys = 1000;
 std::string SettingsFileBytes() {
   std::string unknown = "[Setting]\r\n";
   for (int i = 0; i < kUnknownKeys; ++i) {
-    unknown += "UnknownKey" + std::to_string(i) + "=some value of plugin " + std::to_string(i) +
-               "\r\n";
+    unknown +=
+        "UnknownKey" + std::to_string(i) + "=some value of plugin " + std::to_string(i) + "\r\n";
   }
   IniFile ini(unknown);
   StoreSettings(Settings{}, ini);
@@ -116,7 +116,8 @@ void BM_SettingsFileInTurns(benchmark::State& state) {
         g_key_file_set_value(key_file, section.c_str(), key.c_str(), value ? value : "");
         g_free(value);
       }
-      benchmark::DoNotOptimize(g_key_file_save_to_file(key_file, glib_file.Path().c_str(), nullptr));
+      benchmark::DoNotOptimize(
+          g_key_file_save_to_file(key_file, glib_file.Path().c_str(), nullptr));
     }
     g_key_file_free(key_file);
   };
@@ -136,7 +137,8 @@ void BM_SettingsFileInTurns(benchmark::State& state) {
   if (!key_file_read) state.SkipWithError("GLib could not read the settings file");
   const char* const names[] = {"ours", "read_write", "read_atomic_write", "glib_key_file"};
   for (std::size_t side = 0; side < std::size(sides); ++side) {
-    state.counters[names[side]] = benchmark::Counter(seconds[side], benchmark::Counter::kAvgIterations);
+    state.counters[names[side]] =
+        benchmark::Counter(seconds[side], benchmark::Counter::kAvgIterations);
   }
 }
 BENCHMARK(BM_SettingsFileInTurns)->Unit(benchmark::kMicrosecond);
@@ -144,13 +146,16 @@ BENCHMARK(BM_SettingsFileInTurns)->Unit(benchmark::kMicrosecond);
 const bench::Figures kFigures{
     {{"settings load+save", "plain read + write in place", bench::ComparatorKind::kFloor, "us",
       "ratio<=3"},
-     "BM_SettingsFileInTurns:ours", "BM_SettingsFileInTurns:read_write"},
+     "BM_SettingsFileInTurns:ours",
+     "BM_SettingsFileInTurns:read_write"},
     {{"settings load+save", "plain read + atomic write (temp, flush, move)",
       bench::ComparatorKind::kFloor, "us", "-"},
-     "BM_SettingsFileInTurns:ours", "BM_SettingsFileInTurns:read_atomic_write"},
+     "BM_SettingsFileInTurns:ours",
+     "BM_SettingsFileInTurns:read_atomic_write"},
     {{"settings load+save", "GLib GKeyFile: load, every key got and set, save",
       bench::ComparatorKind::kIndependent, "us", "-"},
-     "BM_SettingsFileInTurns:ours", "BM_SettingsFileInTurns:glib_key_file"},
+     "BM_SettingsFileInTurns:ours",
+     "BM_SettingsFileInTurns:glib_key_file"},
 };
 
 // The same work without the disk: what the INI handling itself costs.

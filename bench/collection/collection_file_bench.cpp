@@ -163,21 +163,26 @@ BENCHMARK(BM_PlainWrite)->Apply(Sizes);
 BENCHMARK(BM_AtomicWrite)->Apply(Sizes);
 
 const bench::Figures kFigures{
-    {{"collection load, 1M colours", "plain read of the file", bench::ComparatorKind::kFloor,
-      "ms", "ratio<=4"},
-     "BM_LoadCollection/1000/1000/real_time", "BM_PlainRead/1000/1000/real_time"},
+    {{"collection load, 1M colours", "plain read of the file", bench::ComparatorKind::kFloor, "ms",
+      "ratio<=4"},
+     "BM_LoadCollection/1000/1000/real_time",
+     "BM_PlainRead/1000/1000/real_time"},
     {{"collection save, 1M colours", "plain write in place", bench::ComparatorKind::kFloor, "ms",
       "ratio<=4"},
-     "BM_SaveCollection/1000/1000/real_time", "BM_PlainWrite/1000/1000/real_time"},
+     "BM_SaveCollection/1000/1000/real_time",
+     "BM_PlainWrite/1000/1000/real_time"},
     {{"collection save, 1M colours", "atomic write (temp, flush, move)",
       bench::ComparatorKind::kFloor, "ms", "-"},
-     "BM_SaveCollection/1000/1000/real_time", "BM_AtomicWrite/1000/1000/real_time"},
+     "BM_SaveCollection/1000/1000/real_time",
+     "BM_AtomicWrite/1000/1000/real_time"},
     {{"collection load, 2M against 1M colours", "the same load of 1M colours",
       bench::ComparatorKind::kSameProgram, "ms", "ratio<=2.2"},
-     "BM_LoadCollection/2000/1000/real_time", "BM_LoadCollection/1000/1000/real_time"},
+     "BM_LoadCollection/2000/1000/real_time",
+     "BM_LoadCollection/1000/1000/real_time"},
     {{"collection save, 2M against 1M colours", "the same save of 1M colours",
       bench::ComparatorKind::kSameProgram, "ms", "ratio<=2.2"},
-     "BM_SaveCollection/2000/1000/real_time", "BM_SaveCollection/1000/1000/real_time"},
+     "BM_SaveCollection/2000/1000/real_time",
+     "BM_SaveCollection/1000/1000/real_time"},
 };
 
 }  // namespace

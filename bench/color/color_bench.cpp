@@ -74,8 +74,8 @@ void BM_RgbToCmyk(benchmark::State& state) { ConvertAllColors<CmykColor>(state, 
 void BM_Lcms2RgbToLab(benchmark::State& state, Order order) {
   cmsHPROFILE srgb = cmsCreate_sRGBProfile();
   cmsHPROFILE lab = cmsCreateLab4Profile(cmsD50_xyY());
-  cmsHTRANSFORM transform = cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_16,
-                                               INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
+  cmsHTRANSFORM transform =
+      cmsCreateTransform(srgb, TYPE_RGB_8, lab, TYPE_Lab_16, INTENT_PERCEPTUAL, cmsFLAGS_NOCACHE);
   const std::vector<std::uint8_t>& in = AllColorBytes(order);
   std::vector<std::uint16_t> out(kColorCount * 3);
   for (auto _ : state) {
@@ -162,13 +162,16 @@ constexpr char kLcms[] = "Little CMS 2, TYPE_Lab_16, cmsFLAGS_NOCACHE";
 const bench::Figures kFigures{
     {{"RGB to Lab, 16.7M colours in order", kLcms, bench::ComparatorKind::kIndependent, "ms",
       "ratio<=1"},
-     "BM_RgbToLab/in_order", "BM_Lcms2RgbToLab/in_order"},
-    {{"RGB to Lab, 16.7M colours random order", kLcms, bench::ComparatorKind::kIndependent,
-      "ms", "ratio<=1"},
-     "BM_RgbToLab/random_order", "BM_Lcms2RgbToLab/random_order"},
+     "BM_RgbToLab/in_order",
+     "BM_Lcms2RgbToLab/in_order"},
+    {{"RGB to Lab, 16.7M colours random order", kLcms, bench::ComparatorKind::kIndependent, "ms",
+      "ratio<=1"},
+     "BM_RgbToLab/random_order",
+     "BM_Lcms2RgbToLab/random_order"},
     {{"value list, default templates", "copies of the template strings",
       bench::ComparatorKind::kFloor, "us", "-"},
-     "BM_RenderDefaultTemplates", "BM_CopyDefaultTemplates"},
+     "BM_RenderDefaultTemplates",
+     "BM_CopyDefaultTemplates"},
 };
 
 }  // namespace

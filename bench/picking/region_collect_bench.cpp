@@ -68,7 +68,8 @@ void MeasureCollect(benchmark::State& state, Collect collect) {
 }
 
 void BM_CollectInterior(benchmark::State& state) {
-  MeasureCollect(state, [](const PixelBlock& frame) { return CollectInterior(frame, kWholeFrame); });
+  MeasureCollect(state,
+                 [](const PixelBlock& frame) { return CollectInterior(frame, kWholeFrame); });
 }
 
 // The same walk one pixel at a time, as on a processor without vector gathers.
@@ -101,8 +102,8 @@ __attribute__((target("avx2"))) std::size_t FloorScan(const PixelBlock& frame,
           _mm256_or_si256(_mm256_cmpeq_epi32(color, left), _mm256_cmpeq_epi32(color, up));
       const __m256i index = _mm256_and_si256(color, low24);
       const __m256i word = _mm256_i32gather_epi32(words, _mm256_srli_epi32(index, 5), 4);
-      const __m256i bit = _mm256_slli_epi32(
-          _mm256_srlv_epi32(word, _mm256_and_si256(index, low5)), 31);
+      const __m256i bit =
+          _mm256_slli_epi32(_mm256_srlv_epi32(word, _mm256_and_si256(index, low5)), 31);
       const unsigned known = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(bit)));
       const unsigned repeats =
           static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(repeat)));
@@ -151,17 +152,23 @@ constexpr char kFloor[] = "neighbour tests + 1 gather a pixel into a set already
 constexpr char kMemcpy[] = "memcpy of the frame (cache-sensitive; no goal)";
 const bench::Figures kFigures{
     {{"region colours 4K flat", kFloor, bench::ComparatorKind::kFloor, "ms", "ratio<=2"},
-     "BM_CollectInterior/frame:0", "BM_FloorScan/frame:0"},
+     "BM_CollectInterior/frame:0",
+     "BM_FloorScan/frame:0"},
     {{"region colours 4K noise 200k", kFloor, bench::ComparatorKind::kFloor, "ms", "ratio<=2"},
-     "BM_CollectInterior/frame:1", "BM_FloorScan/frame:1"},
+     "BM_CollectInterior/frame:1",
+     "BM_FloorScan/frame:1"},
     {{"region colours 4K photo 1.2M", kFloor, bench::ComparatorKind::kFloor, "ms", "ratio<=2"},
-     "BM_CollectInterior/frame:2", "BM_FloorScan/frame:2"},
+     "BM_CollectInterior/frame:2",
+     "BM_FloorScan/frame:2"},
     {{"region colours 4K desktop 440k", kFloor, bench::ComparatorKind::kFloor, "ms", "ratio<=2"},
-     "BM_CollectInterior/frame:3", "BM_FloorScan/frame:3"},
+     "BM_CollectInterior/frame:3",
+     "BM_FloorScan/frame:3"},
     {{"region colours 4K noise 200k", kMemcpy, bench::ComparatorKind::kFloor, "ms", "-"},
-     "BM_CollectInterior/frame:1", "BM_MemcpyFrame/frame:1"},
+     "BM_CollectInterior/frame:1",
+     "BM_MemcpyFrame/frame:1"},
     {{"region colours 4K photo 1.2M", kMemcpy, bench::ComparatorKind::kFloor, "ms", "-"},
-     "BM_CollectInterior/frame:2", "BM_MemcpyFrame/frame:2"},
+     "BM_CollectInterior/frame:2",
+     "BM_MemcpyFrame/frame:2"},
 };
 
 }  // namespace

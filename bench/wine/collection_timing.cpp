@@ -60,8 +60,8 @@ std::string Settings(int top) {
   const char key = top == 0 ? 'W' : 'E';
   return "[Setting]\r\nIsFirstRun=0\r\nConfirmBeforeExit=0\r\nAutoBackupData=0\r\n"
          "LetMultipleRun=1\r\nIsTopMost=0\r\nGetColorVirtualKeyCode=" +
-         std::to_string(static_cast<int>(key)) + "\r\n[Other]\r\nWindowLeft=900\r\nWindowTop=" +
-         std::to_string(top) + "\r\n";
+         std::to_string(static_cast<int>(key)) +
+         "\r\n[Other]\r\nWindowLeft=900\r\nWindowTop=" + std::to_string(top) + "\r\n";
 }
 
 std::string Collection(int colours) {
@@ -175,10 +175,11 @@ int wmain(int argc, wchar_t** argv) {
       std::printf("collection timing: run %d did not finish\n", run + 1);
       return 1;
     }
-    std::printf("run %d: page scrolls %.1f ms, full paints %.1f ms, empty paints %.1f ms, "
-                "ratios %.2f and %.2f\n",
-                run + 1, times->scroll, times->paint, times->empty, times->scroll / times->empty,
-                times->paint / times->empty);
+    std::printf(
+        "run %d: page scrolls %.1f ms, full paints %.1f ms, empty paints %.1f ms, "
+        "ratios %.2f and %.2f\n",
+        run + 1, times->scroll, times->paint, times->empty, times->scroll / times->empty,
+        times->paint / times->empty);
     tintara::bench::PrintFigure(kScrollFigure, times->scroll / kSteps, times->empty / kSteps);
     tintara::bench::PrintFigure(kPaintFigure, times->paint / kSteps, times->empty / kSteps);
     scrolls.push_back(times->scroll);
@@ -189,13 +190,13 @@ int wmain(int argc, wchar_t** argv) {
   const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
   const auto [lowestPaint, highestPaint] =
       std::minmax_element(paintRatios.begin(), paintRatios.end());
-  std::printf("%d page scrolls of a %d-colour group, median of %d runs: %.1f ms (%.3f ms a "
-              "page), %d paints of the empty grid %.1f ms (%.3f ms a paint); median ratio "
-              "%.2f, range %.2f-%.2f (goal at most 2.00); a full page painted the same way: "
-              "median ratio %.2f, range %.2f-%.2f\n",
-              kSteps, kColours, runs, timing::Median(scrolls), timing::Median(scrolls) / kSteps,
-              kSteps, timing::Median(paints), timing::Median(paints) / kSteps,
-              timing::Median(ratios), *lowest, *highest, timing::Median(paintRatios),
-              *lowestPaint, *highestPaint);
+  std::printf(
+      "%d page scrolls of a %d-colour group, median of %d runs: %.1f ms (%.3f ms a "
+      "page), %d paints of the empty grid %.1f ms (%.3f ms a paint); median ratio "
+      "%.2f, range %.2f-%.2f (goal at most 2.00); a full page painted the same way: "
+      "median ratio %.2f, range %.2f-%.2f\n",
+      kSteps, kColours, runs, timing::Median(scrolls), timing::Median(scrolls) / kSteps, kSteps,
+      timing::Median(paints), timing::Median(paints) / kSteps, timing::Median(ratios), *lowest,
+      *highest, timing::Median(paintRatios), *lowestPaint, *highestPaint);
   return 0;
 }

@@ -82,8 +82,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR command_line, int) {
                                          LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (!tintara) return 1;
   if (std::wstring(command_line) != L"empty") {
-    return static_cast<int>(DialogBoxParamW(tintara, MAKEINTRESOURCEW(IDD_TINTARA_DIALOG),
-                                            nullptr, DialogProc,
+    return static_cast<int>(DialogBoxParamW(tintara, MAKEINTRESOURCEW(IDD_TINTARA_DIALOG), nullptr,
+                                            DialogProc,
                                             reinterpret_cast<LPARAM>(L"Minimal dialog")));
   }
   const HRSRC found = FindResourceW(tintara, MAKEINTRESOURCEW(IDD_TINTARA_DIALOG),

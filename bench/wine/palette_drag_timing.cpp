@@ -110,8 +110,8 @@ int wmain(int argc, wchar_t** argv) {
   std::vector<double> bar_medians, slider_medians, bar_worst, slider_worst;
   for (int run = 0; run < runs; ++run) {
     const std::wstring dir = timing::MakeWorkDirectory(L"tintara-palette", run);
-    timing::SeedSettings(dir, exe,
-                         "[Setting]\r\nIsFirstRun=0\r\nConfirmBeforeExit=0\r\nAutoBackupData=0\r\n");
+    timing::SeedSettings(
+        dir, exe, "[Setting]\r\nIsFirstRun=0\r\nConfirmBeforeExit=0\r\nAutoBackupData=0\r\n");
     std::wstring command = L"\"" + exe + L"\"";
     STARTUPINFOW startup = {sizeof startup};
     PROCESS_INFORMATION process = {};
@@ -143,8 +143,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     const Figures b = Summary(bar);
     const Figures s = Summary(slider);
-    std::printf("run %d: palette bar step median %.3f ms (worst %.3f), main slider step median "
-                "%.3f ms (worst %.3f)\n", run, b.median, b.worst, s.median, s.worst);
+    std::printf(
+        "run %d: palette bar step median %.3f ms (worst %.3f), main slider step median "
+        "%.3f ms (worst %.3f)\n",
+        run, b.median, b.worst, s.median, s.worst);
     tintara::bench::PrintFigure(kFigure, b.median, s.median);
     bar_medians.push_back(b.median);
     slider_medians.push_back(s.median);
@@ -155,12 +157,13 @@ int wmain(int argc, wchar_t** argv) {
     return std::to_string(*std::min_element(v.begin(), v.end())) + ".." +
            std::to_string(*std::max_element(v.begin(), v.end()));
   };
-  std::printf("%d steps a run, %d runs: palette bar step median %.3f ms (%s), main slider step "
-              "median %.3f ms (%s), ratio %.2f (goal at most 1.00); worst steps: palette %s ms, "
-              "slider %s ms\n",
-              kSteps, runs, timing::Median(bar_medians), range(bar_medians).c_str(),
-              timing::Median(slider_medians), range(slider_medians).c_str(),
-              timing::Median(bar_medians) / timing::Median(slider_medians),
-              range(bar_worst).c_str(), range(slider_worst).c_str());
+  std::printf(
+      "%d steps a run, %d runs: palette bar step median %.3f ms (%s), main slider step "
+      "median %.3f ms (%s), ratio %.2f (goal at most 1.00); worst steps: palette %s ms, "
+      "slider %s ms\n",
+      kSteps, runs, timing::Median(bar_medians), range(bar_medians).c_str(),
+      timing::Median(slider_medians), range(slider_medians).c_str(),
+      timing::Median(bar_medians) / timing::Median(slider_medians), range(bar_worst).c_str(),
+      range(slider_worst).c_str());
   return 0;
 }

@@ -141,7 +141,8 @@ Figures Summarise(std::vector<double> values) {
 }
 
 void Report(const char* what, const Figures& f, const char* unit) {
-  std::printf("%-44s median %9.2f %s   range %9.2f .. %9.2f\n", what, f.median, unit, f.low, f.high);
+  std::printf("%-44s median %9.2f %s   range %9.2f .. %9.2f\n", what, f.median, unit, f.low,
+              f.high);
 }
 
 // The legs take turns, `rounds` times a run after `warmUp` rounds not counted; each leg

@@ -42,8 +42,8 @@ void AddItem(std::vector<WORD>& words, DWORD style, short x, short y, short cx, 
   words.insert(words.end(), raw, raw + sizeof item / sizeof(WORD));
   words.push_back(0xFFFF);
   words.push_back(control_class);  // 0x0081 edit, 0x0083 list box
-  words.push_back(0);               // no text
-  words.push_back(0);               // no creation data
+  words.push_back(0);              // no text
+  words.push_back(0);              // no creation data
 }
 
 std::vector<WORD> MakeTemplate() {

@@ -31,7 +31,7 @@
 namespace {
 
 constexpr int kStepsPerLeg = 200;  // timed: up, down, up, down, up, 1,000 steps
-constexpr int kStartValue = 51;  // R of the first get-colour button by default
+constexpr int kStartValue = 51;    // R of the first get-colour button by default
 constexpr int kWarmUpSteps = 10;
 constexpr DWORD kWindowTimeoutMs = 30000;
 constexpr UINT kStepTimeoutMs = 10000;
@@ -39,8 +39,8 @@ constexpr UINT kShowValue = WM_APP + 1;  // the comparator's message: wParam is 
 constexpr int kComparatorFirstEditId = 100;
 constexpr tintara::bench::Figure kFigure = {
     "main-window refresh, one slider step",
-    "bare dialog: 14 texts, 8 list lines, painted in the step", tintara::bench::ComparatorKind::kFloor,
-    "ms", "ratio<=1"};
+    "bare dialog: 14 texts, 8 list lines, painted in the step",
+    tintara::bench::ComparatorKind::kFloor, "ms", "ratio<=1"};
 
 // One subject: how to make one step and where to read the value back.
 struct Subject {
@@ -159,8 +159,7 @@ std::optional<RunTimes> TimeRun(const Subject& bare, const Subject& tintara, int
       for (size_t s = 0; s < std::size(sessions); ++s) {
         const double ms = sessions[s].Step(direction);
         if (ms < 0) {
-          std::fprintf(stderr, "slider timing: %ls stopped answering\n",
-                       sessions[s].Exe().c_str());
+          std::fprintf(stderr, "slider timing: %ls stopped answering\n", sessions[s].Exe().c_str());
           return std::nullopt;
         }
         if (leg >= 2) *totals[s] += ms;
@@ -200,12 +199,12 @@ int wmain(int argc, wchar_t** argv) {
     ratios.push_back(times->tintara / times->bare);
   }
   const auto [lowest, highest] = std::minmax_element(ratios.begin(), ratios.end());
-  std::printf("%d slider steps, median of %d runs: Tintara %.1f ms (%.3f ms a step), bare "
-              "dialog %.1f ms (%.3f ms a step); ratio of the medians %.2f, median ratio %.2f, "
-              "range %.2f-%.2f (goal at most 1.00)\n",
-              steps, runs, timing::Median(ours), timing::Median(ours) / steps,
-              timing::Median(theirs), timing::Median(theirs) / steps,
-              timing::Median(ours) / timing::Median(theirs), timing::Median(ratios), *lowest,
-              *highest);
+  std::printf(
+      "%d slider steps, median of %d runs: Tintara %.1f ms (%.3f ms a step), bare "
+      "dialog %.1f ms (%.3f ms a step); ratio of the medians %.2f, median ratio %.2f, "
+      "range %.2f-%.2f (goal at most 1.00)\n",
+      steps, runs, timing::Median(ours), timing::Median(ours) / steps, timing::Median(theirs),
+      timing::Median(theirs) / steps, timing::Median(ours) / timing::Median(theirs),
+      timing::Median(ratios), *lowest, *highest);
   return 0;
 }

@@ -213,8 +213,8 @@ Figures Summarise(const std::vector<double>& values) {
 // Tintara's figure, then the ratio of the medians to each comparator and the range of the
 // ratios run by run.
 void Report(const char* what, const std::vector<double>& ours,
-                 const std::vector<const std::vector<double>*>& theirs,
-                 const std::vector<const Subject*>& comparators, double goal) {
+            const std::vector<const std::vector<double>*>& theirs,
+            const std::vector<const Subject*>& comparators, double goal) {
   const Figures time = Summarise(ours);
   std::printf("start-up to %s: Tintara %.1f ms (%.1f-%.1f)\n", what, time.median, time.lowest,
               time.highest);

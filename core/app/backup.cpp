@@ -105,10 +105,8 @@ PathMessage CopyFileWithMessage(const fs::Path& source, const fs::Path& destinat
     if (!bytes) return FailureText(kOpenFailedHead, source, cause);
     const fs::WriteResult written = fs::WriteFileReplacing(destination, *bytes);
     switch (written.failed) {
-      case fs::WriteStage::kNone:
-        return {};
-      case fs::WriteStage::kWrite:
-        return FailureText(kCopyFailedHead, destination, written.error);
+      case fs::WriteStage::kNone: return {};
+      case fs::WriteStage::kWrite: return FailureText(kCopyFailedHead, destination, written.error);
       case fs::WriteStage::kCreate:
       case fs::WriteStage::kMove:
         // The copy is written beside the destination and then put in its place: a
@@ -147,7 +145,8 @@ BackupReport RunManualBackup(const fs::Path& directory, const fs::Path& applicat
   if (!saveSettingsNow()) return {BackupReport::Kind::kError, {std::string(kSaveFailed)}};
   const BackupSet backups(directory, applicationName);
   for (const std::string_view extension : {kSettingsExtension, kCollectionExtension}) {
-    PathMessage error = CopyFileWithMessage(backups.Live(extension), backups.Dated(today, extension));
+    PathMessage error =
+        CopyFileWithMessage(backups.Live(extension), backups.Dated(today, extension));
     if (!error.empty()) return {BackupReport::Kind::kError, std::move(error)};
   }
   return {BackupReport::Kind::kInformation, {std::string(kBackupDone)}};

@@ -23,8 +23,7 @@ struct LocalDate {
 };
 
 // applicationName + "_bak" + slot + extension ("%s_bak%u.ini").
-fs::Path BackupSlotName(const fs::Path& applicationName, unsigned slot,
-                        std::string_view extension);
+fs::Path BackupSlotName(const fs::Path& applicationName, unsigned slot, std::string_view extension);
 // applicationName + "_%d%02d%02d" of the date + extension.
 fs::Path DatedBackupName(const fs::Path& applicationName, const LocalDate& date,
                          std::string_view extension);

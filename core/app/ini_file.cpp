@@ -204,8 +204,7 @@ void IniFile::ParseGbk(std::string_view bytes) {
             bytes.begin());
       },
       [&](std::size_t begin, std::size_t end, std::string_view line_end) {
-        AddLine(ParseLine(std::string(bytes.substr(begin, end - begin)), line_end,
-                          lines_.empty()),
+        AddLine(ParseLine(std::string(bytes.substr(begin, end - begin)), line_end, lines_.empty()),
                 section);
       });
 }
@@ -327,8 +326,7 @@ void IniFile::InsertKeyLine(SectionIndex& section, std::string_view key, std::st
   section.append_at = at + 1;
 }
 
-std::optional<std::size_t> IniFile::FindKey(std::string_view section,
-                                            std::string_view key) const {
+std::optional<std::size_t> IniFile::FindKey(std::string_view section, std::string_view key) const {
   const auto found_section = sections_.find(FoldName(section));
   if (found_section == sections_.end()) return std::nullopt;
   const auto& keys = found_section->second.keys;

@@ -120,9 +120,13 @@ constexpr CheckedKey kOverlayKeys[] = {
      messages::kBadOverlayRate},
 };
 
-constexpr OptionKey kActiveButtonKey = {kGotColor, "CurActiveGetColorButton",
-                                        &Settings::CurActiveGetColorButton, Rule::kRange, 1,
-                                        static_cast<int>(std::tuple_size_v<decltype(Settings::GetColor)>)};
+constexpr OptionKey kActiveButtonKey = {
+    kGotColor,
+    "CurActiveGetColorButton",
+    &Settings::CurActiveGetColorButton,
+    Rule::kRange,
+    1,
+    static_cast<int>(std::tuple_size_v<decltype(Settings::GetColor)>)};
 constexpr OptionKey kSavePosKey = {kSavedColor, "CurSavePos", &Settings::CurSavePos};
 
 std::string GetColorKeyName(std::size_t index) {
@@ -132,14 +136,11 @@ std::string GetColorKeyName(std::size_t index) {
 // `lowest` and `highest` bound what the member's type can hold.
 bool Accepts(const OptionKey& key, int value, int lowest, int highest) {
   switch (key.rule) {
-    case Rule::kRange:
-      return value >= key.low && value <= key.high;
-    case Rule::kNonNegative:
-      return value >= 0 && value <= highest;
+    case Rule::kRange: return value >= key.low && value <= key.high;
+    case Rule::kNonNegative: return value >= 0 && value <= highest;
     case Rule::kSampleSize:
       return std::find(kSampleSizes.begin(), kSampleSizes.end(), value) != kSampleSizes.end();
-    default:
-      return value >= lowest && value <= highest;
+    default: return value >= lowest && value <= highest;
   }
 }
 

@@ -56,8 +56,8 @@ std::optional<std::uint32_t> TemporaryFileWriter(const fs::Path& fileName) {
   const std::size_t idEnd = name.size() - kEnd.size();
   std::size_t idBegin = idEnd;
   while (idBegin > 0 && idEnd - idBegin < kMaxIdDigits && IsDigit(name[idBegin - 1])) --idBegin;
-  const bool idFits = idBegin < idEnd && name[idBegin] != '0' &&
-                      (idBegin == 0 || !IsDigit(name[idBegin - 1]));
+  const bool idFits =
+      idBegin < idEnd && name[idBegin] != '0' && (idBegin == 0 || !IsDigit(name[idBegin - 1]));
   // The name of the file being replaced comes before the mark, and is never empty.
   if (!idFits || idBegin <= kMark.size() || !HasAsciiAt(name, idBegin - kMark.size(), kMark)) {
     return std::nullopt;

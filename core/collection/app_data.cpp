@@ -10,14 +10,9 @@ LoadedAppData LoadAppData(const fs::Path& settingsPath, const fs::Path& collecti
   SettingsFileLoadResult settingsLoad = LoadSettingsFile(settingsPath, settings);
   LoadedAppData loaded{std::move(settingsLoad.messages), std::move(settingsLoad.ini)};
   switch (LoadCollectionFile(collectionPath, collection, &loaded.keepUnreadCollectionBytes)) {
-    case CollectionFileLoad::kLoaded:
-      break;
-    case CollectionFileLoad::kUnreadable:
-      loaded.keepCollectionFile = true;
-      [[fallthrough]];
-    case CollectionFileLoad::kMissing:
-      collection.CreateGroup(kDefaultGroupName);
-      break;
+    case CollectionFileLoad::kLoaded: break;
+    case CollectionFileLoad::kUnreadable: loaded.keepCollectionFile = true; [[fallthrough]];
+    case CollectionFileLoad::kMissing: collection.CreateGroup(kDefaultGroupName); break;
   }
   return loaded;
 }
@@ -46,10 +41,11 @@ bool SaveAppData(const fs::Path& settingsPath, const fs::Path& collectionPath,
 }
 
 PathMessage KeptCopyMessage(const fs::Path& copy) {
-  return {"对不起，颜色收藏夹文件中有无法读取的内容，没有载入。\n\n"
-          "改写该文件之前，它原来的内容已经保留在下列文件中：\n",
-          copy,
-          {}};
+  return {
+      "对不起，颜色收藏夹文件中有无法读取的内容，没有载入。\n\n"
+      "改写该文件之前，它原来的内容已经保留在下列文件中：\n",
+      copy,
+      {}};
 }
 
 }  // namespace tintara

@@ -110,8 +110,8 @@ bool ReadWrittenUnit(const char* unit, ColorValue& color) {
 bool ReadTwoWrittenUnits(const char* units, ColorValue* out) {
 #if defined(__SSE2__)
   const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-  const __m128i frame = _mm_setr_epi8(kWebColorMark, 0, 0, 0, 0, 0, 0, ' ', kWebColorMark, 0, 0,
-                                      0, 0, 0, 0, ' ');
+  const __m128i frame =
+      _mm_setr_epi8(kWebColorMark, 0, 0, 0, 0, 0, 0, ' ', kWebColorMark, 0, 0, 0, 0, 0, 0, ' ');
   constexpr int kFrameBytes = 0x8181;  // bytes 0, 7, 8 and 15
   constexpr int kDigitBytes = 0x7E7E;  // bytes 1 to 6 and 9 to 14
   const auto within = [&](char low, char high) {
@@ -154,12 +154,14 @@ bool AppendWrittenColors(std::string_view text, size_t& pos, std::vector<ColorVa
     size_t count = 0;
     while (count < buffer.size()) {
       // Units that lie wholly inside the text, one straight after the other, as written.
-      const size_t units = std::min(buffer.size() - count, (text.size() - pos) / kWrittenUnitLength);
+      const size_t units =
+          std::min(buffer.size() - count, (text.size() - pos) / kWrittenUnitLength);
       const char* const first = text.data() + pos;
       ColorValue* const out = buffer.data() + count;
       size_t read = 0;
       // Two units a turn; a pair that is not two plain units is read again one by one below.
-      while (read + 2 <= units && ReadTwoWrittenUnits(first + read * kWrittenUnitLength, out + read)) {
+      while (read + 2 <= units &&
+             ReadTwoWrittenUnits(first + read * kWrittenUnitLength, out + read)) {
         read += 2;
       }
       while (read < units && ReadWrittenUnit(first + read * kWrittenUnitLength, out[read])) ++read;
@@ -208,7 +210,8 @@ class CollectionTextReader {
       piece.remove_prefix(end);
     }
     size_t complete = piece.size();
-    while (complete > 0 && !IsWordSpace(static_cast<unsigned char>(piece[complete - 1]))) --complete;
+    while (complete > 0 && !IsWordSpace(static_cast<unsigned char>(piece[complete - 1])))
+      --complete;
     ReadWords(piece.substr(0, complete));
     const std::string_view open_word = piece.substr(complete);
     if (open_word.size() > kMaxWordLength) {
@@ -285,8 +288,7 @@ constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 // text after it is taken as it is); anything else is GBK already and passed on untouched.
 class CollectionTextDecoder {
  public:
-  explicit CollectionTextDecoder(const std::function<void(std::string_view)>& text)
-      : text_(text) {}
+  explicit CollectionTextDecoder(const std::function<void(std::string_view)>& text) : text_(text) {}
 
   void Feed(std::string_view bytes) {
     if (form_ == Form::kUndecided) {
@@ -332,8 +334,8 @@ class CollectionTextDecoder {
   void Convert(std::string_view bytes) {
     converted_.clear();
     const auto unit = [&](unsigned char first, unsigned char second) {
-      const char32_t value = form_ == Form::kUtf16Be ? char32_t{first} << 8 | second
-                                                     : char32_t{second} << 8 | first;
+      const char32_t value =
+          form_ == Form::kUtf16Be ? char32_t{first} << 8 | second : char32_t{second} << 8 | first;
       if (!gbk::AppendGbk(value, converted_)) lost_ = true;
     };
     size_t pos = 0;

@@ -105,8 +105,11 @@ void ColorItemGrid::LayOut() {
     const int top = row == 0 ? area.top : rowEdges_[row - 1];
     for (size_t column = 0; column < columns && position < colors_.size(); ++column) {
       const int left = column == 0 ? area.left : columnEdges_[column - 1];
-      cells_.push_back({position, {left, top, columnEdges_[column], rowEdges_[row]},
-                        static_cast<int>(column), static_cast<int>(row), false});
+      cells_.push_back({position,
+                        {left, top, columnEdges_[column], rowEdges_[row]},
+                        static_cast<int>(column),
+                        static_cast<int>(row),
+                        false});
       ++position;
     }
   }

@@ -50,8 +50,8 @@ class ColorItemGrid {
   // Which items of the cell menu are usable.
   struct MenuState {
     bool takeColor = false;  // "返回首选颜色", "删除选中颜色", "移到其他分组": a selection
-    bool invert = false;     // a page with cells
-    bool undo = false;       // something to restore
+    bool invert = false;  // a page with cells
+    bool undo = false;    // something to restore
 
     friend bool operator==(const MenuState&, const MenuState&) = default;
   };

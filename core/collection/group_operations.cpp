@@ -11,7 +11,8 @@ namespace {
 // for the select-group list, so none of these may occur in a name.
 constexpr std::string_view kBracketChars = "[]";
 
-constexpr std::string_view kKeepColoursQuestion = "保存该被删除的颜色组的所有颜色到其他颜色分组吗？\n（是 - 选择新一个颜色组合并；否 - 放弃保存）";
+constexpr std::string_view kKeepColoursQuestion =
+    "保存该被删除的颜色组的所有颜色到其他颜色分组吗？\n（是 - 选择新一个颜色组合并；否 - 放弃保存）";
 
 UserMessage Error(std::string text) {
   return {std::move(text), messages::kErrorTitle, MessageIcon::kError};

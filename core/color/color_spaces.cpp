@@ -203,8 +203,7 @@ LabColor RgbToLab(const RgbColor& rgb) {
   if (l.clear & a.clear & b.clear) return LabColor(l.value, a.value, b.value);
   // Too close to a rounding step for the approximation to decide: the exact formula does.
   fy = LabCompand(xyz.Exact(kY));
-  return LabColor(DisplayRound(116 * fy - 16),
-                  DisplayRound(500 * (LabCompand(xyz.Exact(kX)) - fy)),
+  return LabColor(DisplayRound(116 * fy - 16), DisplayRound(500 * (LabCompand(xyz.Exact(kX)) - fy)),
                   DisplayRound(200 * (fy - LabCompand(xyz.Exact(kZ)))));
 }
 
@@ -250,7 +249,7 @@ RgbColor CmykToRgb(const CmykColor& cmyk) {
   // Inks outside 0..1 arrive only half-typed; they give the nearest byte.
   auto channel = [black](double ink) -> std::uint8_t {
     double value = (100 - 100 * ink) * black * kByteMax * 0.0001;
-    if (!(value > 0)) return 0;  // also NaN
+    if (!(value > 0)) return 0;                                         // also NaN
     return value >= kByteMax ? 255 : static_cast<std::uint8_t>(value);  // truncates
   };
   return RgbColor(channel(cmyk.C()), channel(cmyk.M()), channel(cmyk.Y()));

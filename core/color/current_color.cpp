@@ -9,17 +9,10 @@ void CurrentColor::Set(ColorValue value) {
 
 void CurrentColor::DeriveFrom(ColorModel source) {
   switch (source) {
-    case ColorModel::kRgb:
-      break;
-    case ColorModel::kHsv:
-      rgb_ = HsvToRgb(hsv_);
-      break;
-    case ColorModel::kLab:
-      rgb_ = LabToRgb(lab_);
-      break;
-    case ColorModel::kCmyk:
-      rgb_ = CmykToRgb(cmyk_);
-      break;
+    case ColorModel::kRgb: break;
+    case ColorModel::kHsv: rgb_ = HsvToRgb(hsv_); break;
+    case ColorModel::kLab: rgb_ = LabToRgb(lab_); break;
+    case ColorModel::kCmyk: rgb_ = CmykToRgb(cmyk_); break;
   }
   if (source != ColorModel::kHsv) hsv_ = RgbToHsv(rgb_);
   if (source != ColorModel::kLab) lab_ = RgbToLab(rgb_);

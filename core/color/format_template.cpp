@@ -23,17 +23,41 @@ static_assert(kPercentPlaceholder.size() == 49);
 static_assert(kPercentPlaceholder.find('%') == std::string_view::npos);
 
 enum class Token {
-  kRed, kGreen, kBlue, kHexRed, kHexGreen, kHexBlue, kHue, kSaturation, kValue,
-  kCyan, kMagenta, kYellow, kBlack, kLightness, kLabA, kLabB,
+  kRed,
+  kGreen,
+  kBlue,
+  kHexRed,
+  kHexGreen,
+  kHexBlue,
+  kHue,
+  kSaturation,
+  kValue,
+  kCyan,
+  kMagenta,
+  kYellow,
+  kBlack,
+  kLightness,
+  kLabA,
+  kLabB,
 };
 
 // In substitution order: the hex tokens come before "%H" so that it never eats their start.
 constexpr std::array<std::pair<std::string_view, Token>, 16> kTokens = {{
-    {"%R", Token::kRed},        {"%G", Token::kGreen},      {"%B", Token::kBlue},
-    {"%HR", Token::kHexRed},    {"%HG", Token::kHexGreen},  {"%HB", Token::kHexBlue},
-    {"%H", Token::kHue},        {"%S", Token::kSaturation}, {"%V", Token::kValue},
-    {"%C", Token::kCyan},       {"%M", Token::kMagenta},    {"%Y", Token::kYellow},
-    {"%K", Token::kBlack},      {"%L", Token::kLightness},  {"%a", Token::kLabA},
+    {"%R", Token::kRed},
+    {"%G", Token::kGreen},
+    {"%B", Token::kBlue},
+    {"%HR", Token::kHexRed},
+    {"%HG", Token::kHexGreen},
+    {"%HB", Token::kHexBlue},
+    {"%H", Token::kHue},
+    {"%S", Token::kSaturation},
+    {"%V", Token::kValue},
+    {"%C", Token::kCyan},
+    {"%M", Token::kMagenta},
+    {"%Y", Token::kYellow},
+    {"%K", Token::kBlack},
+    {"%L", Token::kLightness},
+    {"%a", Token::kLabA},
     {"%b", Token::kLabB},
 }};
 

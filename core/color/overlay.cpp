@@ -52,9 +52,9 @@ std::optional<int> InverseOverlayTransparency(ColorValue upper, ColorValue lower
 }
 
 std::string InverseOverlayFailureText(ColorValue upper, ColorValue lower, ColorValue current) {
-  return "对不起，无法根据：\n\n上层色（" + RenderColor(upper, kFailureColorTemplate) + "），下层色（" +
-         RenderColor(lower, kFailureColorTemplate) + "）\n\n来叠加出：\n\n当前颜色（" +
-         RenderColor(current, kFailureColorTemplate) + "）。";
+  return "对不起，无法根据：\n\n上层色（" + RenderColor(upper, kFailureColorTemplate) +
+         "），下层色（" + RenderColor(lower, kFailureColorTemplate) +
+         "）\n\n来叠加出：\n\n当前颜色（" + RenderColor(current, kFailureColorTemplate) + "）。";
 }
 
 }  // namespace tintara

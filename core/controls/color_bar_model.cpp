@@ -10,12 +10,12 @@ namespace {
 
 int StripLo(const BarImageRequest& request) {
   return request.orientation == BarOrientation::kVertical ? request.client.top + 1
-                                                       : request.client.left + 1;
+                                                          : request.client.left + 1;
 }
 
 int StripHi(const BarImageRequest& request) {
   return request.orientation == BarOrientation::kVertical ? request.client.bottom - 2
-                                                       : request.client.right - 1;
+                                                          : request.client.right - 1;
 }
 
 int ValueAtPosition(const BarImageRequest& request, int position) {
@@ -152,10 +152,18 @@ SliderNotice ColorBarModel::Release(PixelPoint point) {
 std::optional<PixelPoint> ColorBarModel::PointerAfterKey(PixelPoint pointer, ArrowKey key) const {
   if (!dragging_) return std::nullopt;
   switch (key) {
-    case ArrowKey::kUp: if (Vertical()) return PixelPoint{pointer.x, pointer.y - 1}; break;
-    case ArrowKey::kDown: if (Vertical()) return PixelPoint{pointer.x, pointer.y + 1}; break;
-    case ArrowKey::kLeft: if (!Vertical()) return PixelPoint{pointer.x - 1, pointer.y}; break;
-    case ArrowKey::kRight: if (!Vertical()) return PixelPoint{pointer.x + 1, pointer.y}; break;
+    case ArrowKey::kUp:
+      if (Vertical()) return PixelPoint{pointer.x, pointer.y - 1};
+      break;
+    case ArrowKey::kDown:
+      if (Vertical()) return PixelPoint{pointer.x, pointer.y + 1};
+      break;
+    case ArrowKey::kLeft:
+      if (!Vertical()) return PixelPoint{pointer.x - 1, pointer.y};
+      break;
+    case ArrowKey::kRight:
+      if (!Vertical()) return PixelPoint{pointer.x + 1, pointer.y};
+      break;
   }
   return std::nullopt;
 }

@@ -11,11 +11,11 @@ namespace tintara {
 
 enum class ButtonEdge {
   kNone,
-  kShadowFrame,      // pressed, flat: a frame in the system shadow colour
-  kSunken,           // pressed: 1 pixel, shadow on the left and top, highlight right and bottom
-  kRaised,           // white left and top, black right and bottom, single line
-  kRaisedLit,        // the same with the lower-right line in the lit shade (hot)
-  kRaisedDouble,     // the same as two lines, the inner ones one pixel inside
+  kShadowFrame,   // pressed, flat: a frame in the system shadow colour
+  kSunken,        // pressed: 1 pixel, shadow on the left and top, highlight right and bottom
+  kRaised,        // white left and top, black right and bottom, single line
+  kRaisedLit,     // the same with the lower-right line in the lit shade (hot)
+  kRaisedDouble,  // the same as two lines, the inner ones one pixel inside
 };
 
 struct ColorButtonLook {

@@ -13,7 +13,9 @@ namespace {
 
 struct FieldGeometry {
   explicit FieldGeometry(const PixelRect& client)
-      : left(client.left + 1), top(client.top + 1), right(client.right - 2),
+      : left(client.left + 1),
+        top(client.top + 1),
+        right(client.right - 2),
         bottom(client.bottom - 2) {}
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
@@ -22,7 +24,9 @@ struct FieldGeometry {
 
 struct FieldAxes {
   explicit FieldAxes(int mode)
-      : axes(AxesOf(mode)), x(ScaleOf(axes.space, axes.x)), y(ScaleOf(axes.space, axes.y)),
+      : axes(AxesOf(mode)),
+        x(ScaleOf(axes.space, axes.x)),
+        y(ScaleOf(axes.space, axes.y)),
         bar(ScaleOf(axes.space, axes.bar)) {}
   ColorModeAxes axes;
   const ComponentScale& x;
@@ -207,8 +211,7 @@ FieldNotice ColorFieldModel::Release(PixelPoint point) {
   return MoveSelection(point);
 }
 
-std::optional<PixelPoint> ColorFieldModel::PointerAfterKey(PixelPoint pointer,
-                                                           ArrowKey key) const {
+std::optional<PixelPoint> ColorFieldModel::PointerAfterKey(PixelPoint pointer, ArrowKey key) const {
   if (!dragging_) return std::nullopt;
   const ArrowStep step = StepOf(key);
   const PixelPoint moved{pointer.x + step.dx, pointer.y + step.dy};

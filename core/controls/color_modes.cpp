@@ -69,8 +69,7 @@ SpaceComponents ComponentsIn(const CurrentColor& color, ColorSpace space) {
     case ColorSpace::kLab: break;
   }
   const LabColor& lab = color.Lab();
-  return {static_cast<double>(lab.L()), static_cast<double>(lab.A()),
-          static_cast<double>(lab.B())};
+  return {static_cast<double>(lab.L()), static_cast<double>(lab.A()), static_cast<double>(lab.B())};
 }
 
 void SetComponents(CurrentColor& color, ColorSpace space, const SpaceComponents& c) {

@@ -14,9 +14,9 @@ constexpr int kTickDivisions = ComponentSliderModel::kTickCount + 1;
 // span (a range of one value, or a channel squeezed to nothing) maps everything onto start.
 int Scale(int value, int from, int to, int start, int end) {
   if (to == from) return start;
-  const std::int64_t offset =
-      static_cast<std::int64_t>(end - start) * (static_cast<std::int64_t>(value) - from) /
-      (static_cast<std::int64_t>(to) - from);
+  const std::int64_t offset = static_cast<std::int64_t>(end - start) *
+                              (static_cast<std::int64_t>(value) - from) /
+                              (static_cast<std::int64_t>(to) - from);
   return static_cast<int>(start + offset);
 }
 
@@ -49,7 +49,8 @@ bool ComponentSliderModel::SetValue(int value) {
 }
 
 bool ComponentSliderModel::SetPageStep(int step) {
-  if (step <= 0 || static_cast<std::int64_t>(step) > static_cast<std::int64_t>(maximum_) - minimum_) {
+  if (step <= 0 ||
+      static_cast<std::int64_t>(step) > static_cast<std::int64_t>(maximum_) - minimum_) {
     return false;
   }
   pageStep_ = step;
@@ -107,16 +108,16 @@ SliderNotice ComponentSliderModel::Press(PixelPoint point) {
     return SliderNotice::kChanged;
   }
   const int step = Along(point) < thumbCentre_ ? -pageStep_ : pageStep_;
-  value_ = static_cast<int>(std::clamp<std::int64_t>(static_cast<std::int64_t>(value_) + step,
-                                                     minimum_, maximum_));
+  value_ = static_cast<int>(
+      std::clamp<std::int64_t>(static_cast<std::int64_t>(value_) + step, minimum_, maximum_));
   FollowValue();
   return SliderNotice::kChanged;
 }
 
 void ComponentSliderModel::DragTo(PixelPoint point) {
-  thumbCentre_ = std::clamp(pressThumbCentre_ + Along(point) - Along(pressPoint_),
-                            std::min(ChannelStart(), ChannelEnd()),
-                            std::max(ChannelStart(), ChannelEnd()));
+  thumbCentre_ =
+      std::clamp(pressThumbCentre_ + Along(point) - Along(pressPoint_),
+                 std::min(ChannelStart(), ChannelEnd()), std::max(ChannelStart(), ChannelEnd()));
   value_ = thumbCentre_ == pressThumbCentre_
                ? pressValue_
                : std::clamp(ValueAt(thumbCentre_), minimum_, maximum_);

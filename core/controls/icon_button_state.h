@@ -22,10 +22,10 @@ struct IconButtonLook {
   ColorValue fill = 0;
   ColorValue caption = 0;
   IconButtonEdge edge = IconButtonEdge::kNone;
-  bool hotIcon = false;    // the hot icon rather than the normal one
-  int contentOffset = 0;   // icon and caption, in x and y, so they seem to sink when pressed
-  bool greyed = false;     // icon and caption drawn greyed (disabled); the fill stays
-  bool focusFrame = false; // one pixel inside the edge
+  bool hotIcon = false;     // the hot icon rather than the normal one
+  int contentOffset = 0;    // icon and caption, in x and y, so they seem to sink when pressed
+  bool greyed = false;      // icon and caption drawn greyed (disabled); the fill stays
+  bool focusFrame = false;  // one pixel inside the edge
 
   friend bool operator==(const IconButtonLook&, const IconButtonLook&) = default;
 };

@@ -25,8 +25,8 @@ bool IntegerEditRules::Accepts(std::string_view text, bool hasSelection, char ty
   if (!minus && !IsDecimalDigit(typed)) return false;
   if (hasSelection) return true;
   const std::size_t length = text.size();
-  const bool room = FormatInteger(minimum_).size() >= length ||
-                    FormatInteger(maximum_).size() >= length;
+  const bool room =
+      FormatInteger(minimum_).size() >= length || FormatInteger(maximum_).size() >= length;
   return room && (value_ <= maximum_ || minus);
 }
 

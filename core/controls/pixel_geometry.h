@@ -22,9 +22,7 @@ struct PixelRect {
   constexpr bool Contains(PixelPoint p) const {
     return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
   }
-  constexpr PixelRect Inset(int by) const {
-    return {left + by, top + by, right - by, bottom - by};
-  }
+  constexpr PixelRect Inset(int by) const { return {left + by, top + by, right - by, bottom - by}; }
 
   friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };

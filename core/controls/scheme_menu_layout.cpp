@@ -6,12 +6,12 @@ namespace tintara::scheme_menu {
 namespace {
 
 constexpr int kIconColumnWidth = kIconSize + 8;
-constexpr int kTextGap = 6;        // between the icon column and the text
-constexpr int kRightMargin = 18;   // room for the system's sub-menu arrow
+constexpr int kTextGap = 6;       // between the icon column and the text
+constexpr int kRightMargin = 18;  // room for the system's sub-menu arrow
 constexpr int kVerticalPadding = 6;
 constexpr int kSeparatorHeight = 5;
-constexpr int kBarMargin = 6;      // left and right of a menu-bar caption
-constexpr int kShortcutGap = 24;   // at least, between a caption and its shortcut
+constexpr int kBarMargin = 6;     // left and right of a menu-bar caption
+constexpr int kShortcutGap = 24;  // at least, between a caption and its shortcut
 
 constexpr ColorValue Half(ColorValue a, ColorValue b) {
   return MakeColorValue(static_cast<std::uint8_t>((RedOf(a) + RedOf(b)) / 2),

@@ -38,8 +38,8 @@ struct ItemParts {
   PixelRect iconColumn;  // empty for a bar item
   PixelPoint icon;       // top-left of the 16 x 16 icon
   PixelRect text;
-  PixelRect highlight;   // filled when selected, one pixel inside the item
-  PixelRect separator;   // the line of a separator
+  PixelRect highlight;  // filled when selected, one pixel inside the item
+  PixelRect separator;  // the line of a separator
   friend bool operator==(const ItemParts&, const ItemParts&) = default;
 };
 

@@ -110,8 +110,9 @@ std::optional<UserMessage> FormatListPage::Swap(std::size_t upper) {
 }
 
 UserMessage FormatListPage::RestoreQuestion() {
-  return {"删除所有的自定义颜色格式并恢复默认的颜色格式吗？\n（所有的颜色显示都将恢复为使用默认的颜色格式）",
-          messages::kQuestionTitle, MessageIcon::kQuestion};
+  return {
+      "删除所有的自定义颜色格式并恢复默认的颜色格式吗？\n（所有的颜色显示都将恢复为使用默认的颜色格式）",
+      messages::kQuestionTitle, MessageIcon::kQuestion};
 }
 
 void FormatListPage::RestoreDefaults(Settings& settings) {

@@ -24,15 +24,30 @@ struct NumberRule {
 // The undo steps and the magnifier are corrected with an information box; the backup count
 // shares the spin button's error boxes, which name the bound.
 constexpr std::array<NumberRule, 4> kNumberRules = {{
-    {NumberField::kUndoSteps, {1, 64}, "对不起，历史颜色回退至少需要1步！",
-     "对不起，历史颜色回退最多支持64步！", messages::kInformationTitle, MessageIcon::kInformation},
-    {NumberField::kZoomSize, {1, 30}, "对不起，放大倍数不能低于1！", "对不起，放大倍数不能超过30！",
-     messages::kInformationTitle, MessageIcon::kInformation},
-    {NumberField::kZoomWidth, {40, 300}, "对不起，放大区域显示边长不能小于40象素！",
-     "对不起，放大区域显示边长不能超过300象素！", messages::kInformationTitle,
+    {NumberField::kUndoSteps,
+     {1, 64},
+     "对不起，历史颜色回退至少需要1步！",
+     "对不起，历史颜色回退最多支持64步！",
+     messages::kInformationTitle,
      MessageIcon::kInformation},
-    {NumberField::kBackupCount, {0, 10}, "对不起，最少支持的自动备份次数为0。",
-     "对不起，最多支持的自动备份次数为10。", messages::kErrorTitle, MessageIcon::kError},
+    {NumberField::kZoomSize,
+     {1, 30},
+     "对不起，放大倍数不能低于1！",
+     "对不起，放大倍数不能超过30！",
+     messages::kInformationTitle,
+     MessageIcon::kInformation},
+    {NumberField::kZoomWidth,
+     {40, 300},
+     "对不起，放大区域显示边长不能小于40象素！",
+     "对不起，放大区域显示边长不能超过300象素！",
+     messages::kInformationTitle,
+     MessageIcon::kInformation},
+    {NumberField::kBackupCount,
+     {0, 10},
+     "对不起，最少支持的自动备份次数为0。",
+     "对不起，最多支持的自动备份次数为10。",
+     messages::kErrorTitle,
+     MessageIcon::kError},
 }};
 
 const NumberRule& RuleOf(NumberField field) {
@@ -124,7 +139,8 @@ const std::array<FormatChoice, 6> kFormatChoices = {{
     {ids::kTooltipFormat, &Settings::TooltipColorFormat, false, "工具提示"},
     {ids::kInputFormat, &Settings::InputColorFormat, true, "编辑框中输入"},
     {ids::kZoomHintFormat, &Settings::ZoomHintColorFormat, false, "取色时放大窗口"},
-    {ids::kAroundTitleFormat, &Settings::ColorAroundTitleColorFormat, false, "取色点周围颜色的标题"},
+    {ids::kAroundTitleFormat, &Settings::ColorAroundTitleColorFormat, false,
+     "取色点周围颜色的标题"},
 }};
 
 NumberRange RangeOf(NumberField field) { return RuleOf(field).range; }
@@ -230,11 +246,10 @@ std::optional<UserMessage> ApplyGetColorPage(const GetColorPageValues& values, S
                                              const FileExists& exists) {
   int* const numbers[] = {&settings.TotalUndoNum, &settings.ZoomSize, &settings.ZoomWidth};
   for (std::size_t i = 0; i < kGetColorPageNumbers.size(); ++i) {
-    *numbers[i] =
-        CorrectNumber(kGetColorPageNumbers[i], ReadFieldNumber(values.numbers[i])).value;
+    *numbers[i] = CorrectNumber(kGetColorPageNumbers[i], ReadFieldNumber(values.numbers[i])).value;
   }
-  settings.GetAroundColor = std::clamp(values.around_mode, 0,
-                                       static_cast<int>(kAroundColorModes.size()) - 1);
+  settings.GetAroundColor =
+      std::clamp(values.around_mode, 0, static_cast<int>(kAroundColorModes.size()) - 1);
   settings.GetColorVirtualKeyCode = values.hot_key_code;
   settings.GetColorModifiers = HotKeyFieldToModifiers(values.hot_key_field_flags);
   const std::size_t cursor = std::min<std::size_t>(

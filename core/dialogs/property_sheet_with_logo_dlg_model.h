@@ -103,10 +103,10 @@ inline constexpr std::array<PickCursor, 7> kPickCursors = {{
 extern const std::array<std::string_view, 4> kAroundColorModes;
 
 struct CursorChoice {
-  int index = 0;                        // into kPickCursors
-  bool browse_enabled = false;          // only for the user's cursor file
-  bool changed = false;                 // the page starts changed (the choice had to be replaced)
-  std::optional<UserMessage> message;   // a cursor file that is gone; UserCursorFile emptied
+  int index = 0;                       // into kPickCursors
+  bool browse_enabled = false;         // only for the user's cursor file
+  bool changed = false;                // the page starts changed (the choice had to be replaced)
+  std::optional<UserMessage> message;  // a cursor file that is gone; UserCursorFile emptied
 };
 
 // The cursor the page selects at start. The user's cursor file counts only while it exists; a
@@ -144,8 +144,8 @@ std::optional<UserMessage> ApplyGetColorPage(const GetColorPageValues& values, S
 struct FormatChoice {
   int control_id;
   std::string Settings::*setting;
-  bool readable_only;      // paste and input: only the formats that can be read back
-  std::string_view what;   // names the setting in the missing-format box
+  bool readable_only;     // paste and input: only the formats that can be read back
+  std::string_view what;  // names the setting in the missing-format box
 };
 extern const std::array<FormatChoice, 6> kFormatChoices;
 

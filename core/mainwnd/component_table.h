@@ -83,8 +83,8 @@ inline constexpr std::array<Component, kComponentCount> kComponents = {{
     {kComponentLabA, 1024, ColorModel::kLab, EditKind::kInteger, -128, 127, 255, 127,
      kComponentLabB, "Lab模式色彩通道（a）分量值，选中修改，取值范围：-128~127。",
      "拖动改变Lab模式色彩通道（a）分量值，取值范围：-128~127。"},
-    {kComponentLabB, 1026, ColorModel::kLab, EditKind::kInteger, -128, 127, 255, 127,
-     kNoComponent, "Lab模式色彩通道（b）分量值，选中修改，取值范围：-128~127。",
+    {kComponentLabB, 1026, ColorModel::kLab, EditKind::kInteger, -128, 127, 255, 127, kNoComponent,
+     "Lab模式色彩通道（b）分量值，选中修改，取值范围：-128~127。",
      "拖动改变Lab模式色彩通道（b）分量值，取值范围：-128~127。"},
     {kComponentC, 1019, ColorModel::kCmyk, EditKind::kPercentage, 0, 100, 100, 100, kComponentM,
      "CMYK模式青色（C）分量值，选中修改，取值范围（百分比）：0~100。",
@@ -95,8 +95,8 @@ inline constexpr std::array<Component, kComponentCount> kComponents = {{
     {kComponentY, 1025, ColorModel::kCmyk, EditKind::kPercentage, 0, 100, 100, 100, kComponentK,
      "CMYK模式黄色（Y）分量值，选中修改，取值范围（百分比）：0~100。",
      "拖动改变CMYK模式黄色（Y）分量值，取值范围（百分比）：0~100。"},
-    {kComponentK, 1027, ColorModel::kCmyk, EditKind::kPercentage, 0, 100, 100, 100,
-     kNoComponent, "CMYK模式黑色（K）分量值，选中修改，取值范围（百分比）：0~100。",
+    {kComponentK, 1027, ColorModel::kCmyk, EditKind::kPercentage, 0, 100, 100, 100, kNoComponent,
+     "CMYK模式黑色（K）分量值，选中修改，取值范围（百分比）：0~100。",
      "拖动改变CMYK模式黑色（K）分量值，取值范围（百分比）：0~100。"},
     {kComponentRate, 1099, std::nullopt, EditKind::kPercentage, 0, 100, 100, 100, kNoComponent,
      "预叠加的上层颜色透明度，取值范围（百分比）：0~100。",
@@ -104,9 +104,9 @@ inline constexpr std::array<Component, kComponentCount> kComponents = {{
 }};
 
 // The edits of each kind; a window holding the component edits has that many of each.
-inline constexpr std::size_t kIntegerEditCount = static_cast<std::size_t>(std::count_if(
-    kComponents.begin(), kComponents.end(),
-    [](const Component& c) { return c.kind == EditKind::kInteger; }));
+inline constexpr std::size_t kIntegerEditCount = static_cast<std::size_t>(
+    std::count_if(kComponents.begin(), kComponents.end(),
+                  [](const Component& c) { return c.kind == EditKind::kInteger; }));
 inline constexpr std::size_t kPercentageEditCount = kComponents.size() - kIntegerEditCount;
 
 // The component whose edit has this control id.

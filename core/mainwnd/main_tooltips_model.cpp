@@ -16,7 +16,8 @@ constexpr std::array<std::string_view, kButtonCount> kGetColorButtonTooltips = {
 constexpr std::array<std::string_view, kButtonCount> kFavouriteButtonTooltips = {
     "第一颜色收藏按钮", "第二颜色收藏按钮", "第三颜色收藏按钮",
     "第四颜色收藏按钮", "第五颜色收藏按钮", "第六颜色收藏按钮"};
-constexpr std::string_view kValueListTooltip = "选中一项颜色值后使用[复制颜色]功能复制到系统剪切板。";
+constexpr std::string_view kValueListTooltip =
+    "选中一项颜色值后使用[复制颜色]功能复制到系统剪切板。";
 constexpr std::string_view kValueListContentHead =
     "选中一项颜色值后使用[复制颜色]功能复制到系统剪切板，当前内容：";
 constexpr std::string_view kValueListContentTail = "。";
@@ -54,8 +55,7 @@ std::string Join(std::string_view head, std::string_view middle, std::string_vie
   return text;
 }
 
-std::string DoubleClickTooltip(std::string_view name, const Settings& settings,
-                               ColorValue color) {
+std::string DoubleClickTooltip(std::string_view name, const Settings& settings, ColorValue color) {
   return Join(name, kOverlaySeparator, Join(kDoubleClickHead, TooltipColor(settings, color)));
 }
 
@@ -108,10 +108,8 @@ std::optional<std::string> CurrentTooltip(const MainWindowModel& model, int cont
     case kTestArea:
       return Join(kTestAreaTooltip, "\n",
                   ContrastTooltipLine(model.TestTextColor(), model.TestBackground()));
-    case kUpperColor:
-      return DoubleClickTooltip(kUpperColorTooltip, settings, model.UpperColor());
-    case kLowerColor:
-      return DoubleClickTooltip(kLowerColorTooltip, settings, model.LowerColor());
+    case kUpperColor: return DoubleClickTooltip(kUpperColorTooltip, settings, model.UpperColor());
+    case kLowerColor: return DoubleClickTooltip(kLowerColorTooltip, settings, model.LowerColor());
     case kOverlayResult:
       return DoubleClickTooltip(kOverlayResultTooltip, settings, model.OverlayColor());
     case kComponentSlider:

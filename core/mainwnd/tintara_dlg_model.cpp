@@ -182,8 +182,8 @@ void MainWindowModel::OnPercentEdit(int controlId, double fraction) {
 void MainWindowModel::OnSlider(int position) {
   sliderMoved_ = true;
   const Component& component = ComponentAt(std::max(selected_, 0));
-  const int value = std::clamp(component.ValueAtSliderPosition(position), component.minimum,
-                               component.maximum);
+  const int value =
+      std::clamp(component.ValueAtSliderPosition(position), component.minimum, component.maximum);
   if (value == ShownValue(component.index)) return;
   if (component.index == kComponentRate) {
     SetTransparency(value);
@@ -266,7 +266,9 @@ void MainWindowModel::UpdateTestArea() {
   testCaption_ = TestCaptionFor(TestTextFollows(), current_.Value());
 }
 
-void MainWindowModel::RecomputeOverlay() { overlay_ = OverlayResult(lower_, upper_, transparency_); }
+void MainWindowModel::RecomputeOverlay() {
+  overlay_ = OverlayResult(lower_, upper_, transparency_);
+}
 
 std::string MainWindowModel::RenderFormat(const std::string& setting) const {
   return RenderColor(current_.Value(), setting.empty() ? kWebColorTemplate : setting);
@@ -279,10 +281,10 @@ void MainWindowModel::RefreshFavourites() {
   if (position < 0) position = 0;
   const std::vector<SavedColorEntry> page = savedColors_.Page(position, kFavouriteCount);
   for (std::size_t k = 0; k < favourites_.size(); ++k) {
-    favourites_[k] = k < page.size()
-                         ? FavouriteButton{page[k].color, FormatInteger(page[k].position + 1)}
-                         : FavouriteButton{kEmptyFavouriteColor,
-                                           FormatInteger(static_cast<int>(k) + 1)};
+    favourites_[k] =
+        k < page.size()
+            ? FavouriteButton{page[k].color, FormatInteger(page[k].position + 1)}
+            : FavouriteButton{kEmptyFavouriteColor, FormatInteger(static_cast<int>(k) + 1)};
   }
   showBackArrow_ = position > 0;
   showForwardArrow_ = position + kFavouriteCount < count;
@@ -417,10 +419,10 @@ DisplayChanges MainWindowModel::TakeChanges() {
   changes.slider = all || sliderMoved_ || now.slider != was.slider;
   changes.valueListLines = all || now.valueList != was.valueList;
   changes.valueListRefilled = all || valueListRefilled_;
-  changes.buttons = all || now.buttonColors != was.buttonColors ||
-                    now.activeButton != was.activeButton;
-  changes.favourites = all || now.favourites != was.favourites ||
-                       now.backArrow != was.backArrow || now.forwardArrow != was.forwardArrow;
+  changes.buttons =
+      all || now.buttonColors != was.buttonColors || now.activeButton != was.activeButton;
+  changes.favourites = all || now.favourites != was.favourites || now.backArrow != was.backArrow ||
+                       now.forwardArrow != was.forwardArrow;
   changes.testArea = all || now.testBackground != was.testBackground ||
                      now.testText != was.testText || now.testCaption != was.testCaption;
   changes.overlay = all || now.overlay != was.overlay;

@@ -77,8 +77,8 @@ struct DisplayChanges {
   bool overlay = false;
 
   bool Any() const {
-    return texts.any() || slider || valueListLines || valueListRefilled || buttons ||
-           favourites || testArea || overlay;
+    return texts.any() || slider || valueListLines || valueListRefilled || buttons || favourites ||
+           testArea || overlay;
   }
   friend bool operator==(const DisplayChanges&, const DisplayChanges&) = default;
 };

@@ -38,8 +38,8 @@ WindowSize CompactSize(const MainWindowMetrics& metrics);
 // Shown in the advanced interface only: the test area, the input box, the overlay result, the
 // upper and lower colours and the rate edit.
 inline constexpr std::array<int, 6> kAdvancedOnlyControls = {
-    main_window_ids::kTestArea,    main_window_ids::kInputBox,   main_window_ids::kOverlayResult,
-    main_window_ids::kUpperColor,  main_window_ids::kLowerColor, main_window_ids::kRateEdit};
+    main_window_ids::kTestArea,   main_window_ids::kInputBox,   main_window_ids::kOverlayResult,
+    main_window_ids::kUpperColor, main_window_ids::kLowerColor, main_window_ids::kRateEdit};
 
 // The automatic compact mode on timer 200: every 5 s the window looks whether another
 // program's window is in the foreground and shrinks to a caption bar if so; while compact it

@@ -22,8 +22,8 @@ void SamplePoint(ScreenPoint point, const PixelBlock& block, std::vector<ColorVa
 }
 
 // Four steps from the pointer in one direction, stopping at the first point off the screen.
-void Walk(ScreenPoint pointer, ScreenPoint step, const ScreenRect& screen,
-          const PixelBlock& block, std::vector<ColorValue>& out) {
+void Walk(ScreenPoint pointer, ScreenPoint step, const ScreenRect& screen, const PixelBlock& block,
+          std::vector<ColorValue>& out) {
   for (int i = 1; i <= kWalkLength; ++i) {
     const ScreenPoint point{pointer.x + step.x * i, pointer.y + step.y * i};
     if (!screen.Contains(point)) return;
@@ -128,8 +128,8 @@ std::string HoverTitle(ColorValue color, std::string_view format) {
 }
 
 ScreenPoint DockAround(const ScreenRect& main, int width, int height, const ScreenRect& screen) {
-  const int x = main.right > TwoThirds(screen.left, screen.Width()) ? main.left - width - 1
-                                                                     : main.right + 1;
+  const int x =
+      main.right > TwoThirds(screen.left, screen.Width()) ? main.left - width - 1 : main.right + 1;
   const int y = main.top > TwoThirds(screen.top, screen.Height()) ? main.top - height : main.top;
   return {x, y};
 }

@@ -73,8 +73,10 @@ std::string CompactColorText(const CompactColorState& state) {
   std::string head = state.EditsText() ? "文字色" : "背景色";
   const bool webSafe = IsWebSafe(edited);
   const bool printable = IsPrintable(edited);
-  if (webSafe) head += printable ? "（WP）" : "（W）";
-  else if (printable) head += "（P）";
+  if (webSafe)
+    head += printable ? "（WP）" : "（W）";
+  else if (printable)
+    head += "（P）";
   head += "\n取色点位置（";
   char position[48];
   std::snprintf(position, sizeof position, "X=%d,Y=%d）", state.Pointer().x, state.Pointer().y);

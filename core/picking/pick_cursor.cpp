@@ -7,8 +7,9 @@ namespace tintara {
 PickCursorChoice ChoosePickCursor(int style, std::string_view userFile, bool fileExists) {
   PickCursorChoice choice;
   if (style != kUserPickCursor) {
-    const bool builtIn = std::any_of(kPickCursorStyles.begin(), kPickCursorStyles.end(),
-                                     [style](const PickCursorStyle& s) { return s.value == style; });
+    const bool builtIn =
+        std::any_of(kPickCursorStyles.begin(), kPickCursorStyles.end(),
+                    [style](const PickCursorStyle& s) { return s.value == style; });
     if (builtIn) choice.resource = style;
     return choice;
   }

@@ -28,10 +28,10 @@ inline constexpr std::array<PickCursorStyle, 7> kPickCursorStyles = {{
 }};
 
 struct PickCursorChoice {
-  int resource = kDefaultPickCursor;  // the built-in cursor, and the one when the file fails
-  std::string file;                   // the user's file to load first, when not empty
+  int resource = kDefaultPickCursor;   // the built-in cursor, and the one when the file fails
+  std::string file;                    // the user's file to load first, when not empty
   std::optional<std::string> message;  // to show in an error box: the file does not exist
-  bool clearUserFile = false;         // UserCursorFile is to be emptied
+  bool clearUserFile = false;          // UserCursorFile is to be emptied
 };
 
 // `fileExists` tells whether `userFile` names an existing file. A style that is no built-in

@@ -150,8 +150,7 @@ PickResult PickStateMachine::OnPickTimer() {
     if (!settings_.ButtonDownWhenGetColor && !settings_.HideWindowWhenGetColor) {
       // Freezing the surroundings holds for the ticks as it does for the mouse moves:
       // a click-to-start pick is driven by nothing else.
-      result.actions.push_back(frozenAround_ ? PickAction::kUpdateKeepAround
-                                             : PickAction::kUpdate);
+      result.actions.push_back(frozenAround_ ? PickAction::kUpdateKeepAround : PickAction::kUpdate);
     }
   } else if (settings_.HideWindowWhenGetColor) {
     result.actions = {PickAction::kShowMainWindow, PickAction::kKillPickTimer,

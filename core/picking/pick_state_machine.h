@@ -23,12 +23,12 @@
 namespace tintara {
 
 namespace pick_ids {
-inline constexpr unsigned kPickTimer = 100;          // main-window and compact picks
-inline constexpr unsigned kPickPeriodMs = 50;        // click-to-start updates
+inline constexpr unsigned kPickTimer = 100;    // main-window and compact picks
+inline constexpr unsigned kPickPeriodMs = 50;  // click-to-start updates
 inline constexpr unsigned kCompactWatchPeriodMs = 100;
-inline constexpr unsigned kHotKeyTimer = 101;        // hot-key picks
+inline constexpr unsigned kHotKeyTimer = 101;  // hot-key picks
 inline constexpr unsigned kHotKeyPeriodMs = 50;
-inline constexpr int kHotKey = 1001;                 // the global hot key's registration
+inline constexpr int kHotKey = 1001;  // the global hot key's registration
 }  // namespace pick_ids
 
 enum class PickAction {

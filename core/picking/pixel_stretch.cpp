@@ -15,7 +15,8 @@ void StretchNearest(const PixelRows& source, const PixelRows& target) {
         static_cast<int>(static_cast<long long>(x) * source.width / target.width);
   }
   for (int y = 0; y < target.height; ++y) {
-    const int sourceRow = static_cast<int>(static_cast<long long>(y) * source.height / target.height);
+    const int sourceRow =
+        static_cast<int>(static_cast<long long>(y) * source.height / target.height);
     const std::uint32_t* from =
         source.pixels + static_cast<std::ptrdiff_t>(sourceRow) * source.stride;
     std::uint32_t* to = target.pixels + static_cast<std::ptrdiff_t>(y) * target.stride;

@@ -120,9 +120,8 @@ RegionHit RegionSelection::Move(ScreenPoint point) {
   if (dragging_) {
     DragCornerTo(point);
   } else if (adjusting_) {
-    if (const std::optional<ScreenRect> adjusted =
-            AdjustRegion(selection_, hit_, point.x - reference_.x, point.y - reference_.y,
-                         bounds_)) {
+    if (const std::optional<ScreenRect> adjusted = AdjustRegion(
+            selection_, hit_, point.x - reference_.x, point.y - reference_.y, bounds_)) {
       selection_ = *adjusted;
       reference_ = point;
     }

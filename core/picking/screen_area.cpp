@@ -7,8 +7,8 @@
 namespace tintara {
 
 ScreenRect ScreenRect::Intersect(const ScreenRect& other) const {
-  ScreenRect cut{std::max(left, other.left), std::max(top, other.top),
-                 std::min(right, other.right), std::min(bottom, other.bottom)};
+  ScreenRect cut{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
+                 std::min(bottom, other.bottom)};
   return cut.IsEmpty() ? ScreenRect{} : cut;
 }
 

@@ -23,8 +23,7 @@ PixelRect TextRect(int width, int height) {
   const int w = width - kPointerWidth;
   const int dx = static_cast<int>(w * 0.5 * kInscribedRatio);
   const int dy = static_cast<int>(height * 0.5 * kInscribedRatio);
-  return {w / 2 - dx + kPointerWidth, height / 2 - dy, w / 2 + dx + kPointerWidth,
-          height / 2 + dy};
+  return {w / 2 - dx + kPointerWidth, height / 2 - dy, w / 2 + dx + kPointerWidth, height / 2 + dy};
 }
 
 }  // namespace tintara::balloon

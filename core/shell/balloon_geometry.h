@@ -12,7 +12,7 @@ namespace tintara::balloon {
 inline constexpr int kPointerWidth = 10;
 
 struct Outline {
-  PixelRect ellipse;                // bounding rectangle of the ellipse
+  PixelRect ellipse;                  // bounding rectangle of the ellipse
   std::array<PixelPoint, 3> pointer;  // the triangle on the ellipse's left
 };
 

@@ -27,8 +27,8 @@ constexpr EncodeTable MakeEncodeTable() {
       const char16_t unit = detail::kDoubleByteTable[lead][trail];
       // The first code of a character is its own; none has two, but a later one never wins.
       if (unit != 0 && table[unit] == 0) {
-        table[unit] = static_cast<std::uint16_t>((lead + kFirstLeadByte) << 8 |
-                                                 (trail + kFirstTrailByte));
+        table[unit] =
+            static_cast<std::uint16_t>((lead + kFirstLeadByte) << 8 | (trail + kFirstTrailByte));
       }
     }
   }

@@ -260,8 +260,8 @@ TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
     SCOPED_TRACE(c.item);
     ASSERT_TRUE(SetClipboardBytes("before"));
     ASSERT_TRUE(MoveMouseTo(CellCentre(around, c.cell)));
-    ASSERT_TRUE(WaitFor([&] { return WindowText(around).find("&&") != std::string::npos; },
-                        kDialogTimeout))
+    ASSERT_TRUE(
+        WaitFor([&] { return WindowText(around).find("&&") != std::string::npos; }, kDialogTimeout))
         << WindowText(around);
     ASSERT_TRUE(RightClick());
     const HWND menu = OpenPopupMenu();
@@ -276,11 +276,11 @@ TEST_F(AroundTest, ContextMenuCopiesRemovesAndTakesTheCellsColour) {
     }
     for (int i = 0; i < c.item; ++i) ASSERT_TRUE(SendKeys(VK_DOWN));
     ASSERT_TRUE(SendKeys(VK_RETURN));
-    EXPECT_TRUE(WaitFor([&] { return SizeOf(around).cy == AroundSize(c.cells_after).cy; },
-                        kDialogTimeout));
+    EXPECT_TRUE(
+        WaitFor([&] { return SizeOf(around).cy == AroundSize(c.cells_after).cy; }, kDialogTimeout));
     EXPECT_TRUE(WaitFor([&] { return Rgb() == c.rgb; }, kDialogTimeout)) << Rgb();
-    EXPECT_TRUE(WaitFor([&] { return ReadClipboardBytes().value_or("") == c.clipboard; },
-                        kDialogTimeout))
+    EXPECT_TRUE(
+        WaitFor([&] { return ReadClipboardBytes().value_or("") == c.clipboard; }, kDialogTimeout))
         << ReadClipboardBytes().value_or("");
   }
   ExitProgram();
@@ -390,8 +390,8 @@ TEST_F(AroundTest, APickGathersThePaintedNeighbourhoodInThePatternsOrder) {
 
   // (x-1, y-1), (x-1, y), (x-1, y+1), (x, y-1), (x, y+1), (x+1, y-1), (x+1, y), (x+1, y+1).
   std::vector<std::string> expected = {"#339D66"};  // button 1's colour, from the start
-  for (const auto& [column, row] : {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0},
-                                    {2, 1}, {2, 2}}) {
+  for (const auto& [column, row] :
+       {std::pair{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}) {
     char text[8];
     const COLORREF c = color(column, row);
     std::snprintf(text, sizeof text, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
@@ -425,8 +425,9 @@ TEST_F(AroundTest, DoubleClickTakesTheColourAndCopiesItWhenAutoCopyIsOn) {
   };
   for (const Case c : {Case{"1", "10,120,230"}, Case{"0", "before"}}) {
     SCOPED_TRACE(c.auto_copy);
-    const std::string ini = std::string(kQuietIni) + "AutoCopyWhenDBClkCA=" +
-                            std::string(c.auto_copy) + "\nClipboardColorFormat=%R,%G,%B\n";
+    const std::string ini = std::string(kQuietIni) +
+                            "AutoCopyWhenDBClkCA=" + std::string(c.auto_copy) +
+                            "\nClipboardColorFormat=%R,%G,%B\n";
     ASSERT_NE(StartProgram(ini, c.auto_copy == "1" ? "copy" : "no-copy"), nullptr);
     ASSERT_TRUE(patch.WaitUntilOnScreen());
     const HWND around = PickRegion({610, 510, 690, 550}, "one-colour-region");

@@ -79,11 +79,12 @@ std::vector<Slot> Join(std::vector<Slot> slots, const std::vector<Slot>& more) {
 std::vector<BackupCase> BackupCases() {
   return {
       {"first-backup", "AutoBackupDataTimes=5\n", {}, {{0, kLive}}},
-      {"rotation", "AutoBackupDataTimes=3\n", Unchanged(0, 2),
-       Join(MovedDown(1, 2), {{2, kLive}})},
+      {"rotation", "AutoBackupDataTimes=3\n", Unchanged(0, 2), Join(MovedDown(1, 2), {{2, kLive}})},
       {"single-slot", "AutoBackupDataTimes=1\n", Unchanged(0, 0), {{0, kLive}}},
-      {"incomplete-slot-is-refilled", "AutoBackupDataTimes=3\n",
-       {{0, 0}, {1, 1, false}, {2, 2}}, {{0, 0}, {1, kLive}, {2, 2}}},
+      {"incomplete-slot-is-refilled",
+       "AutoBackupDataTimes=3\n",
+       {{0, 0}, {1, 1, false}, {2, 2}},
+       {{0, 0}, {1, kLive}, {2, 2}}},
       {"at-most-ten-slots", "AutoBackupDataTimes=25\n", Unchanged(0, 10),
        Join(Join(MovedDown(1, 9), {{9, kLive}}), {{10, 10}})},
       {"switched-off", "AutoBackupData=0\nAutoBackupDataTimes=3\n", Unchanged(0, 0),
@@ -127,7 +128,8 @@ TEST_F(BackupTest, ASlotFileThatCannotBeCreatedIsNamedAtStart) {
   AppProcess& process = app.Start();
   HWND failure = WaitForMessageBox(process, "Tintara");
   ASSERT_NE(failure, nullptr);
-  AnswerMessageBox(failure, "对不起，打开文件（" + ToGbk(app.PathOf(blocked)) + "）失败！\n错误原因：5",
+  AnswerMessageBox(failure,
+                   "对不起，打开文件（" + ToGbk(app.PathOf(blocked)) + "）失败！\n错误原因：5",
                    IDOK, "slot-not-created");
   ASSERT_NE(WaitForMainWindow(process), nullptr);
   EXPECT_EQ(app.Read(SlotName(0, "ini")), LiveIni(row)) << "the settings copy is made first";

@@ -195,8 +195,8 @@ TEST_F(CollectionTest, RenameIsRefusedForTheDefaultGroupAndForBrackets) {
             "default-group-refused");
 
   ASSERT_TRUE(PostMessageW(Groups(), LVM_EDITLABELW, 1, 0));
-  const HWND edit = WaitForValue(
-      [&] { return FindWindowExW(Groups(), nullptr, L"Edit", nullptr); }, kDialogTimeout);
+  const HWND edit = WaitForValue([&] { return FindWindowExW(Groups(), nullptr, L"Edit", nullptr); },
+                                 kDialogTimeout);
   ASSERT_NE(edit, nullptr) << "no label edit";
   ASSERT_TRUE(SetWindowTextGbk(edit, "[x]"));
   ASSERT_TRUE(PostKey(edit, VK_RETURN));
@@ -231,7 +231,11 @@ TEST_F(CollectionTest, BothMenusAreDrawnWithItemsOf130By22) {
   const RECT first_row = *row;
   const Case cases[] = {
       {"cell", Grid(), CellCentre(0), 5, -1},
-      {"group", Groups(), {(first_row.left + first_row.right) / 2, (first_row.top + first_row.bottom) / 2}, 6, 3},
+      {"group",
+       Groups(),
+       {(first_row.left + first_row.right) / 2, (first_row.top + first_row.bottom) / 2},
+       6,
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -250,7 +254,8 @@ TEST_F(CollectionTest, BothMenusAreDrawnWithItemsOf130By22) {
     EXPECT_TRUE(margin >= 0 && margin <= 8 && margin % 2 == 0) << client.bottom;
     const int top = margin / 2;
     const auto item_top = [&](int k) {
-      return top + k * kItemHeight + (c.separator_after >= 0 && k >= c.separator_after ? separators : 0);
+      return top + k * kItemHeight +
+             (c.separator_after >= 0 && k >= c.separator_after ? separators : 0);
     };
     // The platform adds a little to an owner-drawn item's width; never less.
     EXPECT_GE(client.right, 130);
@@ -263,7 +268,8 @@ TEST_F(CollectionTest, BothMenusAreDrawnWithItemsOf130By22) {
     const int middle = client.right / 2;
     ASSERT_TRUE(WaitFor(
         [&] {
-          const std::optional<Image> image = CaptureSettledClient(menu, kOutlineSettle, kDialogTimeout);
+          const std::optional<Image> image =
+              CaptureSettledClient(menu, kOutlineSettle, kDialogTimeout);
           return image && PixelOf(*image, {middle, last_top + 1}) == kSelectionFrame;
         },
         kDialogTimeout))
@@ -325,9 +331,12 @@ TEST_F(CollectionTest, CellSizeOutsideItsRangeIsCorrectedAndAValidOneKept) {
     std::string corrected;
   };
   const std::vector<Case> cases = {
-      {"5", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_WIDTH, "10"},
-      {"150", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_WIDTH, "100"},
-      {"30", "7", "对不起，按钮的高度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_HEIGHT, "10"},
+      {"5", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_WIDTH,
+       "10"},
+      {"150", "48", "对不起，按钮的宽度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_WIDTH,
+       "100"},
+      {"30", "7", "对不起，按钮的高度只能在10-100之间，请输入合理的值！", IDC_COLLECTION_HEIGHT,
+       "10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width + " x " + c.height);
@@ -480,10 +489,10 @@ TEST_F(CollectionTest, AHundredThousandGroupsOpenAtOnce) {
   auto step_start = std::chrono::steady_clock::now();
   const auto took = [&](const char* what) {
     const auto now = std::chrono::steady_clock::now();
-    std::printf("%d groups: %s in %lld ms\n", kGroups, what,
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::milliseconds>(now - step_start)
-                        .count()));
+    std::printf(
+        "%d groups: %s in %lld ms\n", kGroups, what,
+        static_cast<long long>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(now - step_start).count()));
     step_start = now;
   };
   ASSERT_NE(ShowWindowOfCommand(kBound), nullptr);
@@ -503,8 +512,7 @@ TEST_F(CollectionTest, AHundredThousandGroupsOpenAtOnce) {
   ASSERT_TRUE(PostSystemClose(main_));
   ASSERT_TRUE(process_->WaitForExit(kBound)) << "the program did not end";
   took("the program ended");
-  EXPECT_EQ(GroupsOf(app_->Read("Tintara.tcf").value_or("")).size(),
-            static_cast<size_t>(kGroups));
+  EXPECT_EQ(GroupsOf(app_->Read("Tintara.tcf").value_or("")).size(), static_cast<size_t>(kGroups));
 }
 
 // A group goes out as a JSON palette and a hand-written GIMP palette comes in, both through the

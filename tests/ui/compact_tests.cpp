@@ -225,8 +225,8 @@ TEST_F(CompactWindowTest, FollowsThePointerAndHandsThePickedColourBack) {
 
   // A new size is kept for the settings file.
   SetWindowPos(compact, nullptr, 0, 0, 320, 210, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  EXPECT_TRUE(FollowsTo(compact, {kInside.x - 5, kInside.y},
-                        {kInside.x - 5 + kGap, kInside.y + kGap}));
+  EXPECT_TRUE(
+      FollowsTo(compact, {kInside.x - 5, kInside.y}, {kInside.x - 5 + kGap, kInside.y + kGap}));
 
   // The arrows move the pointer by one pixel, and the window goes with it. One key at a time:
   // under wine the pointer a program has just moved reads back at its old place for a moment.
@@ -395,16 +395,19 @@ TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBrough
     SIZE expected;
   };
   const Case cases[] = {
-      {"tiny", "ColorWindowWidth=1\nColorWindowHeight=0\n",
+      {"tiny",
+       "ColorWindowWidth=1\nColorWindowHeight=0\n",
        {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)}},
-      {"huge", "ColorWindowWidth=2000000000\nColorWindowHeight=99999\n",
+      {"huge",
+       "ColorWindowWidth=2000000000\nColorWindowHeight=99999\n",
        {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
     const std::string ini =
         "[Setting]\nIsFirstRun=0\nConfirmBeforeExit=0\nHideWindowWhenGetColor=1\n"
-        "AutoMvCursorAfterGettingColor=0\n[Other]\n" + std::string(c.stored);
+        "AutoMvCursorAfterGettingColor=0\n[Other]\n" +
+        std::string(c.stored);
     ASSERT_NE(StartProgram(ini, c.label), nullptr);
     // Made with its size by the first pick that needs it.
     const HWND compact = BeginCompactPick();
@@ -424,24 +427,22 @@ TEST_F(CompactWindowTest, AStoredSizeOutsideTheDesktopOrBelowTheSmallestIsBrough
 class ScopedLogPixels {
  public:
   explicit ScopedLogPixels(DWORD dpi) {
-    const LONG opened = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr,
-                                        0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_,
-                                        nullptr);
+    const LONG opened = RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", 0, nullptr, 0,
+                                        KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
     if (opened != ERROR_SUCCESS) {
       key_ = nullptr;
       return;
     }
     DWORD size = sizeof old_;
-    had_ = RegQueryValueExW(key_, kName, nullptr, nullptr, reinterpret_cast<BYTE*>(&old_),
-                            &size) == ERROR_SUCCESS;
+    had_ = RegQueryValueExW(key_, kName, nullptr, nullptr, reinterpret_cast<BYTE*>(&old_), &size) ==
+           ERROR_SUCCESS;
     set_ = RegSetValueExW(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
                           sizeof dpi) == ERROR_SUCCESS;
   }
   ~ScopedLogPixels() {
     if (!key_) return;
     if (had_) {
-      RegSetValueExW(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_),
-                     sizeof old_);
+      RegSetValueExW(key_, kName, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&old_), sizeof old_);
     } else {
       RegDeleteValueW(key_, kName);
     }
@@ -500,8 +501,7 @@ TEST_F(CompactWindowTest, AtAnotherScaleThePopUpsKeepTheirPixelSize) {
       << Rect(compact).bottom;
   // The surrounding colours keep their 30-pixel cells the same way.
   const RECT cells = Rect(around);
-  ASSERT_TRUE(SendDpiChanged(around, 96,
-                             {cells.left, cells.top, cells.left + 21, cells.top + 39}));
+  ASSERT_TRUE(SendDpiChanged(around, 96, {cells.left, cells.top, cells.left + 21, cells.top + 39}));
   EXPECT_TRUE(HoldsCells(around, 1));
   ExitProgram();
 }

@@ -43,7 +43,8 @@ std::optional<ULONGLONG> FillLeaving(const std::wstring& path, ULONGLONG room) {
   }
   CloseHandle(file);
   ULARGE_INTEGER free_bytes{};
-  if (!shrunk || !GetDiskFreeSpaceExW(ParentDirectory(path).c_str(), &free_bytes, nullptr, nullptr)) {
+  if (!shrunk ||
+      !GetDiskFreeSpaceExW(ParentDirectory(path).c_str(), &free_bytes, nullptr, nullptr)) {
     return std::nullopt;
   }
   return free_bytes.QuadPart;
@@ -71,8 +72,8 @@ std::string LargeCollection() {
 
 struct FullDiskCase {
   const char* label;
-  ULONGLONG room;             // bytes left free
-  std::string saved_colors;   // "SavedColors.dat"
+  ULONGLONG room;            // bytes left free
+  std::string saved_colors;  // "SavedColors.dat"
 };
 
 TEST_F(FullDiskTest, EveryFailedSaveIsReportedAndEveryOldFileStaysWhole) {

@@ -156,18 +156,17 @@ TEST_F(MainWindowTest, StartsWithTheActiveButtonsColourInEveryDisplay) {
 
   // R 51, G 157, B 102: H 149, S 68 %, V 62 %; Lab 58, -41, 20; CMYK with half under-colour
   // removal 61 %, 19 %, 41 %, 38 %.
-  const std::vector<std::string> expected = {"51", "157", "102", "149", "68%", "62%", "58",
-                                             "-41", "20", "61%", "19%", "41%", "38%"};
+  const std::vector<std::string> expected = {"51",  "157", "102", "149", "68%", "62%", "58",
+                                             "-41", "20",  "61%", "19%", "41%", "38%"};
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(Text(kComponentIds[i]), expected[i]) << "edit " << kComponentIds[i];
   }
   EXPECT_EQ(Text(IDC_RATE_EDIT), "52%") << "transparency = 100 - CommixUpColorRate 48";
   EXPECT_EQ(ListBoxLines(Item(IDC_VALUE_LIST)),
-            (std::vector<std::string>{"[#%HR%HG%HB]#339D66", "[0x00%HR%HG%HB]0x00339D66",
-                                      "[%R,%G,%B]51,157,102", "[%L,%a,%b]58,-41,20",
-                                      "[&H00%HR%HG%HB]&H00339D66", "[$00%HR%HG%HB]$00339D66",
-                                      "[Color(%R,%G,%B)]Color(51,157,102)",
-                                      "[JustDigital]6724915"}));
+            (std::vector<std::string>{
+                "[#%HR%HG%HB]#339D66", "[0x00%HR%HG%HB]0x00339D66", "[%R,%G,%B]51,157,102",
+                "[%L,%a,%b]58,-41,20", "[&H00%HR%HG%HB]&H00339D66", "[$00%HR%HG%HB]$00339D66",
+                "[Color(%R,%G,%B)]Color(51,157,102)", "[JustDigital]6724915"}));
   // The background follows the current colour; 157 is no multiple of 51, the colour prints.
   EXPECT_EQ(Text(IDC_TEST_AREA), "景（P）");
 
@@ -258,7 +257,9 @@ TEST_F(MainWindowTest, AcceleratorsComeBeforeTheFocusedEdit) {
 
 TEST_F(MainWindowTest, AlwaysOnTopByDefaultAndCtrlTToggles) {
   ASSERT_NE(Start(), nullptr);
-  const auto top_most = [&] { return (GetWindowLongPtrW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  const auto top_most = [&] {
+    return (GetWindowLongPtrW(main_, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  };
   EXPECT_TRUE(top_most()) << "IsTopMost defaults to 1";
   SetForegroundWindow(main_);
   ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, kDialogTimeout));
@@ -281,7 +282,11 @@ TEST_F(MainWindowTest, CopyPutsTheColourOnTheClipboardAsGbkAndAsUnicode) {
   ASSERT_NO_FATAL_FAILURE(ClickValueListLine(1));
   ASSERT_TRUE(SendCommand(main_, ID_COPY_COLOR));
   EXPECT_EQ(ReadClipboardBytes(), "红51绿157蓝102") << "GBK bytes as rendered";
-  EXPECT_EQ(ReadClipboardUnicode(), L"\x7EA2" L"51\x7EFF" L"157\x84DD" L"102")
+  EXPECT_EQ(ReadClipboardUnicode(),
+            L"\x7EA2"
+            L"51\x7EFF"
+            L"157\x84DD"
+            L"102")
       << "the same text for programs that read Unicode";
   ExitProgram();
 }
@@ -602,18 +607,21 @@ TEST_F(MainWindowTest, FavouritesPageBySixBetweenTheMarks) {
   // The middle of each mark, which lies beside the button from its top to 2 above its bottom.
   const POINT back{first.left - 6, (first.top + first.bottom - 2) / 2};
   const POINT forward{last.right + 5, (last.top + last.bottom - 2) / 2};
-  EXPECT_EQ(ClientPixel(main_, kSettleTime, back), kArrowColor) << "there are colours before the page";
+  EXPECT_EQ(ClientPixel(main_, kSettleTime, back), kArrowColor)
+      << "there are colours before the page";
   EXPECT_EQ(ClientPixel(main_, kSettleTime, forward), kArrowColor) << "and after it";
   Screenshot(main_, "favourites-both-marks");
 
   // Six on from 1 is past the end: the last six show.
   ASSERT_TRUE(PressBackground(main_, forward));
-  EXPECT_TRUE(WaitFor([&] { return FavouriteCaptions(main_) == Captions{"3", "4", "5", "6", "7", "8"}; },
-                      kDialogTimeout));
+  EXPECT_TRUE(
+      WaitFor([&] { return FavouriteCaptions(main_) == Captions{"3", "4", "5", "6", "7", "8"}; },
+              kDialogTimeout));
   EXPECT_NE(ClientPixel(main_, kSettleTime, forward), kArrowColor) << "nothing after the last page";
   ASSERT_TRUE(PressBackground(main_, back));
-  EXPECT_TRUE(WaitFor([&] { return FavouriteCaptions(main_) == Captions{"1", "2", "3", "4", "5", "6"}; },
-                      kDialogTimeout));
+  EXPECT_TRUE(
+      WaitFor([&] { return FavouriteCaptions(main_) == Captions{"1", "2", "3", "4", "5", "6"}; },
+              kDialogTimeout));
   EXPECT_NE(ClientPixel(main_, kSettleTime, back), kArrowColor) << "nothing before the first page";
 
   // A double-click on favourite 3 applies saved colour 3 (red 3).
@@ -641,8 +649,8 @@ TEST_F(MainWindowTest, StoredFavouritePositionIsClampedIntoTheList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.saved) + " at " + std::to_string(c.stored));
-    ASSERT_NE(Start(std::string(kQuietIni) + "[SavedColor]\nCurSavePos=" +
-                        std::to_string(c.stored) + "\n",
+    ASSERT_NE(Start(std::string(kQuietIni) +
+                        "[SavedColor]\nCurSavePos=" + std::to_string(c.stored) + "\n",
                     c.saved),
               nullptr);
     ExitProgram();

@@ -62,7 +62,8 @@ class ShippedResources {
 
   std::string String(int id) const {
     const wchar_t* text = nullptr;
-    const int length = LoadStringW(module_, static_cast<UINT>(id), reinterpret_cast<LPWSTR>(&text), 0);
+    const int length =
+        LoadStringW(module_, static_cast<UINT>(id), reinterpret_cast<LPWSTR>(&text), 0);
     return length > 0 ? ToGbk(std::wstring_view(text, static_cast<size_t>(length))) : std::string();
   }
 
@@ -94,18 +95,36 @@ class ShippedResources {
 
 const std::vector<std::string> kColourSubmenus = {
     "颜色操作 {",
-    "获取颜色  Ctrl+G=32773", "区域取色  Ctrl+P=32857", "调配颜色  Ctrl+M=32797",
-    "常用颜色  Ctrl+N=32829", "-", "收藏颜色  Ctrl+S=32788", "复制颜色  Ctrl+C=32789",
-    "粘贴颜色  Ctrl+V=32790", "-", "恢复颜色  Ctrl+Z=32775", "撤销恢复  Ctrl+Y=32776", "-",
-    "取反颜色  Ctrl+R=32807", "取安全色  Alt+W=32794", "取打印色  Alt+P=32795", "-",
+    "获取颜色  Ctrl+G=32773",
+    "区域取色  Ctrl+P=32857",
+    "调配颜色  Ctrl+M=32797",
+    "常用颜色  Ctrl+N=32829",
+    "-",
+    "收藏颜色  Ctrl+S=32788",
+    "复制颜色  Ctrl+C=32789",
+    "粘贴颜色  Ctrl+V=32790",
+    "-",
+    "恢复颜色  Ctrl+Z=32775",
+    "撤销恢复  Ctrl+Y=32776",
+    "-",
+    "取反颜色  Ctrl+R=32807",
+    "取安全色  Alt+W=32794",
+    "取打印色  Alt+P=32795",
+    "-",
     "对比度检查=33110",
     "}",
     "颜色叠加 {",
-    "置上层色  Ctrl+U=32798", "置下层色  Ctrl+D=32799", "置叠加色  Ctrl+X=32801",
+    "置上层色  Ctrl+U=32798",
+    "置下层色  Ctrl+D=32799",
+    "置叠加色  Ctrl+X=32801",
     "}",
     "颜色分享 {",
-    "添加到收藏夹  Ctrl+A=32830", "默认颜色分组=32843", "收藏夹管理  Ctrl+F=32809", "-",
-    "导出收藏夹=32805", "导入收藏夹=32806",
+    "添加到收藏夹  Ctrl+A=32830",
+    "默认颜色分组=32843",
+    "收藏夹管理  Ctrl+F=32809",
+    "-",
+    "导出收藏夹=32805",
+    "导入收藏夹=32806",
     "}",
 };
 
@@ -123,15 +142,33 @@ TEST(MenuResourcesTest, EveryMenuAndTheSystemMenuTextsAsShipped) {
     std::vector<std::string> lines;
   };
   const Case cases[] = {
-      {IDR_CONTEXT_MENU, Joined({{"Context {"}, kColourSubmenus,
-                    {"显示设置 {", "高级界面  Ctrl+W=32782", "始终在前  Ctrl+T=32779",
-                     "显示菜单=32839", "-", "最小化显示  Ctrl+H=32863", "显示周围颜色窗口=32860",
-                     "}",
-                     "帮助中心 {", "用户指南  F1=32780", "发送邮件 {", "给作者发邮件=32787",
-                     "推荐给朋友=32785", "}", "升级程序=32771", "备份程序=32847", "-",
-                     "关于程序=32774", "}",
-                     "-", "设置程序  Ctrl+O=32781", "退出程序  Ctrl+Q=32772", "}"}})},
-      {IDR_MENU_BAR, Joined({{"颜色(&C) {"}, kColourSubmenus, {"-", "退出程序  Ctrl+Q=32772", "}"}})},
+      {IDR_CONTEXT_MENU, Joined({{"Context {"},
+                                 kColourSubmenus,
+                                 {"显示设置 {",
+                                  "高级界面  Ctrl+W=32782",
+                                  "始终在前  Ctrl+T=32779",
+                                  "显示菜单=32839",
+                                  "-",
+                                  "最小化显示  Ctrl+H=32863",
+                                  "显示周围颜色窗口=32860",
+                                  "}",
+                                  "帮助中心 {",
+                                  "用户指南  F1=32780",
+                                  "发送邮件 {",
+                                  "给作者发邮件=32787",
+                                  "推荐给朋友=32785",
+                                  "}",
+                                  "升级程序=32771",
+                                  "备份程序=32847",
+                                  "-",
+                                  "关于程序=32774",
+                                  "}",
+                                  "-",
+                                  "设置程序  Ctrl+O=32781",
+                                  "退出程序  Ctrl+Q=32772",
+                                  "}"}})},
+      {IDR_MENU_BAR,
+       Joined({{"颜色(&C) {"}, kColourSubmenus, {"-", "退出程序  Ctrl+Q=32772", "}"}})},
       {IDR_TRAY_MENU, {"Tray {", "显示主窗口=32784", "设置程序=32792", "-", "退出程序=32786", "}"}},
   };
   for (const Case& row : cases) {
@@ -276,9 +313,16 @@ TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand) {
       {"Ctrl+M", 'M', {VK_CONTROL}, nullptr, dialog_opens, nullptr},
       {"Ctrl+N", 'N', {VK_CONTROL}, nullptr, dialog_opens, nullptr},
       {"Ctrl+F", 'F', {VK_CONTROL}, nullptr, dialog_opens, nullptr},
-      {"Ctrl+V", 'V', {VK_CONTROL}, [] { SetClipboardBytes("#102030"); }, rgb_is("16,32,48"),
+      {"Ctrl+V",
+       'V',
+       {VK_CONTROL},
+       [] { SetClipboardBytes("#102030"); },
+       rgb_is("16,32,48"),
        nullptr},
-      {"Ctrl+C", 'C', {VK_CONTROL}, [] { SetClipboardBytes("before"); },
+      {"Ctrl+C",
+       'C',
+       {VK_CONTROL},
+       [] { SetClipboardBytes("before"); },
        [] { return WaitFor([] { return ReadClipboardBytes() == "#102030"; }, kDialogTimeout); },
        nullptr},
       {"Ctrl+R", 'R', {VK_CONTROL}, nullptr, rgb_is("239,223,207"), nullptr},
@@ -289,19 +333,39 @@ TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand) {
       // The upper and lower colours, then the transparency that lays one over the other as
       // the current colour: the rate edit shows it.
       {"Ctrl+U", 'U', {VK_CONTROL}, paste("#FFFFFF", "255,255,255"), [] { return true; }, nullptr},
-      {"Ctrl+D", 'D', {VK_CONTROL}, paste("#000000", "0,0,0"), [] { return true; }, paste("#C0C0C0", "192,192,192")},
-      {"Ctrl+X", 'X', {VK_CONTROL}, [&] { rate_before = rate_text(); },
+      {"Ctrl+D",
+       'D',
+       {VK_CONTROL},
+       paste("#000000", "0,0,0"),
+       [] { return true; },
+       paste("#C0C0C0", "192,192,192")},
+      {"Ctrl+X",
+       'X',
+       {VK_CONTROL},
+       [&] { rate_before = rate_text(); },
        [&] { return WaitFor([&] { return rate_text() != rate_before; }, kDialogTimeout); },
        nullptr},
       // Seen in the files at the end.
       {"Ctrl+S", 'S', {VK_CONTROL}, nullptr, [] { return true; }, nullptr},
       {"Ctrl+A", 'A', {VK_CONTROL}, nullptr, [] { return true; }, nullptr},
-      {"Ctrl+T", 'T', {VK_CONTROL}, nullptr,
-       [this] { return WaitFor([&] { return !TopMost(); }, kDialogTimeout); }, nullptr},
-      {"Ctrl+W", 'W', {VK_CONTROL}, nullptr,
-       [this] { return WaitFor([&] { return WindowSize().cx == kSimplifiedWidth; }, kDialogTimeout); },
+      {"Ctrl+T",
+       'T',
+       {VK_CONTROL},
+       nullptr,
+       [this] { return WaitFor([&] { return !TopMost(); }, kDialogTimeout); },
        nullptr},
-      {"Ctrl+O", 'O', {VK_CONTROL}, nullptr,
+      {"Ctrl+W",
+       'W',
+       {VK_CONTROL},
+       nullptr,
+       [this] {
+         return WaitFor([&] { return WindowSize().cx == kSimplifiedWidth; }, kDialogTimeout);
+       },
+       nullptr},
+      {"Ctrl+O",
+       'O',
+       {VK_CONTROL},
+       nullptr,
        // The settings sheet, cancelled; the settings are applied again and the modes stay as
        // the keys left them.
        [&] {
@@ -310,8 +374,13 @@ TEST_F(MenusTest, EveryKeyOfTheAcceleratorTableReachesItsCommand) {
                         kDialogTimeout);
        },
        nullptr},
-      {"Ctrl+H", 'H', {VK_CONTROL}, nullptr,
-       [main_window] { return WaitFor([&] { return IsIconic(main_window) != 0; }, kDialogTimeout); },
+      {"Ctrl+H",
+       'H',
+       {VK_CONTROL},
+       nullptr,
+       [main_window] {
+         return WaitFor([&] { return IsIconic(main_window) != 0; }, kDialogTimeout);
+       },
        [this] {
          ShowWindow(main_, SW_RESTORE);
          Foreground();
@@ -362,18 +431,21 @@ TEST_F(MenusTest, TheContextMenuOpensBesideThePointerWithTheModesChecked) {
     RECT rect{};
     GetWindowRect(menu, &rect);
     const LONG edge = row.left_of_point ? rect.right : rect.left;
-    EXPECT_LE(std::abs(edge - pointer.x), 2) << rect.left << ".." << rect.right << " at " << pointer.x;
+    EXPECT_LE(std::abs(edge - pointer.x), 2)
+        << rect.left << ".." << rect.right << " at " << pointer.x;
     if (row.left_of_point) {
       // "显示设置", the fourth: its three modes are all on by default.
       for (int i = 0; i < 4; ++i) ASSERT_TRUE(SendKeys(VK_DOWN));
       ASSERT_TRUE(SendKeys(VK_RIGHT));
-      ASSERT_TRUE(WaitFor([&] {
-        int menus = 0;
-        for (HWND window : TopLevelWindows(process_->Id())) {
-          menus += IsWindowVisible(window) && ClassName(window) == L"#32768";
-        }
-        return menus == 2;
-      }, kDialogTimeout));
+      ASSERT_TRUE(WaitFor(
+          [&] {
+            int menus = 0;
+            for (HWND window : TopLevelWindows(process_->Id())) {
+              menus += IsWindowVisible(window) && ClassName(window) == L"#32768";
+            }
+            return menus == 2;
+          },
+          kDialogTimeout));
       Screenshot(GetDesktopWindow(), "context-menu-modes");
     }
     CloseMenus();
@@ -465,7 +537,8 @@ TEST_F(MenusTest, WithoutTheMenuBarTheWindowHasNoCaptionAndIsOneCaptionShorter) 
   EXPECT_EQ(with.cx, without.cx);
   // The system menu's command does the same as the menu's.
   ASSERT_TRUE(PostMessageW(main_, WM_SYSCOMMAND, ID_SHOW_MAIN_MENU, 0));
-  EXPECT_TRUE(WaitFor([&] { return !HasCaption() && WindowSize().cy == without.cy; }, kDialogTimeout));
+  EXPECT_TRUE(
+      WaitFor([&] { return !HasCaption() && WindowSize().cy == without.cy; }, kDialogTimeout));
   Screenshot(main_, "no-menu-bar");
   ExitProgram();
   EXPECT_EQ(ReadIni(*app_).Value("Setting", "ShowMainMenu"), "0");
@@ -482,11 +555,13 @@ TEST_F(MenusTest, ThePressedBackgroundMovesTheWindowWithoutItsCaption) {
   ASSERT_TRUE(PressLeftButton());
   for (const LONG step : {10, 20, 30}) ASSERT_TRUE(MoveMouseTo({press.x + step, press.y + step}));
   ASSERT_TRUE(ReleaseLeftButton());
-  EXPECT_TRUE(WaitFor([&] {
-    RECT after{};
-    GetWindowRect(main_, &after);
-    return after.left == before.left + 30 && after.top == before.top + 30;
-  }, kDialogTimeout));
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        RECT after{};
+        GetWindowRect(main_, &after);
+        return after.left == before.left + 30 && after.top == before.top + 30;
+      },
+      kDialogTimeout));
   ExitProgram();
 }
 
@@ -495,14 +570,16 @@ TEST_F(MenusTest, AutoSimplifyShrinksToACaptionBarWhileAnotherWindowIsActive) {
   const SIZE full = WindowSize();
   PaintedWindow other({20, 20, 220, 120}, {RGB(90, 90, 90)});
   ASSERT_TRUE(other.WaitUntilOnScreen());
-  ASSERT_TRUE(WaitFor([&] {
-    SetForegroundWindow(other.Handle());
-    return GetForegroundWindow() == other.Handle();
-  }, kDialogTimeout));
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        SetForegroundWindow(other.Handle());
+        return GetForegroundWindow() == other.Handle();
+      },
+      kDialogTimeout));
   // One look every 5 s: within two of them.
-  EXPECT_TRUE(WaitFor([&] {
-    return WindowSize().cx == 120 && WindowSize().cy == GetSystemMetrics(SM_CYCAPTION);
-  }, std::chrono::milliseconds(11000)))
+  EXPECT_TRUE(WaitFor(
+      [&] { return WindowSize().cx == 120 && WindowSize().cy == GetSystemMetrics(SM_CYCAPTION); },
+      std::chrono::milliseconds(11000)))
       << WindowSize().cx << " x " << WindowSize().cy;
   Screenshot(main_, "compact");
   Foreground();
@@ -528,13 +605,15 @@ TEST_F(MenusTest, ExportThenImportDoublesEveryGroupsColours) {
   ASSERT_TRUE(PostCommand(main_, ID_EXPORT_COLLECTION));
   ChooseFile(*process_, kExportTitle, exported);
   AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),
-                   ToWide("成功将颜色收藏夹的所有颜色信息导出到文件：\n") + exported, IDOK, "exported");
+                   ToWide("成功将颜色收藏夹的所有颜色信息导出到文件：\n") + exported, IDOK,
+                   "exported");
   EXPECT_EQ(app_->Read("导出.tcf").value_or(""), tcf);
   EXPECT_FALSE(app_->Exists(leftover));
   ASSERT_TRUE(PostCommand(main_, ID_IMPORT_COLLECTION));
   ChooseFile(*process_, kImportTitle, exported);
   AnswerMessageBox(WaitForMessageBox(*process_, kHintCaption),
-                   ToWide("成功从下列文件中导入颜色信息到颜色收藏夹：\n") + exported, IDOK, "imported");
+                   ToWide("成功从下列文件中导入颜色信息到颜色收藏夹：\n") + exported, IDOK,
+                   "imported");
   ExitProgram();
   EXPECT_EQ(app_->Read("Tintara.tcf").value_or(""),
             CrLf("[默认颜色组]\n#102030 #405060 #102030 #405060\n"));
@@ -577,8 +656,8 @@ TEST_F(MenusTest, AnExportThatCannotBeWrittenAndABinaryImportLeaveEverythingAsIt
   ASSERT_TRUE(PostCommand(main_, ID_IMPORT_COLLECTION));
   ChooseFile(*process_, kImportTitle, binary);
   AnswerMessageBox(WaitForMessageBox(*process_, kErrorCaption),
-                   ToWide("对不起，下列文件不是颜色收藏夹文件，没有导入任何颜色：\n") + binary, IDOK,
-                   "binary-import");
+                   ToWide("对不起，下列文件不是颜色收藏夹文件，没有导入任何颜色：\n") + binary,
+                   IDOK, "binary-import");
   ExitProgram();
   CloseHandle(holder);
   EXPECT_EQ(app_->Read("locked.tcf").value_or(""), "kept");

@@ -26,9 +26,10 @@ constexpr std::string_view kPaletteTitle = "调色器 - Huemira";
 constexpr std::string_view kCommonColorsTitle = "获取常见颜色 - Huemira";
 
 // The palette's own controls.
-constexpr int kModeButtonIds[] = {IDC_PALETTE_MODE_R, IDC_PALETTE_MODE_G,     IDC_PALETTE_MODE_B,
-                                  IDC_PALETTE_MODE_H, IDC_PALETTE_MODE_S,     IDC_PALETTE_MODE_V,
-                                  IDC_PALETTE_MODE_L, IDC_PALETTE_MODE_LAB_A, IDC_PALETTE_MODE_LAB_B};
+constexpr int kModeButtonIds[] = {
+    IDC_PALETTE_MODE_R, IDC_PALETTE_MODE_G,     IDC_PALETTE_MODE_B,
+    IDC_PALETTE_MODE_H, IDC_PALETTE_MODE_S,     IDC_PALETTE_MODE_V,
+    IDC_PALETTE_MODE_L, IDC_PALETTE_MODE_LAB_A, IDC_PALETTE_MODE_LAB_B};
 
 // The common colours dialog's controls.
 
@@ -69,7 +70,8 @@ class PaletteTest : public TintaraTest {
   static std::optional<COLORREF> PreviewHalf(HWND palette, bool upper) {
     const RECT frame = ClientRectIn(palette, Control(palette, IDC_PALETTE_PREVIEW));
     const int height = frame.bottom - frame.top;
-    const POINT at{(frame.left + frame.right) / 2, frame.top + (upper ? height / 4 : height * 3 / 4)};
+    const POINT at{(frame.left + frame.right) / 2,
+                   frame.top + (upper ? height / 4 : height * 3 / 4)};
     return ClientPixel(palette, kSettleTime, at);
   }
 };
@@ -118,7 +120,8 @@ TEST_F(PaletteTest, CancelLeavesTheMainColourAndChooseAppliesTheMixedOne) {
   ASSERT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200"));
 
   ASSERT_TRUE(TypeOver(Control(palette, IDC_EDIT_RED), "12"));
-  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "146")) << Text(palette, IDC_EDIT_HUE);  // 12, 100, 50
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "146"))
+      << Text(palette, IDC_EDIT_HUE);  // 12, 100, 50
   EXPECT_EQ(PreviewHalf(palette, true), RGB(12, 100, 50)) << "the mixed colour above";
   EXPECT_EQ(PreviewHalf(palette, false), RGB(200, 100, 50)) << "the starting colour below";
   ASSERT_TRUE(PressButton(palette, IDCANCEL));
@@ -129,7 +132,8 @@ TEST_F(PaletteTest, CancelLeavesTheMainColourAndChooseAppliesTheMixedOne) {
   ASSERT_NE(palette, nullptr);
   ASSERT_TRUE(WaitForText(palette, IDC_EDIT_RED, "200")) << "opened again with the main colour";
   ASSERT_TRUE(TypeOver(Control(palette, IDC_EDIT_BLUE), "250"));
-  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "280")) << Text(palette, IDC_EDIT_HUE);  // 200, 100, 250
+  ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "280"))
+      << Text(palette, IDC_EDIT_HUE);  // 200, 100, 250
   ASSERT_TRUE(PressButton(palette, IDOK));
   ASSERT_NE(WaitForDialog(kPaletteTitle, false), nullptr);
   EXPECT_TRUE(WaitForText(main_, IDC_EDIT_BLUE, "250")) << "choose did not apply the colour";
@@ -165,17 +169,21 @@ TEST_F(PaletteTest, ClickInTheHueFieldChangesSaturationAndValueOnly) {
   ASSERT_NE(palette, nullptr);
   ASSERT_TRUE(WaitForText(palette, IDC_EDIT_HUE, "20"));
   ASSERT_TRUE(ClickButton(Control(palette, IDC_PALETTE_MODE_H)));
-  EXPECT_TRUE(WaitFor([&] {
-    return SendWithTimeout(Control(palette, IDC_PALETTE_MODE_H), BM_GETCHECK) == BST_CHECKED &&
-           SendWithTimeout(Control(palette, kModeButtonIds[0]), BM_GETCHECK) == BST_UNCHECKED;
-  }, kDialogTimeout)) << "the mark did not move from R to H";
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return SendWithTimeout(Control(palette, IDC_PALETTE_MODE_H), BM_GETCHECK) == BST_CHECKED &&
+               SendWithTimeout(Control(palette, kModeButtonIds[0]), BM_GETCHECK) == BST_UNCHECKED;
+      },
+      kDialogTimeout))
+      << "the mark did not move from R to H";
   HWND field = Control(palette, IDC_PALETTE_FIELD);
   RECT client{};
   GetClientRect(field, &client);
   // Half the saturation and the full value: the middle of the field's top row.
   ASSERT_TRUE(ClickAt(field, (client.right - 3) / 2 + 1, 1));
   EXPECT_TRUE(WaitForText(palette, IDC_EDIT_VALUE, "100%")) << Text(palette, IDC_EDIT_VALUE);
-  EXPECT_TRUE(WaitForText(palette, IDC_EDIT_SATURATION, "50%")) << Text(palette, IDC_EDIT_SATURATION);
+  EXPECT_TRUE(WaitForText(palette, IDC_EDIT_SATURATION, "50%"))
+      << Text(palette, IDC_EDIT_SATURATION);
   EXPECT_EQ(Text(palette, IDC_EDIT_HUE), "20");
   Screenshot(palette, "hue-mode");
   ASSERT_TRUE(ClickButton(Control(palette, IDC_PALETTE_WEB_SAFE)));
@@ -234,10 +242,13 @@ TEST_F(PaletteTest, CommonColoursApplyANamedColour) {
 
   // The third format of the default list writes the components.
   ASSERT_TRUE(ChooseLine(dialog, IDC_COMMON_FORMAT, 2));
-  EXPECT_TRUE(WaitFor([&] {
-    const std::vector<std::string> lines = ComboBoxLines(list);
-    return std::find(lines.begin(), lines.end(), "黑色 - 0,0,0") != lines.end();
-  }, kDialogTimeout)) << "no entry in the new format";
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        const std::vector<std::string> lines = ComboBoxLines(list);
+        return std::find(lines.begin(), lines.end(), "黑色 - 0,0,0") != lines.end();
+      },
+      kDialogTimeout))
+      << "no entry in the new format";
 
   ASSERT_TRUE(SetWindowTextGbk(Control(dialog, IDC_COMMON_FILTER), " 红 "));
   ASSERT_TRUE(ClickButton(Control(dialog, IDC_COMMON_APPLY_FILTER)));
@@ -252,12 +263,15 @@ TEST_F(PaletteTest, CommonColoursApplyANamedColour) {
   ASSERT_TRUE(SetWindowTextGbk(Control(dialog, IDC_COMMON_FILTER), "蓝"));
   ASSERT_TRUE(ClickAt(Control(dialog, IDC_COMMON_FILTER), 2, 2));
   ASSERT_TRUE(PostKey(Control(dialog, IDC_COMMON_FILTER), VK_RETURN));
-  EXPECT_TRUE(WaitFor([&] {
-    const std::vector<std::string> blue = ComboBoxLines(list);
-    return !blue.empty() && std::all_of(blue.begin(), blue.end(), [](const std::string& line) {
-      return line.substr(0, line.find(" - ")).find("蓝") != std::string::npos;
-    });
-  }, kDialogTimeout)) << "Enter did not filter";
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        const std::vector<std::string> blue = ComboBoxLines(list);
+        return !blue.empty() && std::all_of(blue.begin(), blue.end(), [](const std::string& line) {
+          return line.substr(0, line.find(" - ")).find("蓝") != std::string::npos;
+        });
+      },
+      kDialogTimeout))
+      << "Enter did not filter";
   EXPECT_TRUE(IsWindowVisible(dialog)) << "Enter closed the dialog";
   ASSERT_TRUE(SetWindowTextGbk(Control(dialog, IDC_COMMON_FILTER), "红"));
   ASSERT_TRUE(ClickButton(Control(dialog, IDC_COMMON_APPLY_FILTER)));
@@ -271,9 +285,12 @@ TEST_F(PaletteTest, CommonColoursApplyANamedColour) {
 
   ASSERT_TRUE(ClickButton(Control(dialog, IDC_COMMON_CHOOSE)));
   EXPECT_NE(WaitForDialog(kCommonColorsTitle, false), nullptr) << "the dialog stayed";
-  EXPECT_TRUE(WaitFor([&] { return Text(main_, IDC_EDIT_RED) == "255" && Text(main_, IDC_EDIT_GREEN) == "0" &&
-                                   Text(main_, IDC_EDIT_BLUE) == "0"; },
-                      kDialogTimeout))
+  EXPECT_TRUE(WaitFor(
+      [&] {
+        return Text(main_, IDC_EDIT_RED) == "255" && Text(main_, IDC_EDIT_GREEN) == "0" &&
+               Text(main_, IDC_EDIT_BLUE) == "0";
+      },
+      kDialogTimeout))
       << "the named colour did not reach the main window";
 
   // Shown again, it keeps its filter and selection.

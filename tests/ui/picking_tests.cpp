@@ -378,9 +378,9 @@ TEST_F(PickingTest, AMissingCursorFileIsToldAndForgottenOtherBadFilesGiveTheDefa
     const std::string name = c.file.empty() ? "gone.cur" : std::string(c.file);
     app_ = &NewApp(c.label);
     const std::string path = ToGbk(app_->PathOf(name));
-    ASSERT_TRUE(app_->Seed("Tintara.ini", CrLf(std::string(kQuietIni) +
-                                               "CursorStyleOfGettingColor=0\nUserCursorFile=" +
-                                               path + "\n")));
+    ASSERT_TRUE(app_->Seed("Tintara.ini",
+                           CrLf(std::string(kQuietIni) +
+                                "CursorStyleOfGettingColor=0\nUserCursorFile=" + path + "\n")));
     if (!c.file.empty()) {
       ASSERT_TRUE(app_->Seed(c.file, c.bytes));
     }

@@ -22,8 +22,17 @@ struct UnreadCase {
 
 TEST_F(SavedColorsTest, AFileReadOnlyInPartIsKeptBesideIt) {
   const std::vector<UnreadCase> cases = {
-      {"utf8-bom", "\xEF\xBB\xBF" "255 65280 ", ""},
-      {"utf16", std::string("\xFF\xFE" "2\0" "5\0" "5\0" " \0"sv), ""},
+      {"utf8-bom",
+       "\xEF\xBB\xBF"
+       "255 65280 ",
+       ""},
+      {"utf16",
+       std::string("\xFF\xFE"
+                   "2\0"
+                   "5\0"
+                   "5\0"
+                   " \0"sv),
+       ""},
       {"nul-byte", std::string("255 65280\0 16711680 "sv), "255 65280 "},
       {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\xFF"sv), ""},
       {"word-in-the-middle", "255 blue 65280 ", "255 "},

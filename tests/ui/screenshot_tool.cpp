@@ -49,9 +49,8 @@ int main() {
         return found != nullptr && IsWindowVisible(found) ? found : nullptr;
       },
       kWindowTimeout);
-  const auto image = window != nullptr
-                         ? tintara::ui::CaptureWindow(window)
-                         : tintara::ui::CaptureScreen();
+  const auto image =
+      window != nullptr ? tintara::ui::CaptureWindow(window) : tintara::ui::CaptureScreen();
   if (!image || !tintara::ui::SavePng(*image, path)) {
     std::fputs("screenshot.exe: could not save the picture\n", stderr);
     return 1;

@@ -38,8 +38,8 @@ constexpr std::string_view kDefaultFormats =
     "#%HR%HG%HB@0x00%HR%HG%HB@%R,%G,%B@%L,%a,%b@&H00%HR%HG%HB@$00%HR%HG%HB@Color(%R,%G,%B)@"
     "JustDigital";
 const std::vector<std::string> kDefaultFormatRows = {
-    "#%HR%HG%HB", "0x00%HR%HG%HB", "%R,%G,%B",          "%L,%a,%b",
-    "&H00%HR%HG%HB", "$00%HR%HG%HB", "Color(%R,%G,%B)", "JustDigital"};
+    "#%HR%HG%HB",    "0x00%HR%HG%HB", "%R,%G,%B",        "%L,%a,%b",
+    "&H00%HR%HG%HB", "$00%HR%HG%HB",  "Color(%R,%G,%B)", "JustDigital"};
 
 class SettingsSheetTest : public TintaraTest {
  protected:
@@ -79,8 +79,8 @@ class SettingsSheetTest : public TintaraTest {
   HWND WaitForPage(int index) {
     HWND page = WaitForValue(
         [&]() -> HWND {
-          const auto shown = SendWithTimeout(sheet_, PSM_HWNDTOINDEX,
-                                             reinterpret_cast<WPARAM>(CurrentPage()), 0);
+          const auto shown =
+              SendWithTimeout(sheet_, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(CurrentPage()), 0);
           return shown && *shown == index ? CurrentPage() : nullptr;
         },
         kDialogTimeout);
@@ -303,14 +303,15 @@ TEST_F(SettingsSheetTest, MissingFormatsAreToldAndReplacedByTheFirst) {
       nullptr);
   OpenSheet();
   ASSERT_TRUE(PostMessageW(sheet_, PSM_SETCURSEL, kColorFormatPage, 0));
-  ExpectBox(kErrorCaption, "对不起，取色时放大窗口的颜色格式（gone）不存在，\n使用第一个颜色格式代替！",
+  ExpectBox(kErrorCaption,
+            "对不起，取色时放大窗口的颜色格式（gone）不存在，\n使用第一个颜色格式代替！",
             "zoom-hint-missing");
   HWND page = WaitForPage(kColorFormatPage);
   ASSERT_NE(page, nullptr);
   ExpectNoBox();
   EXPECT_EQ(Count(page, IDC_PASTE_FORMAT, CB_GETCOUNT), 2);
-  EXPECT_EQ(Count(page, IDC_PASTE_FORMAT, CB_GETCURSEL), 1);     // "JustDigital", no box
-  EXPECT_EQ(Count(page, IDC_TOOLTIP_FORMAT, CB_GETCURSEL), 2);   // "%R,%G,%B" by its start
+  EXPECT_EQ(Count(page, IDC_PASTE_FORMAT, CB_GETCURSEL), 1);    // "JustDigital", no box
+  EXPECT_EQ(Count(page, IDC_TOOLTIP_FORMAT, CB_GETCURSEL), 2);  // "%R,%G,%B" by its start
   EXPECT_EQ(Count(page, IDC_ZOOM_HINT_FORMAT, CB_GETCURSEL), 0);
   CloseSheet(IDOK);
   ExitProgram();
@@ -459,9 +460,10 @@ TEST_F(SettingsSheetTest, AFormatInUseStaysAndTheDefaultsComeBackOnYes) {
   ASSERT_TRUE(PressButton(page, IDC_DEFAULT_FORMATS));
   HWND question = WaitForMessageBox(*process_, kQuestionCaption);
   ASSERT_NE(question, nullptr);
-  AnswerMessageBox(question,
-                   "删除所有的自定义颜色格式并恢复默认的颜色格式吗？\n（所有的颜色显示都将恢复为使用默认的颜色格式）",
-                   IDYES, "restore-question");
+  AnswerMessageBox(
+      question,
+      "删除所有的自定义颜色格式并恢复默认的颜色格式吗？\n（所有的颜色显示都将恢复为使用默认的颜色格式）",
+      IDYES, "restore-question");
   EXPECT_TRUE(WaitFor([&] { return ListBoxLines(list) == kDefaultFormatRows; }, kDialogTimeout));
   CloseSheet(IDOK);
   ExitProgram();
@@ -525,7 +527,8 @@ TEST_F(SettingsSheetTest, ATemplateNear64KbIsShownCutAndKeptWhole) {
   ASSERT_NE(page, nullptr);
   const HWND clipboard = Control(page, IDC_CLIPBOARD_FORMAT);
   EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCOUNT), 2);
-  EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCURSEL), 0) << "the stored choice was not found";
+  EXPECT_EQ(Count(page, IDC_CLIPBOARD_FORMAT, CB_GETCURSEL), 0)
+      << "the stored choice was not found";
   const std::vector<std::string> shown = ComboBoxLines(clipboard);
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_LE(shown[0].size(), 1024u);

@@ -24,15 +24,15 @@ namespace {
 using SettingsTest = TintaraTest;
 
 // Six valid get-colour colours, none of them a default, so a reset to a default shows.
-constexpr std::string_view kSeededGetColors[] = {"255", "65280", "16711680", "1193046",
-                                                 "8421504", "0"};
+constexpr std::string_view kSeededGetColors[] = {"255",     "65280",   "16711680",
+                                                 "1193046", "8421504", "0"};
 
 std::string GotColorSection(std::string_view replaced_key, std::string_view replaced_value) {
   std::string section = "[GotColor]\n";
   for (size_t i = 0; i < std::size(kSeededGetColors); ++i) {
     const std::string key = "GetColor" + std::to_string(i + 1);
-    section += key + "=" +
-               std::string(key == replaced_key ? replaced_value : kSeededGetColors[i]) + "\n";
+    section +=
+        key + "=" + std::string(key == replaced_key ? replaced_value : kSeededGetColors[i]) + "\n";
   }
   return section;
 }
@@ -57,8 +57,8 @@ TEST_F(SettingsTest, ValueOutOfRangeShowsOneMessageAndTheDefaultIsSaved) {
     SCOPED_TRACE(std::string(bad.key) + "=" + std::string(bad.stored));
     AppUnderTest& app = NewApp(bad.key);
     std::string ini = "[Setting]\nIsFirstRun=0\n" + GotColorSection(bad.key, bad.stored);
-    if (bad.section == "Other") ini += "[Other]\n" + std::string(bad.key) + "=" +
-                                       std::string(bad.stored) + "\n";
+    if (bad.section == "Other")
+      ini += "[Other]\n" + std::string(bad.key) + "=" + std::string(bad.stored) + "\n";
     ASSERT_TRUE(app.Seed("Tintara.ini", CrLf(ini)));
 
     AppProcess& process = app.Start();
@@ -103,11 +103,16 @@ TEST_F(SettingsTest, NumbersOutOfBoundsAreReplacedWithoutAMessage) {
     std::string_view key;
     std::string_view value;
   } kExpected[] = {
-      {"Setting", "IsTopMost", "0"},          {"Setting", "CloseToolTip", "1"},
-      {"Setting", "TotalUndoNum", "16"},      {"Setting", "ZoomSize", "4"},
-      {"Setting", "ZoomWidth", "100"},        {"Setting", "CursorStyleOfGettingColor", "131"},
-      {"Setting", "GetColorVirtualKeyCode", "87"}, {"Setting", "GetColorModifiers", "3"},
-      {"Other", "ColorCollectorBtnWidth", "24"},   {"Other", "ColorCollectorBtnHeight", "48"},
+      {"Setting", "IsTopMost", "0"},
+      {"Setting", "CloseToolTip", "1"},
+      {"Setting", "TotalUndoNum", "16"},
+      {"Setting", "ZoomSize", "4"},
+      {"Setting", "ZoomWidth", "100"},
+      {"Setting", "CursorStyleOfGettingColor", "131"},
+      {"Setting", "GetColorVirtualKeyCode", "87"},
+      {"Setting", "GetColorModifiers", "3"},
+      {"Other", "ColorCollectorBtnWidth", "24"},
+      {"Other", "ColorCollectorBtnHeight", "48"},
       {"GotColor", "CurActiveGetColorButton", "1"},
   };
   for (const auto& expected : kExpected) {
@@ -126,9 +131,9 @@ TEST_F(SettingsTest, DontSaveColorWritesTheOptionsButKeepsTheStoredColours) {
 
   const IniDocument saved = ReadIni(app);
   for (const KeyExpectation& key : SavedKeysOfFirstRun()) {
-    const bool option = key.section == "Setting" ||
-                        (key.section == "Other" && key.key != "TestColor" &&
-                         !key.key.starts_with("Commix"));
+    const bool option =
+        key.section == "Setting" ||
+        (key.section == "Other" && key.key != "TestColor" && !key.key.starts_with("Commix"));
     const bool seeded = key.key == "GetColor2";
     EXPECT_EQ(saved.Value(key.section, key.key).has_value(), option || seeded) << key.key;
   }
@@ -270,8 +275,8 @@ TEST_F(SettingsTest, KillDuringTheSaveNeverLeavesABrokenSettingsFile) {
 
   int kept_old = 0;
   for (int kill = 0; kill < kKills; ++kill) {
-    const auto delay = std::max(save_time - kFirstKillBeforeSave + kKillStep * kill,
-                                std::chrono::microseconds(0));
+    const auto delay =
+        std::max(save_time - kFirstKillBeforeSave + kKillStep * kill, std::chrono::microseconds(0));
     SCOPED_TRACE("killed " + std::to_string(delay.count()) + " us after Yes");
     AppProcess* process = start_and_answer_yes(false);
     ASSERT_NE(process, nullptr);

@@ -228,8 +228,7 @@ TEST_F(ShellIntegrationTest, AboutBoxFromTheSystemMenuAndTheCommandWithItsTexts)
     WPARAM command;
     bool close_box;  // closed by its title bar's close box, else by "确定"
   };
-  const Opening openings[] = {{WM_SYSCOMMAND, IDM_ABOUTBOX, false},
-                              {WM_COMMAND, ID_ABOUT, true}};
+  const Opening openings[] = {{WM_SYSCOMMAND, IDM_ABOUTBOX, false}, {WM_COMMAND, ID_ABOUT, true}};
   for (const Opening& opening : openings) {
     SCOPED_TRACE(opening.command);
     ASSERT_TRUE(PostMessageW(main_, opening.message, opening.command, 0));

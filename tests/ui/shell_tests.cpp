@@ -116,8 +116,8 @@ TEST_F(ShellTest, RenamedCopyUsesFilesOfItsOwnNameAndBacksThemUp) {
 TEST_F(ShellTest, SecondCopyEndsAndLeavesTheFirstAndTheFilesAlone) {
   AppUnderTest& app = NewApp();
   // Minimised without a tray icon, so that the second copy has a window to bring back.
-  ASSERT_TRUE(app.Seed("Tintara.ini", kPastFirstRunIni +
-                                          CrLf("LetMultipleRun=0\nShowTrayWhenMinimized=0\n")));
+  ASSERT_TRUE(app.Seed("Tintara.ini",
+                       kPastFirstRunIni + CrLf("LetMultipleRun=0\nShowTrayWhenMinimized=0\n")));
   AppProcess& first = app.Start();
   HWND main_window = WaitForMainWindow(first);
   ASSERT_NE(main_window, nullptr);

@@ -161,8 +161,7 @@ AppUnderTest& TintaraTest::NewAppIn(const std::wstring& root, std::string_view l
   return *apps_.back();
 }
 
-HWND TintaraTest::WaitForMainWindow(const AppProcess& process,
-                                    std::string_view screenshot_label) {
+HWND TintaraTest::WaitForMainWindow(const AppProcess& process, std::string_view screenshot_label) {
   HWND main_window = nullptr;
   bool box_open = false;
   const bool shown = WaitFor(

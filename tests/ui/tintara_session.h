@@ -70,8 +70,8 @@ class TintaraTest : public ::testing::Test {
   void AnswerMessageBox(HWND box, std::wstring_view text, int button, std::string_view label);
 
   // The box of the process with this caption: expects its text, presses OK.
-  void ExpectMessageBox(const AppProcess& process, std::string_view caption,
-                        std::string_view text, std::string_view label);
+  void ExpectMessageBox(const AppProcess& process, std::string_view caption, std::string_view text,
+                        std::string_view label);
   void ExpectNoMessageBox(const AppProcess& process);
   // Closes the main window as the system menu does and waits for the process to end, for
   // settings that close without asking.

@@ -34,7 +34,8 @@ std::vector<fs::Path> OwnFileNames(const fs::Path& application_name) {
 }
 
 // The core names string-table entries by id; the ids are the resources' own.
-static_assert(messages::kMainWindowTitle == IDS_MAIN_TITLE && messages::kErrorTitle == IDS_ERROR_TITLE &&
+static_assert(messages::kMainWindowTitle == IDS_MAIN_TITLE &&
+              messages::kErrorTitle == IDS_ERROR_TITLE &&
               messages::kHelpNotFound == IDS_HELP_NOT_FOUND &&
               messages::kInformationTitle == IDS_INFORMATION_TITLE &&
               messages::kConfirmExit == IDS_CONFIRM_EXIT &&
@@ -42,15 +43,16 @@ static_assert(messages::kMainWindowTitle == IDS_MAIN_TITLE && messages::kErrorTi
               messages::kBadTestColor == IDS_BAD_TEST_COLOR &&
               messages::kBadOverlayRate == IDS_BAD_OVERLAY_RATE &&
               messages::kBadOverlayColor == IDS_BAD_OVERLAY_COLOR &&
-              messages::kBadGetColor == IDS_BAD_GET_COLOR && messages::kTimerFailed == IDS_TIMER_FAILED &&
+              messages::kBadGetColor == IDS_BAD_GET_COLOR &&
+              messages::kTimerFailed == IDS_TIMER_FAILED &&
               messages::kFirstRunHint == IDS_FIRST_RUN_HINT &&
-              messages::kQuestionTitle == IDS_QUESTION_TITLE && messages::kWarningTitle == IDS_WARNING_TITLE);
+              messages::kQuestionTitle == IDS_QUESTION_TITLE &&
+              messages::kWarningTitle == IDS_WARNING_TITLE);
 
 std::wstring ExecutablePath() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length =
-        GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);

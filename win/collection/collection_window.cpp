@@ -84,9 +84,9 @@ UINT TrackMenu(HWND owner, POINT screen, ColorValue highlight,
   UINT chosen = 0;
   {
     const CSchemeMenu drawing(menu, highlight, false, {}, kMenuItemSize);
-    chosen = static_cast<UINT>(TrackPopupMenu(
-        menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, screen.x, screen.y,
-        0, owner, nullptr));
+    chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON,
+                       screen.x, screen.y, 0, owner, nullptr));
   }
   DestroyMenu(menu);
   return chosen;
@@ -246,16 +246,15 @@ void CCollectionWindow::OnGroupRightClick() {
   if (!name) return;
   groups_.Select(row);
   SwitchToGroup(*name);
-  const UINT chosen = TrackMenu(
-      Handle(), pointer, host_.MenuHighlight(),
-      {{kSetDefaultGroup, "设为默认颜色组(&D)",
-        CanSetDefaultGroup(*name, settings_.DefaultAddToColorType)},
-       {kAddGroup, "增加颜色分组(&A)", true},
-       {kDeleteGroup, "删除颜色分组(&E)", true},
-       kSeparator,
-       {ID_COLLECTION_EXPORT_GROUP, "导出为调色板(&X)", true},
-       {ID_COLLECTION_EXPORT_ALL, "导出全部分组(&L)", true},
-       {ID_COLLECTION_IMPORT_PALETTE, "导入调色板(&I)", true}});
+  const UINT chosen = TrackMenu(Handle(), pointer, host_.MenuHighlight(),
+                                {{kSetDefaultGroup, "设为默认颜色组(&D)",
+                                  CanSetDefaultGroup(*name, settings_.DefaultAddToColorType)},
+                                 {kAddGroup, "增加颜色分组(&A)", true},
+                                 {kDeleteGroup, "删除颜色分组(&E)", true},
+                                 kSeparator,
+                                 {ID_COLLECTION_EXPORT_GROUP, "导出为调色板(&X)", true},
+                                 {ID_COLLECTION_EXPORT_ALL, "导出全部分组(&L)", true},
+                                 {ID_COLLECTION_IMPORT_PALETTE, "导入调色板(&I)", true}});
   switch (chosen) {
     case kSetDefaultGroup: operations_.SetDefaultAddTarget(current_); break;
     case kAddGroup: AddGroup(); break;
@@ -359,13 +358,12 @@ void CCollectionWindow::RunCellCommand(UINT command) {
       grid_.Repaint();
       return;
     case kDeleteColors:
-      changed = operations_.DeleteSelectedColors(current_, grid.SelectedPositions(),
-                                                 grid.UndoList());
+      changed =
+          operations_.DeleteSelectedColors(current_, grid.SelectedPositions(), grid.UndoList());
       break;
     case kUndoDelete: changed = operations_.UndoDeletedColors(current_, grid.UndoList()); break;
     case kMoveColors:
-      changed = operations_.MoveSelectedColors(current_, grid.SelectedPositions(),
-                                               grid.UndoList());
+      changed = operations_.MoveSelectedColors(current_, grid.SelectedPositions(), grid.UndoList());
       break;
   }
   if (changed > 0) grid_.ReplaceColors(CurrentColors());
@@ -388,8 +386,8 @@ void CCollectionWindow::ApplyCellSize() {
 
 void CCollectionWindow::PutDefaultCellSize() {
   const Settings defaults;
-  SetDlgItemInt(Handle(), IDC_COLLECTION_WIDTH,
-                static_cast<UINT>(defaults.ColorCollectorBtnWidth), FALSE);
+  SetDlgItemInt(Handle(), IDC_COLLECTION_WIDTH, static_cast<UINT>(defaults.ColorCollectorBtnWidth),
+                FALSE);
   SetDlgItemInt(Handle(), IDC_COLLECTION_HEIGHT,
                 static_cast<UINT>(defaults.ColorCollectorBtnHeight), FALSE);
 }

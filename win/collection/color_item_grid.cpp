@@ -116,8 +116,8 @@ LRESULT CColorItemGrid::OnMouseWheel(int delta) {
   wheel_remainder_ %= WHEEL_DELTA;
   if (notches == 0) return 0;
   // A wheel set to scroll by pages turns a page a notch.
-  const long long rows = lines == WHEEL_PAGESCROLL ? std::max(1, model_.PageRows())
-                                                   : static_cast<long long>(lines);
+  const long long rows =
+      lines == WHEEL_PAGESCROLL ? std::max(1, model_.PageRows()) : static_cast<long long>(lines);
   AfterScroll(model_.ScrollBy(-notches * rows));
   return 0;
 }

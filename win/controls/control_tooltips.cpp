@@ -12,8 +12,8 @@ HWND CreateControlTooltips(HWND dialog, std::span<const ControlTooltip> tips,
                            UINT initial_delay_ms) {
   const HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog,
-                                       nullptr, GetModuleHandleW(nullptr), nullptr);
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
   if (!tooltip) return nullptr;
   SendMessageW(tooltip, TTM_SETDELAYTIME, TTDT_INITIAL, initial_delay_ms);
   for (const ControlTooltip& tip : tips) {

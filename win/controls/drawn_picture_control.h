@@ -120,8 +120,8 @@ class CModelPictureControl : public CDrawnPictureControl {
     if (const auto message = static_cast<UINT>(notice)) NotifyParent(message);
   }
 
-  Request published_;    // under Lock()
-  PixelImage spare_;  // the renderer's own picture, swapped with the shown one
+  Request published_;  // under Lock()
+  PixelImage spare_;   // the renderer's own picture, swapped with the shown one
 };
 
 }  // namespace tintara

@@ -45,9 +45,7 @@ void CFilteredEdit::NotifyParent() const {
   PostMessageW(GetParent(Handle()), ChangeMessage(), reinterpret_cast<WPARAM>(Handle()), 0);
 }
 
-bool CFilteredEdit::EditedByUser() const {
-  return SendMessageW(Handle(), EM_GETMODIFY, 0, 0) != 0;
-}
+bool CFilteredEdit::EditedByUser() const { return SendMessageW(Handle(), EM_GETMODIFY, 0, 0) != 0; }
 
 bool CFilteredEdit::ReadOnly() const {
   return (GetWindowLongPtrW(Handle(), GWL_STYLE) & ES_READONLY) != 0;

@@ -41,8 +41,7 @@ void DrawTick(HDC dc, const RECT& origin) {
 }  // namespace
 
 CFlatCheckBox::CFlatCheckBox()
-    : boxColor_(static_cast<ColorValue>(GetSysColor(COLOR_BTNFACE))),
-      pressedBoxColor_(boxColor_) {}
+    : boxColor_(static_cast<ColorValue>(GetSysColor(COLOR_BTNFACE))), pressedBoxColor_(boxColor_) {}
 
 void CFlatCheckBox::SetChecked(bool checked) {
   checked_ = checked;
@@ -83,9 +82,9 @@ bool CFlatCheckBox::OnDrawItem(const DRAWITEMSTRUCT& item) {
   const std::wstring caption = ToWide(GetText(Handle()));
   RECT text = {rect.left + layout::kCaptionOrigin.x, rect.top + layout::kCaptionOrigin.y,
                rect.right, rect.bottom};
-  DrawCaption(dc, caption, text, GetSysColor(COLOR_BTNTEXT), (item.itemState & ODS_DISABLED) != 0,
-              DT_LEFT | DT_TOP | DT_SINGLELINE |
-                  ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0u));
+  DrawCaption(
+      dc, caption, text, GetSysColor(COLOR_BTNTEXT), (item.itemState & ODS_DISABLED) != 0,
+      DT_LEFT | DT_TOP | DT_SINGLELINE | ((item.itemState & ODS_NOACCEL) ? DT_HIDEPREFIX : 0u));
   if (focusFrame_ && (item.itemState & ODS_FOCUS)) {
     SIZE extent{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);

@@ -14,8 +14,8 @@ constexpr int kFocusInset = 3;
 HICON LoadIconResource(UINT id, int width, int height) {
   if (id == 0) return nullptr;
   // Not shared, so the button may and must destroy it.
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id),
-                                       IMAGE_ICON, width, height, 0));
+  return static_cast<HICON>(
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, width, height, 0));
 }
 
 ColorValue SystemColor(int index) { return static_cast<ColorValue>(GetSysColor(index)); }
@@ -72,10 +72,11 @@ void CIconButton::SetIcons(UINT normalIconId, UINT hotIconId, BYTE width, BYTE h
 
 void CIconButton::SetCursorResource(UINT cursorId) {
   if (cursor_) DestroyCursor(cursor_);
-  cursor_ = cursorId == 0 ? nullptr
-                          : static_cast<HCURSOR>(LoadImageW(GetModuleHandleW(nullptr),
-                                                            MAKEINTRESOURCEW(cursorId),
-                                                            IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+  cursor_ =
+      cursorId == 0
+          ? nullptr
+          : static_cast<HCURSOR>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(cursorId),
+                                            IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
 }
 
 void CIconButton::SetIconPlacement(IconPlacement placement) {
@@ -140,9 +141,8 @@ void CIconButton::DrawContent(HDC dc, const RECT& client, const IconButtonLook& 
   const HICON lit = hotIcon_ ? hotIcon_ : normalIcon_;
   const HICON icon = look.hotIcon ? lit : (normalIcon_ ? normalIcon_ : hotIcon_);
   const PixelSize iconSize = icon ? PixelSize{iconWidth_, iconHeight_} : PixelSize{};
-  const IconButtonLayout layout =
-      state_.Layout({client.left, client.top, client.right, client.bottom}, iconSize,
-                    {extent.cx, extent.cy});
+  const IconButtonLayout layout = state_.Layout(
+      {client.left, client.top, client.right, client.bottom}, iconSize, {extent.cx, extent.cy});
   const int offset = look.contentOffset;
   if (icon) {
     const UINT greyed = look.greyed ? DSS_DISABLED : DSS_NORMAL;

@@ -32,7 +32,8 @@ bool CLinkLabel::Attach(HWND dialog, int id, std::wstring target, bool fit_to_te
   SetWindowLongPtrW(window, GWL_STYLE, GetWindowLongPtrW(window, GWL_STYLE) | SS_NOTIFY);
   LOGFONTW description{};
   const auto current = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
-  GetObjectW(current ? current : GetStockObject(DEFAULT_GUI_FONT), sizeof description, &description);
+  GetObjectW(current ? current : GetStockObject(DEFAULT_GUI_FONT), sizeof description,
+             &description);
   description.lfUnderline = TRUE;
   font_ = CreateFontIndirectW(&description);
   SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
@@ -56,9 +57,9 @@ void CLinkLabel::FitToText() {
   GetWindowRect(window, &rect);
   MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
   const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-  const PixelRect fitted = link_label::FitToText(
-      {rect.left, rect.top, rect.right, rect.bottom}, text.right - text.left,
-      text.bottom - text.top, AlignOf(style), (style & SS_CENTERIMAGE) != 0);
+  const PixelRect fitted =
+      link_label::FitToText({rect.left, rect.top, rect.right, rect.bottom}, text.right - text.left,
+                            text.bottom - text.top, AlignOf(style), (style & SS_CENTERIMAGE) != 0);
   SetWindowPos(window, nullptr, fitted.left, fitted.top, fitted.Width(), fitted.Height(),
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -77,8 +78,8 @@ LRESULT CLinkLabel::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {
   switch (message) {
     case WM_SETCURSOR:
       SetCursor(static_cast<HCURSOR>(LoadImageW(GetModuleHandleW(nullptr),
-                                                MAKEINTRESOURCEW(IDC_CURSOR_HAND), IMAGE_CURSOR,
-                                                0, 0, LR_DEFAULTSIZE | LR_SHARED)));
+                                                MAKEINTRESOURCEW(IDC_CURSOR_HAND), IMAGE_CURSOR, 0,
+                                                0, LR_DEFAULTSIZE | LR_SHARED)));
       return TRUE;
     case WM_LBUTTONUP: Open(); return 0;
   }

@@ -74,7 +74,8 @@ bool CPicture::LoadFromBytes(std::string_view bytes) {
   }
   const auto create_stream =
       SystemFunction<decltype(CreateStreamOnHGlobal)>(L"ole32.dll", "CreateStreamOnHGlobal");
-  const auto load_picture = SystemFunction<decltype(OleLoadPicture)>(L"oleaut32.dll", "OleLoadPicture");
+  const auto load_picture =
+      SystemFunction<decltype(OleLoadPicture)>(L"oleaut32.dll", "OleLoadPicture");
   IStream* stream = nullptr;
   // The stream frees the block when it is released.
   if (!create_stream || !load_picture || FAILED(create_stream(block, TRUE, &stream))) {
@@ -82,16 +83,16 @@ bool CPicture::LoadFromBytes(std::string_view bytes) {
     return false;
   }
   void* object = nullptr;
-  const HRESULT decoded = load_picture(stream, static_cast<LONG>(bytes.size()), FALSE,
-                                       IID_IPicture, &object);
+  const HRESULT decoded =
+      load_picture(stream, static_cast<LONG>(bytes.size()), FALSE, IID_IPicture, &object);
   stream->Release();
   if (decoded == E_NOINTERFACE) ShowPictureError(L"IPicture interface is not supported\t");
   if (FAILED(decoded) || !object) return false;
   picture_ = static_cast<IPicture*>(object);
   OLE_XSIZE_HIMETRIC width = 0;
   OLE_YSIZE_HIMETRIC height = 0;
-  if (FAILED(picture_->get_Width(&width)) || FAILED(picture_->get_Height(&height)) ||
-      width <= 0 || height <= 0) {
+  if (FAILED(picture_->get_Width(&width)) || FAILED(picture_->get_Height(&height)) || width <= 0 ||
+      height <= 0) {
     Release();
     return false;
   }
@@ -105,8 +106,8 @@ void CPicture::Draw(HDC dc, const RECT& target) {
   // The source rectangle runs upwards from the bottom-left corner, as the picture's
   // rendering measures it.
   const HRESULT drawn = picture_->Render(dc, target.left, target.top, target.right - target.left,
-                                         target.bottom - target.top, 0, himetric_.cy,
-                                         himetric_.cx, -himetric_.cy, nullptr);
+                                         target.bottom - target.top, 0, himetric_.cy, himetric_.cx,
+                                         -himetric_.cy, nullptr);
   if (FAILED(drawn)) {
     // Said once: kept, the picture would fail and ask again at every repaint.
     Release();

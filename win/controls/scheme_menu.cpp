@@ -46,8 +46,7 @@ SIZE TextSize(HDC dc, const std::wstring& text) {
 
 bool IsDefaultItem(const DRAWITEMSTRUCT& item) {
   const HMENU menu = reinterpret_cast<HMENU>(item.hwndItem);
-  return (item.itemState & ODS_DEFAULT) ||
-         GetMenuDefaultItem(menu, FALSE, 0) == item.itemID;
+  return (item.itemState & ODS_DEFAULT) || GetMenuDefaultItem(menu, FALSE, 0) == item.itemID;
 }
 
 void DrawIcon16(HDC dc, UINT icon_id, PixelPoint at) {
@@ -87,8 +86,9 @@ void CSchemeMenu::TakeOver(HMENU menu, bool top_of_bar, const std::vector<ItemIc
     const ItemKind kind = (info.fType & MFT_SEPARATOR) ? ItemKind::kSeparator
                           : top_of_bar                 ? ItemKind::kBarItem
                                                        : ItemKind::kPopupItem;
-    const auto icon = std::find_if(icons.begin(), icons.end(),
-                                   [&](const ItemIcon& entry) { return entry.command == info.wID; });
+    const auto icon = std::find_if(icons.begin(), icons.end(), [&](const ItemIcon& entry) {
+      return entry.command == info.wID;
+    });
     const std::wstring caption = text;
     const size_t tab = caption.find(L'\t');
     records_.emplace_back(this, kind, caption.substr(0, tab),

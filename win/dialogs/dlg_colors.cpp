@@ -13,8 +13,8 @@ namespace {
 
 // The mode buttons in mode order: R, G, B, H, S, V, L, a, b.
 constexpr std::array<int, kColorModeCount> kModeButtons = {
-    IDC_PALETTE_MODE_R, IDC_PALETTE_MODE_G, IDC_PALETTE_MODE_B,
-    IDC_PALETTE_MODE_H, IDC_PALETTE_MODE_S, IDC_PALETTE_MODE_V,
+    IDC_PALETTE_MODE_R, IDC_PALETTE_MODE_G,     IDC_PALETTE_MODE_B,
+    IDC_PALETTE_MODE_H, IDC_PALETTE_MODE_S,     IDC_PALETTE_MODE_V,
     IDC_PALETTE_MODE_L, IDC_PALETTE_MODE_LAB_A, IDC_PALETTE_MODE_LAB_B};
 
 constexpr COLORREF kPreviewOutline = RGB(153, 204, 243);

@@ -86,7 +86,7 @@ class CDlgColors : public CDialogBase {
 
   // Shared with the workers.
   std::mutex colour_lock_;
-  CurrentColor shared_colour_;  // under colour_lock_: the colour the edits worker writes out
+  CurrentColor shared_colour_;    // under colour_lock_: the colour the edits worker writes out
   PaletteEditTexts ready_texts_;  // under colour_lock_: what it wrote
   // The plain buttons, check boxes, combo boxes and edits.
   CDrawnControls drawn_;

@@ -18,7 +18,6 @@ namespace {
 
 constexpr UINT kTooltipDelayMs = 500;
 
-
 constexpr ControlTooltip kTooltips[] = {
     {IDC_COMMON_FORMAT, "可选的显示颜色格式列表。"},
     {IDC_COMMON_COLOR_LIST, "常用的颜色及对应编码列表。"},
@@ -70,7 +69,8 @@ INT_PTR CDlgCommonColors::OnInitDialog() {
   const HWND format = Item(IDC_COMMON_FORMAT);
   for (const std::string& f : formats_) {
     // Cut for the drop-down only: the entries are rendered with the format itself.
-    SendMessageW(format, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(CutForDisplay(f)).c_str()));
+    SendMessageW(format, CB_ADDSTRING, 0,
+                 reinterpret_cast<LPARAM>(ToWide(CutForDisplay(f)).c_str()));
   }
   SendMessageW(format, CB_SETCURSEL, 0, 0);
   CreateControlTooltips(Handle(), kTooltips, kTooltipDelayMs);

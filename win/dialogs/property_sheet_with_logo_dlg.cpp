@@ -126,8 +126,7 @@ void CPropertySheetWithLogoDlg::RunMessageLoop() {
 
 bool CPropertySheetWithLogoDlg::SwallowsKey(const MSG& message) const {
   return message.message == WM_KEYDOWN && message.wParam == VK_RETURN &&
-         PropSheet_GetCurrentPageHwnd(sheet_) == general_.Handle() &&
-         IsChild(sheet_, message.hwnd);
+         PropSheet_GetCurrentPageHwnd(sheet_) == general_.Handle() && IsChild(sheet_, message.hwnd);
 }
 
 LRESULT CALLBACK CPropertySheetWithLogoDlg::LogoProc(HWND window, UINT message, WPARAM wp,

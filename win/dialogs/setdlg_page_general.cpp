@@ -136,8 +136,8 @@ int CSetdlgPageGeneral::SelectedScheme() const {
 
 void CSetdlgPageGeneral::ShowScheme(int index) {
   const ColorScheme& scheme = SchemeAt(schemes_, index);
-  for (auto [button, color] : {std::pair{&first_color_, scheme.first},
-                               std::pair{&second_color_, scheme.second}}) {
+  for (auto [button, color] :
+       {std::pair{&first_color_, scheme.first}, std::pair{&second_color_, scheme.second}}) {
     button->SetColors(color, color);
     button->SetHotColors(color, color);
     EnableWindow(button->Handle(), IsOwnScheme(schemes_, index));
@@ -169,8 +169,7 @@ bool CSetdlgPageGeneral::OnApply() {
   StoreChecks(kGeneralPageChecks, settings_);
   GeneralPageValues values;
   values.auto_backup = Checked(IDC_AUTO_BACKUP);
-  values.backup_times =
-      static_cast<int>(ReadFieldNumber(GetText(Item(IDC_BACKUP_TIMES))));
+  values.backup_times = static_cast<int>(ReadFieldNumber(GetText(Item(IDC_BACKUP_TIMES))));
   values.background_path = GetText(Item(IDC_BACKGROUND_PATH));
   values.scheme = SelectedScheme();
   values.own_first = first_color_.Background();

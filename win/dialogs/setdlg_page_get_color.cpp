@@ -12,8 +12,10 @@
 namespace tintara {
 
 // The cursor styles the page offers are the cursor resources' numbers.
-static_assert(kDefaultCursorStyle == IDC_CURSOR_CROSS && kPickCursors[2].style == IDC_CURSOR_PIPETTE &&
-              kPickCursors[3].style == IDC_CURSOR_HAND && kPickCursors[4].style == IDC_CURSOR_CIRCLE &&
+static_assert(kDefaultCursorStyle == IDC_CURSOR_CROSS &&
+              kPickCursors[2].style == IDC_CURSOR_PIPETTE &&
+              kPickCursors[3].style == IDC_CURSOR_HAND &&
+              kPickCursors[4].style == IDC_CURSOR_CIRCLE &&
               kPickCursors[5].style == IDC_CURSOR_WHEEL && kPickCursors[6].style == IDC_CURSOR_PEN);
 namespace {
 
@@ -173,8 +175,7 @@ bool CSetdlgPageGetColor::OnApply() {
       static_cast<int>(SendMessageW(Item(IDC_AROUND_COLOR_MODE), CB_GETCURSEL, 0, 0));
   values.cursor_index = SelectedCursor();
   values.cursor_file = GetText(Item(IDC_PICK_CURSOR_FILE));
-  const auto hot_key =
-      static_cast<WORD>(SendMessageW(Item(IDC_PICK_HOT_KEY), HKM_GETHOTKEY, 0, 0));
+  const auto hot_key = static_cast<WORD>(SendMessageW(Item(IDC_PICK_HOT_KEY), HKM_GETHOTKEY, 0, 0));
   values.hot_key_code = LOBYTE(hot_key);
   values.hot_key_field_flags = HIBYTE(hot_key);
 

@@ -11,9 +11,9 @@ static_assert(main_window_ids::kComponentSlider == IDC_COMPONENT_SLIDER &&
               main_window_ids::kRateEdit == IDC_RATE_EDIT);
 static_assert([] {
   constexpr std::array<int, kComponentCount> kTemplateIds = {
-      IDC_EDIT_RED,     IDC_EDIT_GREEN, IDC_EDIT_BLUE,    IDC_EDIT_HUE,   IDC_EDIT_SATURATION,
+      IDC_EDIT_RED,     IDC_EDIT_GREEN,     IDC_EDIT_BLUE,  IDC_EDIT_HUE,   IDC_EDIT_SATURATION,
       IDC_EDIT_VALUE,   IDC_EDIT_LIGHTNESS, IDC_EDIT_LAB_A, IDC_EDIT_LAB_B, IDC_EDIT_CYAN,
-      IDC_EDIT_MAGENTA, IDC_EDIT_YELLOW, IDC_EDIT_BLACK,  IDC_RATE_EDIT};
+      IDC_EDIT_MAGENTA, IDC_EDIT_YELLOW,    IDC_EDIT_BLACK, IDC_RATE_EDIT};
   for (std::size_t i = 0; i < kComponents.size(); ++i) {
     if (kComponents[i].controlId != kTemplateIds[i]) return false;
   }
@@ -27,8 +27,7 @@ constexpr std::array<size_t, kComponentCount> EditSlots() {
   size_t integers = 0;
   size_t percentages = 0;
   for (const Component& c : kComponents) {
-    slots[static_cast<size_t>(c.index)] =
-        c.kind == EditKind::kInteger ? integers++ : percentages++;
+    slots[static_cast<size_t>(c.index)] = c.kind == EditKind::kInteger ? integers++ : percentages++;
   }
   return slots;
 }

@@ -52,7 +52,7 @@ class CComponentEdits {
   std::array<CPercentageEdit, kPercentageEditCount> percentage_edits_;
   CComponentSlider slider_;
   int writable_ = kNoComponent;
-  bool pushing_ = false;           // Show is setting texts: their EN_CHANGE is the program's
+  bool pushing_ = false;  // Show is setting texts: their EN_CHANGE is the program's
 };
 
 }  // namespace tintara

@@ -21,10 +21,8 @@ struct LabelRow {
   std::string_view text;
   ComponentIndex first;
 };
-constexpr std::array<LabelRow, 4> kLabelRows = {{{"RGB", kComponentR},
-                                                 {"HSV", kComponentH},
-                                                 {"Lab", kComponentL},
-                                                 {"CMYK", kComponentC}}};
+constexpr std::array<LabelRow, 4> kLabelRows = {
+    {{"RGB", kComponentR}, {"HSV", kComponentH}, {"Lab", kComponentL}, {"CMYK", kComponentC}}};
 
 void DrawMark(HDC dc, const PixelRect& mark, bool pointsLeft) {
   const int middle = (mark.top + mark.bottom) / 2;
@@ -39,7 +37,8 @@ void DrawMark(HDC dc, const PixelRect& mark, bool pointsLeft) {
 
 void CMainBackground::Attach(HWND dialog) {
   dialog_ = dialog;
-  const PixelRect slider = ClientRectOf(GetDlgItem(dialog, main_window_ids::kComponentSlider), dialog);
+  const PixelRect slider =
+      ClientRectOf(GetDlgItem(dialog, main_window_ids::kComponentSlider), dialog);
   for (size_t i = 0; i < kLabelRows.size(); ++i) {
     const int id = kComponents[kLabelRows[i].first].controlId;
     const PixelRect edit = ClientRectOf(GetDlgItem(dialog, id), dialog);
@@ -55,7 +54,8 @@ void CMainBackground::LoadPicture(std::string& path) {
   switch (read.status) {
     case PictureFileStatus::kRead: picture_.LoadFromBytes(read.bytes); break;
     case PictureFileStatus::kMissing:
-      ShowMessage(dialog_, ToWide(MissingPictureMessage(LoadGbkString(IDS_BACKGROUND_MISSING), file)),
+      ShowMessage(dialog_,
+                  ToWide(MissingPictureMessage(LoadGbkString(IDS_BACKGROUND_MISSING), file)),
                   LoadWideString(IDS_ERROR_TITLE), MB_OK | MB_ICONERROR);
       path.clear();
       break;

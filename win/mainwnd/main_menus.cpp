@@ -6,7 +6,9 @@
 namespace tintara {
 namespace {
 
-HMENU LoadMenuResource(UINT id) { return LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id)); }
+HMENU LoadMenuResource(UINT id) {
+  return LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id));
+}
 
 UINT CheckFlag(bool checked) { return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED); }
 
@@ -15,8 +17,8 @@ UINT CheckFlag(bool checked) { return MF_BYCOMMAND | (checked ? MF_CHECKED : MF_
 CMainMenus::~CMainMenus() { DestroyMenuBar(); }
 
 std::vector<main_commands::GroupMenuItem> CMainMenus::Prepare(HMENU menu,
-                                                             const ColorCollection& collection,
-                                                             const Settings& settings) {
+                                                              const ColorCollection& collection,
+                                                              const Settings& settings) {
   std::vector<main_commands::GroupMenuItem> groups =
       main_commands::GroupMenuItems(collection, settings.DefaultAddToColorType);
   if (!groups.empty()) {
@@ -71,9 +73,9 @@ CMainMenus::Choice CMainMenus::TrackContextMenu(HWND owner, POINT screen, bool l
     // Drawn while it is shown; the records go with the menu.
     const CSchemeMenu drawing(popup, highlight, false);
     const UINT align = left_of_point ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
-    command = static_cast<UINT>(TrackPopupMenu(popup, align | TPM_TOPALIGN | TPM_RIGHTBUTTON |
-                                                          TPM_RETURNCMD | TPM_NONOTIFY,
-                                               screen.x, screen.y, 0, owner, nullptr));
+    command = static_cast<UINT>(
+        TrackPopupMenu(popup, align | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY,
+                       screen.x, screen.y, 0, owner, nullptr));
   }
   DestroyMenu(loaded);
   return {command, main_commands::ChosenGroup(command, groups)};

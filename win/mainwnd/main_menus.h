@@ -42,8 +42,8 @@ class CMainMenus {
   };
   // The context menu at `screen`, left of the point when `left_of_point`.
   Choice TrackContextMenu(HWND owner, POINT screen, bool left_of_point,
-                        const ColorCollection& collection, const Settings& settings,
-                        ColorValue highlight);
+                          const ColorCollection& collection, const Settings& settings,
+                          ColorValue highlight);
 
   // The group an item of the menu bar's group menu makes the default; nullopt for another
   // command or the group already set.

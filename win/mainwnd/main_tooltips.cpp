@@ -46,8 +46,8 @@ bool IsMouseMessage(UINT message) { return message >= WM_MOUSEFIRST && message <
 void CMainTooltips::Create(HWND dialog) {
   dialog_ = dialog;
   tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
+                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr,
                              GetModuleHandleW(nullptr), nullptr);
   if (!tooltip_) return;
   // Visual styles would paint the tip in the theme's colours and ignore the two below.

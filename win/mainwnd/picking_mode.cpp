@@ -16,7 +16,8 @@ namespace tintara {
 namespace {
 
 // The styles a pick knows are the cursor resources' numbers.
-static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS && kPickCursorStyles[0].value == IDC_CURSOR_PEN &&
+static_assert(kDefaultPickCursor == IDC_CURSOR_CROSS &&
+              kPickCursorStyles[0].value == IDC_CURSOR_PEN &&
               kPickCursorStyles[1].value == IDC_CURSOR_WHEEL &&
               kPickCursorStyles[2].value == IDC_CURSOR_CIRCLE &&
               kPickCursorStyles[3].value == IDC_CURSOR_HAND &&
@@ -43,21 +44,21 @@ CPickingMode::~CPickingMode() { ReleaseCursor(); }
 void CPickingMode::LoadPickCursor(HWND main) {
   ReleaseCursor();
   const std::string& file = settings_.UserCursorFile;
-  const PickCursorChoice choice =
-      ChoosePickCursor(settings_.CursorStyleOfGettingColor, file, !file.empty() && fs::Exists(file));
+  const PickCursorChoice choice = ChoosePickCursor(settings_.CursorStyleOfGettingColor, file,
+                                                   !file.empty() && fs::Exists(file));
   if (choice.message) ShowMessage(main, *choice.message, IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);
   if (choice.clearUserFile) settings_.UserCursorFile.clear();
   if (!choice.file.empty()) {
     // Whatever the file holds, the loader only reads its headers and refuses what is no
     // cursor; the built-in cursor stands in then.
-    cursor_ = static_cast<HCURSOR>(LoadImageW(nullptr, ToWide(choice.file).c_str(), IMAGE_CURSOR,
-                                              0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+    cursor_ = static_cast<HCURSOR>(LoadImageW(nullptr, ToWide(choice.file).c_str(), IMAGE_CURSOR, 0,
+                                              0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
   }
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   for (const int resource : {choice.resource, kDefaultPickCursor}) {
     if (cursor_) break;
-    cursor_ = static_cast<HCURSOR>(LoadImageW(instance, MAKEINTRESOURCEW(resource), IMAGE_CURSOR,
-                                              0, 0, LR_DEFAULTSIZE));
+    cursor_ = static_cast<HCURSOR>(
+        LoadImageW(instance, MAKEINTRESOURCEW(resource), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
   }
 }
 
@@ -72,7 +73,9 @@ void CPickingMode::CreateMagnifier() {
   ConfigureMagnifier();
 }
 
-void CPickingMode::ConfigureMagnifier() { zoom_.Configure(settings_.ZoomWidth, settings_.ZoomSize); }
+void CPickingMode::ConfigureMagnifier() {
+  zoom_.Configure(settings_.ZoomWidth, settings_.ZoomSize);
+}
 
 void CPickingMode::Destroy() {
   machine_.Abandon();
@@ -101,7 +104,8 @@ bool CPickingMode::OnKeyDown(WPARAM key) {
 
 bool CPickingMode::OnMouse(UINT message) {
   switch (message) {
-    case WM_LBUTTONUP: return Carry(machine_.OnMainWindowInput(PickInput::kLeftButtonUp, MainShown()));
+    case WM_LBUTTONUP:
+      return Carry(machine_.OnMainWindowInput(PickInput::kLeftButtonUp, MainShown()));
     case WM_RBUTTONDOWN:
       return Carry(machine_.OnMainWindowInput(PickInput::kRightButtonDown, MainShown()));
     case WM_MOUSEMOVE: return Carry(machine_.OnMainWindowInput(PickInput::kMouseMove, MainShown()));

@@ -8,9 +8,7 @@ namespace tintara {
 
 static_assert(main_window_ids::kTestArea == IDC_TEST_AREA);
 
-void CTestArea::Attach(HWND dialog) {
-  button_.Attach(dialog, main_window_ids::kTestArea);
-}
+void CTestArea::Attach(HWND dialog) { button_.Attach(dialog, main_window_ids::kTestArea); }
 
 void CTestArea::Show() {
   const ColorValue background = model_.TestBackground();

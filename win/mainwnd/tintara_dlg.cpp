@@ -43,8 +43,8 @@ CTintaraDlg::CTintaraDlg(IMainWindowHost& app)
       settings_(app.GetSettings()),
       saved_colors_(SavedColorsPath(), settings_.DontSaveColor),
       model_(settings_, saved_colors_, app.GetCollection()),
-      accelerators_(LoadAcceleratorsW(GetModuleHandleW(nullptr),
-                                      MAKEINTRESOURCEW(IDR_MAIN_ACCELERATORS))),
+      accelerators_(
+          LoadAcceleratorsW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAIN_ACCELERATORS))),
       get_color_buttons_(model_),
       favourites_(model_),
       components_(model_),
@@ -54,8 +54,9 @@ CTintaraDlg::CTintaraDlg(IMainWindowHost& app)
       compact_(settings_, app.ColorSchemes(), [this] { picking_.CompactPickEnded(); }),
       around_(settings_, *this),
       region_pick_(settings_, app.ColorSchemes()),
-      picking_(settings_, model_, get_color_buttons_, around_, compact_,
-               [this] { UpdateControls(); }, [this] { MakePickWindows(); }),
+      picking_(
+          settings_, model_, get_color_buttons_, around_, compact_, [this] { UpdateControls(); },
+          [this] { MakePickWindows(); }),
       collection_window_(settings_, app.GetCollection(), *this) {}
 
 CTintaraDlg::~CTintaraDlg() {
@@ -210,8 +211,7 @@ void CTintaraDlg::RunExitSequence() {
   if (asking_to_exit_) return;
   if (settings_.ConfirmBeforeExit) {
     asking_to_exit_ = true;
-    const int answer = ShowMessage(Handle(), LoadGbkString(IDS_CONFIRM_EXIT),
-                                   IDS_INFORMATION_TITLE,
+    const int answer = ShowMessage(Handle(), LoadGbkString(IDS_CONFIRM_EXIT), IDS_INFORMATION_TITLE,
                                    MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
     asking_to_exit_ = false;
     if (answer != IDYES) return;
@@ -239,10 +239,11 @@ void CTintaraDlg::SaveState() {
 
 INT_PTR CTintaraDlg::OnPaint() {
   const bool compact = auto_compact_.Compact();
-  background_.Paint(SchemeAt(app_.ColorSchemes(), settings_.ColorStyleSetting),
-                    compact ? CMainBackground::Marks{}
-                            : CMainBackground::Marks{favourites_.BackArrow(), favourites_.ForwardArrow()},
-                    compact);
+  background_.Paint(
+      SchemeAt(app_.ColorSchemes(), settings_.ColorStyleSetting),
+      compact ? CMainBackground::Marks{}
+              : CMainBackground::Marks{favourites_.BackArrow(), favourites_.ForwardArrow()},
+      compact);
   ClipControls();
   return TRUE;
 }

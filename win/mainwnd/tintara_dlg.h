@@ -144,7 +144,6 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   // The foreground window is this window or one of its children.
   bool OwnsForegroundWindow() const;
 
-
   // The notification area and the about box (tintara_dlg_shell.cpp).
   INT_PTR OnMinimize();
   INT_PTR OnTrayNotify(WPARAM id, LPARAM mouse);
@@ -212,10 +211,10 @@ class CTintaraDlg : public CDialogBase, private IColorAroundHost, private IColle
   int settings_page_ = 0;
   bool settings_open_ = false;  // one sheet at a time (the tray menu stays usable meanwhile)
 
-  bool set_up_ = false;          // the set-up has run to its end
+  bool set_up_ = false;             // the set-up has run to its end
   bool pick_windows_made_ = false;  // MakePickWindows has run
-  bool asking_to_exit_ = false;  // the exit question is open
-  bool session_saved_ = false;   // saved once for the end of the Windows session
+  bool asking_to_exit_ = false;     // the exit question is open
+  bool session_saved_ = false;      // saved once for the end of the Windows session
 };
 
 }  // namespace tintara

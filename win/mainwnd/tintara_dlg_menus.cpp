@@ -20,45 +20,36 @@ namespace tintara {
 namespace {
 
 // The ids the core's command table names are the resources' own.
-static_assert(main_commands::kUpgrade == ID_UPGRADE &&
-              main_commands::kExit == ID_EXIT &&
-              main_commands::kChooseColor == ID_CHOOSE_COLOR &&
-              main_commands::kAbout == ID_ABOUT &&
-              main_commands::kUndoColor == ID_UNDO_COLOR &&
-              main_commands::kRedoColor == ID_REDO_COLOR &&
-              main_commands::kAlwaysOnTop == ID_ALWAYS_ON_TOP &&
-              main_commands::kUserGuide == ID_USER_GUIDE &&
-              main_commands::kSettings == ID_SETTINGS &&
-              main_commands::kAdvancedInterface == ID_ADVANCED_INTERFACE &&
-              main_commands::kTrayShowMainWindow == ID_TRAY_SHOW_MAIN_WINDOW &&
-              main_commands::kRecommend == ID_RECOMMEND &&
-              main_commands::kTrayExit == ID_TRAY_EXIT &&
-              main_commands::kMailAuthor == ID_MAIL_AUTHOR &&
-              main_commands::kSaveColor == ID_SAVE_COLOR &&
-              main_commands::kCopyColor == ID_COPY_COLOR &&
-              main_commands::kPasteColor == ID_PASTE_COLOR &&
-              main_commands::kTraySettings == ID_TRAY_SETTINGS &&
-              main_commands::kWebSafeColor == ID_WEB_SAFE_COLOR &&
-              main_commands::kPrintColor == ID_PRINT_COLOR &&
-              main_commands::kPalette == ID_PALETTE &&
-              main_commands::kSetUpperColor == ID_SET_UPPER_COLOR &&
-              main_commands::kSetLowerColor == ID_SET_LOWER_COLOR &&
-              main_commands::kInverseOverlay == ID_INVERSE_OVERLAY &&
-              main_commands::kExportCollection == ID_EXPORT_COLLECTION &&
-              main_commands::kImportCollection == ID_IMPORT_COLLECTION &&
-              main_commands::kInvertColor == ID_INVERT_COLOR &&
-              main_commands::kCollectionWindow == ID_COLLECTION_WINDOW &&
-              main_commands::kCommonColors == ID_COMMON_COLORS &&
-              main_commands::kContrastChecker == ID_CONTRAST_CHECKER &&
-              main_commands::kAddToCollection == ID_ADD_TO_COLLECTION &&
-              main_commands::kShowMainMenu == ID_SHOW_MAIN_MENU &&
-              main_commands::kDefaultGroup == ID_DEFAULT_GROUP &&
-              main_commands::kBackup == ID_BACKUP &&
-              main_commands::kRegionPick == ID_REGION_PICK &&
-              main_commands::kShowAroundWindow == ID_SHOW_AROUND_WINDOW &&
-              main_commands::kMinimize == ID_MINIMIZE &&
-              main_commands::kSystemAbout == IDM_ABOUTBOX &&
-              main_commands::kFirstGroupCommand == ID_GROUP_FIRST);
+static_assert(
+    main_commands::kUpgrade == ID_UPGRADE && main_commands::kExit == ID_EXIT &&
+    main_commands::kChooseColor == ID_CHOOSE_COLOR && main_commands::kAbout == ID_ABOUT &&
+    main_commands::kUndoColor == ID_UNDO_COLOR && main_commands::kRedoColor == ID_REDO_COLOR &&
+    main_commands::kAlwaysOnTop == ID_ALWAYS_ON_TOP && main_commands::kUserGuide == ID_USER_GUIDE &&
+    main_commands::kSettings == ID_SETTINGS &&
+    main_commands::kAdvancedInterface == ID_ADVANCED_INTERFACE &&
+    main_commands::kTrayShowMainWindow == ID_TRAY_SHOW_MAIN_WINDOW &&
+    main_commands::kRecommend == ID_RECOMMEND && main_commands::kTrayExit == ID_TRAY_EXIT &&
+    main_commands::kMailAuthor == ID_MAIL_AUTHOR && main_commands::kSaveColor == ID_SAVE_COLOR &&
+    main_commands::kCopyColor == ID_COPY_COLOR && main_commands::kPasteColor == ID_PASTE_COLOR &&
+    main_commands::kTraySettings == ID_TRAY_SETTINGS &&
+    main_commands::kWebSafeColor == ID_WEB_SAFE_COLOR &&
+    main_commands::kPrintColor == ID_PRINT_COLOR && main_commands::kPalette == ID_PALETTE &&
+    main_commands::kSetUpperColor == ID_SET_UPPER_COLOR &&
+    main_commands::kSetLowerColor == ID_SET_LOWER_COLOR &&
+    main_commands::kInverseOverlay == ID_INVERSE_OVERLAY &&
+    main_commands::kExportCollection == ID_EXPORT_COLLECTION &&
+    main_commands::kImportCollection == ID_IMPORT_COLLECTION &&
+    main_commands::kInvertColor == ID_INVERT_COLOR &&
+    main_commands::kCollectionWindow == ID_COLLECTION_WINDOW &&
+    main_commands::kCommonColors == ID_COMMON_COLORS &&
+    main_commands::kContrastChecker == ID_CONTRAST_CHECKER &&
+    main_commands::kAddToCollection == ID_ADD_TO_COLLECTION &&
+    main_commands::kShowMainMenu == ID_SHOW_MAIN_MENU &&
+    main_commands::kDefaultGroup == ID_DEFAULT_GROUP && main_commands::kBackup == ID_BACKUP &&
+    main_commands::kRegionPick == ID_REGION_PICK &&
+    main_commands::kShowAroundWindow == ID_SHOW_AROUND_WINDOW &&
+    main_commands::kMinimize == ID_MINIMIZE && main_commands::kSystemAbout == IDM_ABOUTBOX &&
+    main_commands::kFirstGroupCommand == ID_GROUP_FIRST);
 
 constexpr std::string_view kCollectionFilter =
     "Huemira颜色收藏夹文件(*.tcf)|*.tcf|所有文件(*.*)|*.*|";
@@ -155,6 +146,8 @@ void CTintaraDlg::RunBackup() {
               MB_OK | (failed ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
-void CTintaraDlg::OpenCommandLink(UINT id) { OpenLink(Handle(), ToWide(main_commands::LinkOf(id))); }
+void CTintaraDlg::OpenCommandLink(UINT id) {
+  OpenLink(Handle(), ToWide(main_commands::LinkOf(id)));
+}
 
 }  // namespace tintara

@@ -75,8 +75,7 @@ void CTintaraDlg::LayOut() {
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   MainWindowMetrics metrics = metrics_;
   metrics.menuBarHeight = menu_bar ? MenuBarHeight(Handle()) : 0;
-  const WindowSize size =
-      LayoutSize(metrics, settings_.ShowAdvancedOption, settings_.ShowMainMenu);
+  const WindowSize size = LayoutSize(metrics, settings_.ShowAdvancedOption, settings_.ShowMainMenu);
   SetWindowPos(Handle(), nullptr, 0, 0, size.width, size.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   for (const int id : kAdvancedOnlyControls) {
@@ -110,8 +109,7 @@ void CTintaraDlg::FollowAutoSimplifySetting() {
     compact_timer_running_ =
         SetTimer(Handle(), AutoCompactMode::kTimerId, auto_compact_.PeriodMs(), nullptr) != 0;
     if (!compact_timer_running_) {
-      ShowMessage(Handle(), LoadGbkString(IDS_TIMER_FAILED), IDS_ERROR_TITLE,
-                  MB_OK | MB_ICONERROR);
+      ShowMessage(Handle(), LoadGbkString(IDS_TIMER_FAILED), IDS_ERROR_TITLE, MB_OK | MB_ICONERROR);
     }
   } else if (!settings_.AutoSimplifyWindow && compact_timer_running_) {
     KillTimer(Handle(), AutoCompactMode::kTimerId);

@@ -11,9 +11,9 @@ void CTintaraDlg::RunSettingsSheet() {
   if (settings_open_) return;
   settings_open_ = true;
   {
-    CPropertySheetWithLogoDlg sheet(settings_, app_.ColorSchemes(),
-                                    [this] { return app_.RegisterPickHotKey(Handle()); },
-                                    settings_page_);
+    CPropertySheetWithLogoDlg sheet(
+        settings_, app_.ColorSchemes(), [this] { return app_.RegisterPickHotKey(Handle()); },
+        settings_page_);
     sheet.DoModal(Handle());
   }
   settings_open_ = false;

@@ -44,8 +44,9 @@ bool CValueList::OnEnter(HWND focus) const {
   if (!focus || focus != input_) return false;
   if (const std::optional<UserMessage> error = model_.ConfirmInput(GetText(input_))) {
     // Every refusal of the colour text reader comes with the error beep.
-    FailureBeep("[CValueList::OnEnter]Error beep: the input box's text is no colour in the "
-                "input format.");
+    FailureBeep(
+        "[CValueList::OnEnter]Error beep: the input box's text is no colour in the "
+        "input format.");
     ShowUserMessage(dialog_, *error);
   }
   return true;

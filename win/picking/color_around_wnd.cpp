@@ -141,9 +141,9 @@ void CColorAroundWnd::OnFollowTimer() {
   const ScreenRect window = WindowRectOf(Handle());
   // The screen is the monitor of the main window, beside which the window stands.
   const ScreenRect screen = MonitorRectAt({owner.left, owner.top});
-  const ScreenPoint place =
-      ownerPicking_ ? KeepAwayFromPointer(owner, window, PointerPosition(), screen)
-                    : DockAround(owner, window.Width(), window.Height(), screen);
+  const ScreenPoint place = ownerPicking_
+                                ? KeepAwayFromPointer(owner, window, PointerPosition(), screen)
+                                : DockAround(owner, window.Width(), window.Height(), screen);
   if (place.x == window.left && place.y == window.top) return;
   SetWindowPos(Handle(), nullptr, place.x, place.y, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -243,9 +243,9 @@ void CColorAroundWnd::ShowContextMenu(ScreenPoint point, ColorValue color) {
   UINT chosen = 0;
   {
     const CSchemeMenu drawing(menu, host_.MenuHighlight(), false);
-    chosen = static_cast<UINT>(TrackPopupMenu(
-        menu, align | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, Handle(),
-        nullptr));
+    chosen = static_cast<UINT>(
+        TrackPopupMenu(menu, align | TPM_TOPALIGN | TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0,
+                       Handle(), nullptr));
   }
   DestroyMenu(menu);
   switch (chosen) {

@@ -217,8 +217,8 @@ bool CCompactColorDlg::FilterMessage(MSG& message) {
 }
 
 CompactAction CCompactColorDlg::Respond(CompactInput input) {
-  const CompactResponse response = RespondToCompactInput(
-      input, picking_, placement_.FullScreen(), settings_.ExchangeEnterAndESCWhenGetColor);
+  const CompactResponse response = RespondToCompactInput(input, picking_, placement_.FullScreen(),
+                                                         settings_.ExchangeEnterAndESCWhenGetColor);
   switch (response.action) {
     case CompactAction::kNone: break;
     case CompactAction::kKeep: EndPick(false); break;

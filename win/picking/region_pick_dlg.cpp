@@ -17,10 +17,10 @@ constexpr int kSizeTextMargin = 2;
 
 // The cursor of each hit code, in code order.
 const LPCWSTR kHitCursors[] = {
-    IDC_SIZEALL,  // inside: move
-    IDC_ARROW,    // elsewhere
-    IDC_SIZEWE,   IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW,  // left, top-left, top, top-right
-    IDC_SIZEWE,   IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW,  // right, bottom-right, bottom, ...
+    IDC_SIZEALL,                                          // inside: move
+    IDC_ARROW,                                            // elsewhere
+    IDC_SIZEWE,  IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW,  // left, top-left, top, top-right
+    IDC_SIZEWE,  IDC_SIZENWSE, IDC_SIZENS, IDC_SIZENESW,  // right, bottom-right, bottom, ...
 };
 static_assert(std::size(kHitCursors) == 10);
 

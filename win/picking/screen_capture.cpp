@@ -11,8 +11,8 @@ namespace {
 // Copies `rect` of the screen into the 32-bit DIB selected in `memory`; false when the copy
 // failed.
 bool CopyToBitmap(HDC memory, HDC screen, const ScreenRect& rect) {
-  const bool copied = BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left,
-                             rect.top, SRCCOPY | CAPTUREBLT) != FALSE;
+  const bool copied = BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.left, rect.top,
+                             SRCCOPY | CAPTUREBLT) != FALSE;
   GdiFlush();
   return copied;
 }

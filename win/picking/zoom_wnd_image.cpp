@@ -66,8 +66,7 @@ bool CMagnifierImage::HoldScreen() {
 bool CMagnifierImage::Create(int width) {
   image_.Release();
   width_ = width;
-  if (!HoldScreen() || width <= 0 ||
-      !image_.Create(screen_, width, width + kMagnifierHintHeight)) {
+  if (!HoldScreen() || width <= 0 || !image_.Create(screen_, width, width + kMagnifierHintHeight)) {
     return false;
   }
   SetBkMode(image_.dc, TRANSPARENT);

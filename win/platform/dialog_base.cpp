@@ -164,8 +164,8 @@ void CDialogBase::SetIcons(UINT icon_id) const {
   // Shared icons belong to the system; they are never destroyed.
   const auto load = [&](int size_metric) {
     const int size = GetSystemMetrics(size_metric);
-    return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(icon_id), IMAGE_ICON, size,
-                                         size, LR_SHARED));
+    return static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(icon_id), IMAGE_ICON, size, size, LR_SHARED));
   };
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(load(SM_CXICON)));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(load(SM_CXSMICON)));

@@ -118,11 +118,13 @@ bool MoveIntoPlace(const Path& temp, const Path& target) {
   constexpr int kAttempts = 20;
   constexpr DWORD kPauseMs = 50;
   for (int attempt = 1;; ++attempt) {
-    if (MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    if (MoveFileExW(temp.c_str(), target.c_str(),
+                    MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       return true;
     }
     const DWORD cause = GetLastError();
-    if (attempt == kAttempts || (cause != ERROR_ACCESS_DENIED && cause != ERROR_SHARING_VIOLATION)) {
+    if (attempt == kAttempts ||
+        (cause != ERROR_ACCESS_DENIED && cause != ERROR_SHARING_VIOLATION)) {
       SetLastError(cause);
       return false;
     }

@@ -18,8 +18,7 @@ bool CShellOpener::JoinCom() {
   if (!ole32_) ole32_ = LoadSystemLibrary(L"ole32.dll");
   const auto join = FindFunction<decltype(CoInitializeEx)>(ole32_, "CoInitializeEx");
   // A failure (another apartment kind already chosen) is not undone at the end.
-  com_joined_ =
-      join && SUCCEEDED(join(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+  com_joined_ = join && SUCCEEDED(join(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
   return com_joined_;
 }
 
@@ -29,8 +28,7 @@ bool CShellOpener::Open(HWND owner, const std::wstring& target) {
   if (!shell32_) shell32_ = LoadSystemLibrary(L"shell32.dll");
   const auto execute = FindFunction<decltype(ShellExecuteW)>(shell32_, "ShellExecuteW");
   if (!execute) return false;
-  const HINSTANCE result =
-      execute(owner, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  const HINSTANCE result = execute(owner, L"open", target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   // Values above 32 mean success.
   constexpr INT_PTR kLastError = 32;
   return reinterpret_cast<INT_PTR>(result) > kLastError;

@@ -67,8 +67,8 @@ std::wstring LoadWideString(UINT id) {
   // With a zero buffer size LoadStringW hands out a pointer into the resource itself, so an
   // entry of any length is read whole.
   const wchar_t* resource = nullptr;
-  const int length = LoadStringW(GetModuleHandleW(nullptr), id,
-                                 reinterpret_cast<LPWSTR>(&resource), 0);
+  const int length =
+      LoadStringW(GetModuleHandleW(nullptr), id, reinterpret_cast<LPWSTR>(&resource), 0);
   if (length <= 0 || !resource) return {};
   return std::wstring(resource, static_cast<size_t>(length));
 }

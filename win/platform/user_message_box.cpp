@@ -18,7 +18,8 @@ UINT IconStyle(MessageIcon icon) {
 }  // namespace
 
 void ShowUserMessage(HWND owner, const UserMessage& message) {
-  ShowMessage(owner, message.text, static_cast<UINT>(message.title), MB_OK | IconStyle(message.icon));
+  ShowMessage(owner, message.text, static_cast<UINT>(message.title),
+              MB_OK | IconStyle(message.icon));
 }
 
 void ShowTransferReport(HWND owner, const TransferReport& report) {

@@ -106,7 +106,8 @@ void CBalloonWnd::OnPaint() {
   if (!fits) {
     RECT measured = text_rect_;
     DrawTextW(dc, look_.text.c_str(), -1, &measured, format | DT_CALCRECT);
-    OffsetRect(&place, 0, ((text_rect_.bottom - text_rect_.top) - (measured.bottom - measured.top)) / 2);
+    OffsetRect(&place, 0,
+               ((text_rect_.bottom - text_rect_.top) - (measured.bottom - measured.top)) / 2);
   }
   DrawCaption(dc, look_.text, place, ToColorRef(look_.text_color), false, format);
   SelectObject(dc, old_font);

@@ -14,7 +14,8 @@ constexpr size_t kTipLength = 63;
 
 // Shell32 is loaded by the first icon: most runs never go to the notification area.
 bool NotifyIcon(DWORD message, NOTIFYICONDATAW& data) {
-  const auto notify = SystemFunction<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
+  const auto notify =
+      SystemFunction<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
   return notify && notify(message, &data) != FALSE;
 }
 
@@ -81,7 +82,8 @@ void CTrayNotifyIcon::SetIcon(HICON icon) {
 }
 
 bool CTrayNotifyIcon::Animate(std::vector<HICON> icons, UINT period_ms) {
-  if (!animation_) animation_ = std::make_unique<CTrayTimerWnd>([this](HICON icon) { SetIcon(icon); });
+  if (!animation_)
+    animation_ = std::make_unique<CTrayTimerWnd>([this](HICON icon) { SetIcon(icon); });
   return animation_->Start(std::move(icons), period_ms);
 }
 

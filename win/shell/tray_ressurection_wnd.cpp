@@ -4,8 +4,7 @@ namespace tintara {
 
 bool CTrayRessurectionWnd::Create() {
   taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
-  return CPlainWindow::Create(L"Tintara.TrayRessurectionWnd",
-                               L"Resurrection Notification Window");
+  return CPlainWindow::Create(L"Tintara.TrayRessurectionWnd", L"Resurrection Notification Window");
 }
 
 LRESULT CTrayRessurectionWnd::HandleMessage(UINT message, WPARAM wp, LPARAM lp) {

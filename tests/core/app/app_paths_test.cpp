@@ -24,7 +24,8 @@ TEST(AppPathsTest, ApplicationNameIsTheBaseNameWithoutExtension) {
       {"", "Tintara"},
       {"/dir/", "Tintara"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ApplicationName(c.path).native(), c.name.native()) << c.path;
+  for (const Case& c : cases)
+    EXPECT_EQ(ApplicationName(c.path).native(), c.name.native()) << c.path;
 }
 
 TEST(AppPathsTest, FilePathsAndProgramDirectory) {

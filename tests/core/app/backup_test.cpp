@@ -68,8 +68,8 @@ TEST(CopyFileTest, EachFailureHasItsText) {
       {"the source cannot be opened", "missing", "destination", Fault::kNone, open, "missing", "2"},
       {"the destination's folder is missing", "source", "no-dir/destination", Fault::kNone, open,
        "no-dir/destination", "2"},
-      {"a folder stands in the destination's place", "source", "taken", Fault::kNone, open,
-       "taken", "21"},
+      {"a folder stands in the destination's place", "source", "taken", Fault::kNone, open, "taken",
+       "21"},
       {"reading fails after the source opened (a folder opens, but does not read)", "taken",
        "destination", Fault::kNone, copy, "destination", "21"},
       {"writing fails part-way", "source", "destination", Fault::kFileSizeLimit, copy,
@@ -123,8 +123,16 @@ Files Without(Files files, const std::string& name) {
 
 TEST(AutomaticBackupTest, Ring) {
   const Files full3 = Merge(Live(), Slots({{0, "s0"}, {1, "s1"}, {2, "s2"}}));
-  const Files full11 = Merge(Live(), Slots({{0, "s0"}, {1, "s1"}, {2, "s2"}, {3, "s3"}, {4, "s4"},
-                                            {5, "s5"}, {6, "s6"}, {7, "s7"}, {8, "s8"}, {9, "s9"},
+  const Files full11 = Merge(Live(), Slots({{0, "s0"},
+                                            {1, "s1"},
+                                            {2, "s2"},
+                                            {3, "s3"},
+                                            {4, "s4"},
+                                            {5, "s5"},
+                                            {6, "s6"},
+                                            {7, "s7"},
+                                            {8, "s8"},
+                                            {9, "s9"},
                                             {10, "s10"}}));
   const Files gap = Without(Merge(Live(), Slots({{0, "s0"}, {1, "s1"}, {2, "s2"}, {3, "s3"}})),
                             "Tintara_bak1.tcf");
@@ -140,8 +148,17 @@ TEST(AutomaticBackupTest, Ring) {
       {"times 1 replaces slot 0", true, 1, Merge(Live(), Slots({{0, "s0"}})),
        Merge(Live(), Slots({{0, "live"}}))},
       {"times 25 rotates like 10, slot 10 untouched", true, 25, full11,
-       Merge(Live(), Slots({{0, "s1"}, {1, "s2"}, {2, "s3"}, {3, "s4"}, {4, "s5"}, {5, "s6"},
-                            {6, "s7"}, {7, "s8"}, {8, "s9"}, {9, "live"}, {10, "s10"}}))},
+       Merge(Live(), Slots({{0, "s1"},
+                            {1, "s2"},
+                            {2, "s3"},
+                            {3, "s4"},
+                            {4, "s5"},
+                            {5, "s6"},
+                            {6, "s7"},
+                            {7, "s8"},
+                            {8, "s9"},
+                            {9, "live"},
+                            {10, "s10"}}))},
       {"times 2 leaves the slots above alone", true, 2, full3,
        Merge(Live(), Slots({{0, "s1"}, {1, "live"}, {2, "s2"}}))},
       {"a missing .tcf of slot 1 makes it the target", true, 5, gap,
@@ -205,8 +222,7 @@ TEST(ManualBackupTest, SavesThenCopiesBothFilesToTheDatedPair) {
 
 TEST(ManualBackupTest, Failures) {
   ScratchDir dir;
-  BackupReport report =
-      RunManualBackup(dir.Path(), "Tintara", {2010, 8, 15}, [] { return false; });
+  BackupReport report = RunManualBackup(dir.Path(), "Tintara", {2010, 8, 15}, [] { return false; });
   EXPECT_EQ(report.kind, BackupReport::Kind::kError);
   EXPECT_EQ(report.Title(), messages::kErrorTitle);
   EXPECT_EQ(report.text, PathMessage{"对不起，在保存程序设置时出现错误！"});

@@ -86,23 +86,37 @@ TEST(IniFileTest, ReadsIntegersLikeGetPrivateProfileInt) {
   // A key with text but no leading digits reads 0, as the platform reads it; only a missing
   // key, one without a value and an empty value give the fallback (-1 here).
   const Case cases[] = {
-      {"K=12", 12},          {"K=+7", 7},
-      {"K=-5", -5},          {"K=  42  ", 42},
-      {"K=12abc", 12},       {"K=0x10", 0},
-      {"K=007", 7},          {"K=-0", 0},
-      {"K=abc", 0},          {"K=false", 0},
-      {"K=-", 0},            {"K=+", 0},
-      {"K=- 5", 0},          {"K=+-5", 0},
-      {"K=\xA3\xB5", 0},     // a full-width digit
-      {"K=\"7\"", 7},        {"K='7'", 7},
-      {"K=\" 7\"", 7},       {"K=\"7", 0},
-      {"K=", -1},            {"K=\"\"", -1},
-      {"K", -1},             {"K  ", -1},
-      {"K\nK=5", -1},        // the bare key comes first
+      {"K=12", 12},
+      {"K=+7", 7},
+      {"K=-5", -5},
+      {"K=  42  ", 42},
+      {"K=12abc", 12},
+      {"K=0x10", 0},
+      {"K=007", 7},
+      {"K=-0", 0},
+      {"K=abc", 0},
+      {"K=false", 0},
+      {"K=-", 0},
+      {"K=+", 0},
+      {"K=- 5", 0},
+      {"K=+-5", 0},
+      {"K=\xA3\xB5", 0},  // a full-width digit
+      {"K=\"7\"", 7},
+      {"K='7'", 7},
+      {"K=\" 7\"", 7},
+      {"K=\"7", 0},
+      {"K=", -1},
+      {"K=\"\"", -1},
+      {"K", -1},
+      {"K  ", -1},
+      {"K\nK=5", -1},  // the bare key comes first
       {"Other=5", -1},
-      {"K=2147483647", INT_MAX}, {"K=2147483648", INT_MAX},
-      {"K=4294967297", INT_MAX}, {"K=99999999999999999999999", INT_MAX},
-      {"K=-2147483648", INT_MIN}, {"K=-99999999999999999999999", INT_MIN},
+      {"K=2147483647", INT_MAX},
+      {"K=2147483648", INT_MAX},
+      {"K=4294967297", INT_MAX},
+      {"K=99999999999999999999999", INT_MAX},
+      {"K=-2147483648", INT_MIN},
+      {"K=-99999999999999999999999", INT_MIN},
   };
   for (const Case& c : cases) {
     const IniFile ini(std::string("[S]\n") + c.line + "\n");
@@ -148,10 +162,8 @@ TEST(IniFileTest, LinesEndAtLfCrLfOrALoneCr) {
     std::string b;
   };
   const Case cases[] = {
-      {"[S]\rA=1\rB=2", "1", "2"},
-      {"[S]\nA=1\nB=2\n", "1", "2"},
-      {"[S]\r\nA=1\r\nB=2\r\n", "1", "2"},
-      {"[S]\r\nA=ab\rB=0\n", "ab", "0"},
+      {"[S]\rA=1\rB=2", "1", "2"},           {"[S]\nA=1\nB=2\n", "1", "2"},
+      {"[S]\r\nA=1\r\nB=2\r\n", "1", "2"},   {"[S]\r\nA=ab\rB=0\n", "ab", "0"},
       {"[S]\r\r\nA=1\n\rB=2\r\r", "1", "2"},
   };
   for (const Case& c : cases) {
@@ -172,7 +184,7 @@ TEST(IniFileTest, SectionNameRunsToTheLastBracketOnTheLine) {
       {"  [ Setting ]  trailing", "Setting"},
       {"[Setting] ; see [notes]", "Setting] ; see [notes"},
       {"[a]b]", "a]b"},
-      {"[\x81]]", "\x81]"},      // 0x81 0x5D is one character
+      {"[\x81]]", "\x81]"},       // 0x81 0x5D is one character
       {"[x\x81]", std::nullopt},  // its trail byte is no bracket
       {"[Setting", std::nullopt},
       {"[]", ""},
@@ -214,8 +226,9 @@ TEST(IniFileTest, SetAppendsMissingKeysAfterTheLastLineOfTheirSection) {
   EXPECT_EQ(ini.Find("B", "y"), "3");
   EXPECT_EQ(ini.Find("B", "Tail"), "t");
   EXPECT_EQ(ini.Find("C", "Fresh"), "f");
-  EXPECT_EQ(ini.Serialize(), "[A]\r\nx=1\nNew=text\r\nSecond=s\r\n\n\n[B]\ny=3\r\nTail=t\r\n"
-                             "[C]\r\nFresh=f\r\n");
+  EXPECT_EQ(ini.Serialize(),
+            "[A]\r\nx=1\nNew=text\r\nSecond=s\r\n\n\n[B]\ny=3\r\nTail=t\r\n"
+            "[C]\r\nFresh=f\r\n");
 }
 
 TEST(IniFileTest, AddedLinesEndAsTheFilesFirstLineEnds) {

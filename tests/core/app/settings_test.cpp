@@ -48,30 +48,70 @@ bool Has(const IniFile& ini, const std::string& key) {
 }
 
 const std::vector<std::string> kOptionKeyOrder = {
-    "Setting.IsFirstRun", "Setting.IsTopMost", "Setting.CloseToolTip",
-    "Setting.ButtonDownWhenGetColor", "Setting.LetMultipleRun", "Setting.ConfirmBeforeExit",
-    "Setting.ShowTrayWhenMinimized", "Setting.HideWindowWhenGetColor", "Setting.DontSaveColor",
-    "Setting.BeepWhenError", "Setting.AutoSimplifyWindow", "Setting.ShowAdvancedOption",
-    "Setting.ShowMainMenu", "Setting.AutoBackupData", "Setting.AutoBackupDataTimes",
-    "Setting.GetAroundColor", "Setting.ExchangeEnterAndESCWhenGetColor",
-    "Setting.AutoCopyWhenDBClkCA", "Setting.AutoCopyAfterGetColorWhileMainWndHide",
-    "Setting.AutoMvCursorAfterGettingColor", "Setting.ColorStyleSetting",
-    "Setting.BackgroundPath", "Setting.ClipboardColorFormat", "Setting.TooltipColorFormat",
-    "Setting.PasteColorFormat", "Setting.InputColorFormat", "Setting.ZoomHintColorFormat",
-    "Setting.ColorAroundTitleColorFormat", "Setting.ColorFormats", "Setting.TotalUndoNum",
-    "Setting.ZoomSize", "Setting.ZoomWidth", "Setting.CursorStyleOfGettingColor",
-    "Setting.GetColorVirtualKeyCode", "Setting.GetColorModifiers", "Setting.UserCursorFile",
-    "Setting.DefaultAddToColorType", "Setting.OptionColorStyleSetting", "Setting.SampleSize",
-    "Setting.SampleMode", "Setting.FreezeScreenOnHotKey", "Other.WindowLeft",
-    "Other.WindowTop", "Other.ColorWindowLeft", "Other.ColorWindowTop", "Other.ColorWindowWidth",
-    "Other.ColorWindowHeight", "Other.ChangingTestTextColor", "Other.ColorCollectorBtnWidth",
+    "Setting.IsFirstRun",
+    "Setting.IsTopMost",
+    "Setting.CloseToolTip",
+    "Setting.ButtonDownWhenGetColor",
+    "Setting.LetMultipleRun",
+    "Setting.ConfirmBeforeExit",
+    "Setting.ShowTrayWhenMinimized",
+    "Setting.HideWindowWhenGetColor",
+    "Setting.DontSaveColor",
+    "Setting.BeepWhenError",
+    "Setting.AutoSimplifyWindow",
+    "Setting.ShowAdvancedOption",
+    "Setting.ShowMainMenu",
+    "Setting.AutoBackupData",
+    "Setting.AutoBackupDataTimes",
+    "Setting.GetAroundColor",
+    "Setting.ExchangeEnterAndESCWhenGetColor",
+    "Setting.AutoCopyWhenDBClkCA",
+    "Setting.AutoCopyAfterGetColorWhileMainWndHide",
+    "Setting.AutoMvCursorAfterGettingColor",
+    "Setting.ColorStyleSetting",
+    "Setting.BackgroundPath",
+    "Setting.ClipboardColorFormat",
+    "Setting.TooltipColorFormat",
+    "Setting.PasteColorFormat",
+    "Setting.InputColorFormat",
+    "Setting.ZoomHintColorFormat",
+    "Setting.ColorAroundTitleColorFormat",
+    "Setting.ColorFormats",
+    "Setting.TotalUndoNum",
+    "Setting.ZoomSize",
+    "Setting.ZoomWidth",
+    "Setting.CursorStyleOfGettingColor",
+    "Setting.GetColorVirtualKeyCode",
+    "Setting.GetColorModifiers",
+    "Setting.UserCursorFile",
+    "Setting.DefaultAddToColorType",
+    "Setting.OptionColorStyleSetting",
+    "Setting.SampleSize",
+    "Setting.SampleMode",
+    "Setting.FreezeScreenOnHotKey",
+    "Other.WindowLeft",
+    "Other.WindowTop",
+    "Other.ColorWindowLeft",
+    "Other.ColorWindowTop",
+    "Other.ColorWindowWidth",
+    "Other.ColorWindowHeight",
+    "Other.ChangingTestTextColor",
+    "Other.ColorCollectorBtnWidth",
     "Other.ColorCollectorBtnHeight",
 };
 
 const std::vector<std::string> kColorKeyOrder = {
-    "Other.CommixUpColor", "Other.CommixDownColor", "Other.CommixUpColorRate", "Other.TestColor",
-    "GotColor.CurActiveGetColorButton", "GotColor.GetColor1", "GotColor.GetColor2",
-    "GotColor.GetColor3", "GotColor.GetColor4", "GotColor.GetColor5", "GotColor.GetColor6",
+    "Other.CommixUpColor",
+    "Other.CommixDownColor",
+    "Other.CommixUpColorRate",
+    "Other.TestColor",
+    "GotColor.CurActiveGetColorButton",
+    "GotColor.GetColor1",
+    "GotColor.GetColor2",
+    "GotColor.GetColor3",
+    "GotColor.GetColor4",
+    "GotColor.GetColor5",
+    "GotColor.GetColor6",
     "SavedColor.CurSavePos",
 };
 
@@ -183,8 +223,7 @@ TEST(SettingsTest, ReadingRulesAndBounds) {
       {"Setting.SampleMode=2", [](const Settings& s) { return s.SampleMode == kSampleMean; }},
       {"Setting.SampleMode=-1", [](const Settings& s) { return s.SampleMode == kSampleMean; }},
       {"Setting.FreezeScreenOnHotKey=1", [](const Settings& s) { return s.FreezeScreenOnHotKey; }},
-      {"Setting.FreezeScreenOnHotKey=2",
-       [](const Settings& s) { return !s.FreezeScreenOnHotKey; }},
+      {"Setting.FreezeScreenOnHotKey=2", [](const Settings& s) { return !s.FreezeScreenOnHotKey; }},
       // A present value without leading digits reads 0, then the row's rule applies.
       {"Setting.ConfirmBeforeExit=false", [](const Settings& s) { return !s.ConfirmBeforeExit; }},
       {"Setting.IsFirstRun=W", [](const Settings& s) { return !s.IsFirstRun; }},
@@ -223,7 +262,8 @@ TEST(SettingsTest, ReadingRulesAndBounds) {
     const std::string line = c.line;
     const size_t dot = line.find('.');
     std::vector<MessageId> shown;
-    const Settings settings = Load("[" + line.substr(0, dot) + "]\r\n" + line.substr(dot + 1), &shown);
+    const Settings settings =
+        Load("[" + line.substr(0, dot) + "]\r\n" + line.substr(dot + 1), &shown);
     EXPECT_TRUE(c.holds(settings)) << line;
     EXPECT_TRUE(shown.empty()) << line;
   }
@@ -256,9 +296,9 @@ TEST(SettingsTest, MessagesComeInReadingOrderOnePerBadKey) {
       "[Other]\nCommixUpColorRate=101\nCommixDownColor=-5\nCommixUpColor=16777216\n"
       "TestColor=20000000\n",
       &shown);
-  const std::vector<MessageId> expected = {
-      messages::kBadTestColor,    messages::kBadOverlayColor, messages::kBadOverlayColor,
-      messages::kBadOverlayRate,  messages::kBadGetColor,     messages::kBadGetColor};
+  const std::vector<MessageId> expected = {messages::kBadTestColor,    messages::kBadOverlayColor,
+                                           messages::kBadOverlayColor, messages::kBadOverlayRate,
+                                           messages::kBadGetColor,     messages::kBadGetColor};
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(settings, Settings{});
 }
@@ -354,8 +394,7 @@ TEST(SettingsTest, HandEditedFileKeepsEveryLineItDoesNotKnow) {
   // Every original line is still there, in order; only the value of a read key may change.
   size_t pos = 0;
   for (const std::string& line : lines) {
-    const std::string expected =
-        line == "TotalUndoNum=30 undo steps" ? "TotalUndoNum=30" : line;
+    const std::string expected = line == "TotalUndoNum=30 undo steps" ? "TotalUndoNum=30" : line;
     const size_t found = saved.find(expected + "\r\n", pos);
     ASSERT_NE(found, std::string::npos) << expected;
     pos = found + expected.size();
@@ -395,8 +434,7 @@ TEST(SettingsFileTest, FailedSaveReportsFalseAndLeavesTheOldFileWhole) {
   Settings settings;
   SettingsFileLoadResult loaded = LoadSettingsFile(dir / "Tintara.ini", settings);
   settings.ZoomSize = 6;
-  std::filesystem::create_directory(
-      TemporaryPathFor(dir / "Tintara.ini", fs::CurrentProcessId()));
+  std::filesystem::create_directory(TemporaryPathFor(dir / "Tintara.ini", fs::CurrentProcessId()));
   EXPECT_FALSE(SaveSettingsFile(dir / "Tintara.ini", settings, loaded.ini));
   EXPECT_EQ(dir.Read("Tintara.ini"), old_bytes);
   EXPECT_FALSE(SaveSettingsFile(dir / "no-such-dir/Tintara.ini", settings, loaded.ini));
@@ -418,9 +456,10 @@ TEST(SettingsFileTest, Utf16FileIsReadAndStaysUtf16) {
     ASSERT_TRUE(SaveSettingsFile(dir / "Tintara.ini", settings, loaded.ini));
 
     const std::string saved = dir.Read("Tintara.ini");
-    EXPECT_TRUE(saved.starts_with(Utf16File(u"[Setting]\r\nIsFirstRun=0\r\nZoomSize=9\r\n"
-                                            u"DefaultAddToColorType=新的组\r\nIsTopMost=1\r\n",
-                                            big_endian)));
+    EXPECT_TRUE(
+        saved.starts_with(Utf16File(u"[Setting]\r\nIsFirstRun=0\r\nZoomSize=9\r\n"
+                                    u"DefaultAddToColorType=新的组\r\nIsTopMost=1\r\n",
+                                    big_endian)));
     // Every added line is UTF-16 too: the whole file converts back to the same GBK lines.
     const IniFile reread(saved);
     EXPECT_EQ(reread.Serialize(), saved);

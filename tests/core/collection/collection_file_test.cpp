@@ -134,9 +134,19 @@ TEST(CollectionFileColours, ReaderAgreesWithTheColourTextReader) {
 // or by more white space than the writer puts, must read the same as word by word.
 TEST(CollectionFileColours, LongRunsReadWordByWord) {
   // After the three valid words, ones with a byte just outside the digit ranges.
-  const std::vector<std::string> words = {"#12AB9F", "#FFFFFF", "#000000", "#ff0000",
-                                          "#FF00001", "#GG0000", "#FF00", "\x81#",
-                                          "#9:0AF0", "#00@000", "#/0F000", "#0000\x80" "0"};
+  const std::vector<std::string> words = {"#12AB9F",
+                                          "#FFFFFF",
+                                          "#000000",
+                                          "#ff0000",
+                                          "#FF00001",
+                                          "#GG0000",
+                                          "#FF00",
+                                          "\x81#",
+                                          "#9:0AF0",
+                                          "#00@000",
+                                          "#/0F000",
+                                          "#0000\x80"
+                                          "0"};
   const std::vector<std::string> spaces = {" ", "  ", "\r\n", "\t", "\v "};
   std::mt19937 random(20240602);
   for (int round = 0; round < 20; ++round) {
@@ -183,8 +193,9 @@ TEST(CollectionFileLoad, WordsSplitBetweenReadPiecesReadAsWhole) {
   // The file is read a piece at a time: whatever word a piece boundary cuts (a colour, a group
   // header with Chinese bytes, a word too long to read, white space runs), the file loads as
   // the same text merged at once does.
-  const std::vector<std::string> words = {"#12AB9F", "[颜色组]", "[常用色]", "#ff8000", "#GG0000",
-                                          std::string(300, 'x'), "[]", "#00FF00"};
+  const std::vector<std::string> words = {"#12AB9F", "[颜色组]", "[常用色]",
+                                          "#ff8000", "#GG0000",  std::string(300, 'x'),
+                                          "[]",      "#00FF00"};
   const std::vector<std::string> spaces = {" ", "\r\n", "  \t"};
   std::mt19937 random(7);
   std::string text;
@@ -347,7 +358,9 @@ TEST(CollectionFileLoad, GroupsComeOutInTheBucketOrder) {
        {g[0]},
        "[" + g[1] + "] [" + g[2] + "] [" + g[0] + "] [" + g[3] + "]",
        {g[0], kDefault, g[1], g[2], g[3]}},
-      {"a repeated header creates nothing", {}, "[" + g[1] + "] [" + g[2] + "] [" + g[1] + "]",
+      {"a repeated header creates nothing",
+       {},
+       "[" + g[1] + "] [" + g[2] + "] [" + g[1] + "]",
        {kDefault, g[1], g[2]}},
       {"the default group in the file", {"a"}, "[b] [默认颜色组] [c]", {"a", kDefault, "b", "c"}},
   };
@@ -388,7 +401,8 @@ TEST(CollectionFileSave, FailureReturnsTheMessage) {
   const std::string path = dir.File("no such dir/collection.tcf");
   ColorCollection collection;
   collection.CreateGroup(kDefaultGroupName);
-  EXPECT_EQ(SaveCollectionFile(path, collection), (PathMessage{"对不起，打开文件", path, "失败！"}));
+  EXPECT_EQ(SaveCollectionFile(path, collection),
+            (PathMessage{"对不起，打开文件", path, "失败！"}));
 }
 
 TEST(CollectionFileLoad, FiftyMegabyteFile) {

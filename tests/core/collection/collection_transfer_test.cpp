@@ -31,10 +31,12 @@ TEST(CollectionTransfer, ExportThenImportDoublesEveryGroup) {
   const fs::Path file = dir.File("导出.tcf");
   EXPECT_EQ(ExportCollection(file, collection),
             (TransferReport{{"成功将颜色收藏夹的所有颜色信息导出到文件：\n", file, {}},
-                            messages::kInformationTitle, MessageIcon::kInformation}));
+                            messages::kInformationTitle,
+                            MessageIcon::kInformation}));
   EXPECT_EQ(ImportCollection(file, collection),
             (TransferReport{{"成功从下列文件中导入颜色信息到颜色收藏夹：\n", file, {}},
-                            messages::kInformationTitle, MessageIcon::kInformation}));
+                            messages::kInformationTitle,
+                            MessageIcon::kInformation}));
   EXPECT_EQ(collection.FindGroup("网页")->Colors(),
             (std::vector<ColorValue>{0x336699, 0xFFFFFF, 0x336699, 0xFFFFFF}));
   EXPECT_EQ(collection.FindGroup(kDefaultGroupName)->Colors(),
@@ -49,9 +51,10 @@ TEST(CollectionTransfer, AnExportThatCannotBeWrittenSaysSoAndLeavesTheOldFile) {
   std::filesystem::create_directory(folder);
   const fs::Path missing_dir = dir.File("no such folder") + "/x.tcf";
   for (const fs::Path& path : {folder, missing_dir}) {
-    EXPECT_EQ(ExportCollection(path, collection),
-              (TransferReport{{"对不起，打开文件", path, "失败！"}, messages::kErrorTitle,
-                              MessageIcon::kError}));
+    EXPECT_EQ(
+        ExportCollection(path, collection),
+        (TransferReport{
+            {"对不起，打开文件", path, "失败！"}, messages::kErrorTitle, MessageIcon::kError}));
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_FALSE(fs::Exists(missing_dir));

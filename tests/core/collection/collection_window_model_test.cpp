@@ -65,7 +65,8 @@ TEST(CollectionWindowRulesTest, SplitGroupNames) {
   }
   // What the collection offers comes back as its names.
   ColorCollection collection;
-  for (const char* name : {"默认颜色组", "新颜色组", "网页色", "常用"}) collection.CreateGroup(name);
+  for (const char* name : {"默认颜色组", "新颜色组", "网页色", "常用"})
+    collection.CreateGroup(name);
   std::vector<std::string> others = collection.Names();
   std::erase(others, "网页色");
   EXPECT_EQ(SplitGroupNames(collection.OtherNames("网页色")), others);

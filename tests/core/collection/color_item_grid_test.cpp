@@ -79,8 +79,11 @@ TEST(ColorItemGridTest, CellSizeIsHeldWithinItsRange) {
   struct Case {
     int width, height, shownWidth, shownHeight;
   };
-  for (const Case& c : std::vector<Case>{{5, 150, 10, 100}, {0, -3, 10, 10}, {24, 48, 24, 48},
-                                         {100, 10, 100, 10}, {101, 9, 100, 10}}) {
+  for (const Case& c : std::vector<Case>{{5, 150, 10, 100},
+                                         {0, -3, 10, 10},
+                                         {24, 48, 24, 48},
+                                         {100, 10, 100, 10},
+                                         {101, 9, 100, 10}}) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     ColorItemGrid grid;
     grid.SetCellSize(c.width, c.height);
@@ -114,15 +117,14 @@ TEST_F(GridFixture, ScrollingMovesByWholeRowsWithinTheColours) {
     bool moved;
   };
   const std::vector<Step> steps = {
-      {"up at the top", -1, 0, false}, {"bottom strip", 0, 1, true},
-      {"a page down", 3, 4, true},     {"past the end", 100, 5, true},
-      {"at the end", 1, 5, false},     {"a page up", -3, 2, true},
+      {"up at the top", -1, 0, false},   {"bottom strip", 0, 1, true}, {"a page down", 3, 4, true},
+      {"past the end", 100, 5, true},    {"at the end", 1, 5, false},  {"a page up", -3, 2, true},
       {"past the start", -100, 0, true},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    const bool moved = step.by == 0 ? grid.LeftClick({50, 5 + 102}, false, false)
-                                    : grid.ScrollBy(step.by);
+    const bool moved =
+        step.by == 0 ? grid.LeftClick({50, 5 + 102}, false, false) : grid.ScrollBy(step.by);
     EXPECT_EQ(moved, step.moved);
     EXPECT_EQ(grid.FirstRow(), step.firstRow);
     ASSERT_FALSE(grid.Cells().empty());
@@ -155,28 +157,48 @@ TEST_F(GridFixture, ClicksSelect) {
   const std::vector<Case> cases = {
       {"a click selects and anchors", {{Where::kCell, 4}}, {4}, 4},
       {"a second click deselects and drops the anchor",
-       {{Where::kCell, 4}, {Where::kCell, 4}}, {}, std::nullopt},
+       {{Where::kCell, 4}, {Where::kCell, 4}},
+       {},
+       std::nullopt},
       {"Ctrl without an anchor toggles", {{Where::kCell, 6, true}}, {6}, 6},
       {"Ctrl runs forward in page order",
-       {{Where::kCell, 3}, {Where::kCell, 8, true}}, {3, 4, 5, 6, 7, 8}, 3},
+       {{Where::kCell, 3}, {Where::kCell, 8, true}},
+       {3, 4, 5, 6, 7, 8},
+       3},
       {"Ctrl runs from the earlier end",
-       {{Where::kCell, 9}, {Where::kCell, 2, true}}, {2, 3, 4, 5, 6, 7, 8, 9}, 9},
+       {{Where::kCell, 9}, {Where::kCell, 2, true}},
+       {2, 3, 4, 5, 6, 7, 8, 9},
+       9},
       {"Ctrl on the anchor itself runs to the page's end",
-       {{Where::kCell, 11}, {Where::kCell, 11, true}}, {11, 12, 13, 14}, 11},
+       {{Where::kCell, 11}, {Where::kCell, 11, true}},
+       {11, 12, 13, 14},
+       11},
       // Row 0 column 3 to row 2 column 1: columns 1-3 of rows 0-2.
       {"Shift selects the block between",
-       {{Where::kCell, 3}, {Where::kCell, 11, false, true}}, {1, 2, 3, 6, 7, 8, 11, 12, 13}, 3},
+       {{Where::kCell, 3}, {Where::kCell, 11, false, true}},
+       {1, 2, 3, 6, 7, 8, 11, 12, 13},
+       3},
       {"Shift keeps what was selected",
-       {{Where::kCell, 14}, {Where::kCell, 0}, {Where::kCell, 5, false, true}}, {0, 5, 14}, 0},
+       {{Where::kCell, 14}, {Where::kCell, 0}, {Where::kCell, 5, false, true}},
+       {0, 5, 14},
+       0},
       {"Ctrl wins over Shift",
-       {{Where::kCell, 1}, {Where::kCell, 6, true, true}}, {1, 2, 3, 4, 5, 6}, 1},
+       {{Where::kCell, 1}, {Where::kCell, 6, true, true}},
+       {1, 2, 3, 4, 5, 6},
+       1},
       {"elsewhere clears the selection and the anchor",
-       {{Where::kCell, 1}, {Where::kCell, 6, true}, {Where::kEmpty, 0}}, {}, std::nullopt},
+       {{Where::kCell, 1}, {Where::kCell, 6, true}, {Where::kEmpty, 0}},
+       {},
+       std::nullopt},
       {"scrolling clears the selection",
-       {{Where::kCell, 1}, {Where::kBottom, 0}}, {}, std::nullopt, 1},
+       {{Where::kCell, 1}, {Where::kBottom, 0}},
+       {},
+       std::nullopt,
+       1},
       {"a Shift click after scrolling has no anchor",
        {{Where::kCell, 1}, {Where::kBottom, 0}, {Where::kTop, 0}, {Where::kCell, 7, false, true}},
-       {7}, 7},
+       {7},
+       7},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,8 +224,8 @@ TEST_F(GridFixture, ClicksSelect) {
 TEST_F(GridFixture, HitTestFindsTheCellUnderEveryPoint) {
   for (size_t i = 0; i < grid.Cells().size(); ++i) {
     const PixelRect& rect = grid.Cells()[i].rect;
-    for (const PixelPoint corner : {PixelPoint{rect.left, rect.top},
-                                    PixelPoint{rect.right - 1, rect.bottom - 1}}) {
+    for (const PixelPoint corner :
+         {PixelPoint{rect.left, rect.top}, PixelPoint{rect.right - 1, rect.bottom - 1}}) {
       const ColorItemGrid::Hit hit = grid.HitTest(corner);
       EXPECT_EQ(hit.area, ColorItemGrid::Area::kCell);
       EXPECT_EQ(hit.cell, i);

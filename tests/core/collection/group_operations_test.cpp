@@ -145,7 +145,9 @@ TEST_F(GroupOperationsTest, DeleteGroupDroppingItsColours) {
   dialogs.answers = {true, false};
   EXPECT_TRUE(operations.DeleteGroup("常用色"));
   ASSERT_EQ(dialogs.asked.size(), 2u);
-  EXPECT_EQ(dialogs.asked[1].text, "保存该被删除的颜色组的所有颜色到其他颜色分组吗？\n（是 - 选择新一个颜色组合并；否 - 放弃保存）");
+  EXPECT_EQ(
+      dialogs.asked[1].text,
+      "保存该被删除的颜色组的所有颜色到其他颜色分组吗？\n（是 - 选择新一个颜色组合并；否 - 放弃保存）");
   EXPECT_TRUE(dialogs.offered.empty());
   EXPECT_FALSE(collection.Contains("常用色"));
   EXPECT_TRUE(ColorsOf(kDefault).empty());
@@ -274,7 +276,8 @@ TEST_F(GroupOperationsTest, TheGridsUndoItemFollowsDeletionsAndMoves) {
   select(2);
   select(3);
   dialogs.answers = {true};
-  ASSERT_EQ(operations.DeleteSelectedColors("常用色", grid.SelectedPositions(), grid.UndoList()), 2u);
+  ASSERT_EQ(operations.DeleteSelectedColors("常用色", grid.SelectedPositions(), grid.UndoList()),
+            2u);
   grid.ReplaceColors(ColorsOf("常用色"));
   EXPECT_TRUE(grid.CellMenuState().undo);
   EXPECT_FALSE(grid.CellMenuState().takeColor) << "the deletion laid the grid out afresh";

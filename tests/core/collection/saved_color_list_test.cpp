@@ -205,8 +205,17 @@ TEST(SavedColorListSave, BytesPastTheFirstUnreadItemAreKeptBeforeTheFirstSave) {
     bool kept;
   };
   const std::vector<Case> cases = {
-      {"UTF-8 byte-order mark", "\xEF\xBB\xBF" "1 2 ", {}, true},
-      {"UTF-16 with byte-order mark", std::string("\xFF\xFE" "1\0 \0" "2\0 \0"sv), {}, true},
+      {"UTF-8 byte-order mark",
+       "\xEF\xBB\xBF"
+       "1 2 ",
+       {},
+       true},
+      {"UTF-16 with byte-order mark",
+       std::string("\xFF\xFE"
+                   "1\0 \0"
+                   "2\0 \0"sv),
+       {},
+       true},
       {"a NUL byte", std::string("1 2\0 3 "sv), {1, 2}, true},
       {"binary", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv), {}, true},
       {"a word that is no number", "1 2 x 3 ", {1, 2}, true},
@@ -239,9 +248,7 @@ TEST(SavedColorListSave, AKeptCopyIsNeverReplaced) {
   const ScratchDir dir;
   dir.Write("s.dat.unread", "an earlier copy");
   std::filesystem::create_directory(dir.File("s.dat.unread2"));
-  {
-    SavedColorList list(dir.Write("s.dat", "1 bad 2 "), /*dontSaveColor=*/false);
-  }
+  { SavedColorList list(dir.Write("s.dat", "1 bad 2 "), /*dontSaveColor=*/false); }
   EXPECT_EQ(dir.Read("s.dat.unread"), "an earlier copy");
   EXPECT_EQ(dir.Read("s.dat.unread3"), "1 bad 2 ");
   EXPECT_EQ(dir.Read("s.dat"), "1 ");
@@ -294,8 +301,8 @@ TEST(SavedColorListSave, AFileTooBigToHoldIsNotReplaced) {
       std::optional<testing::LargeAllocationsFail> noMemory;
       if (atConstruction) noMemory.emplace(text.size() / 2);
       ASSERT_NO_THROW(list.emplace(path, /*dontSaveColor=*/true));
-      const std::vector<ColorValue> read = atConstruction ? std::vector<ColorValue>()
-                                                          : std::vector<ColorValue>{1, 2};
+      const std::vector<ColorValue> read =
+          atConstruction ? std::vector<ColorValue>() : std::vector<ColorValue>{1, 2};
       EXPECT_EQ(ColorsOf(*list), read);
       if (!atConstruction) noMemory.emplace(text.size() / 2);
       list->Add(7);

@@ -18,8 +18,8 @@ TEST(WebSafeTest, SnapsEachChannelToTheNearerMultipleOf51) {
   struct Case {
     int in, out;
   };
-  const Case cases[] = {{0, 0},     {25, 0},    {26, 51},   {51, 51},   {76, 51},
-                        {77, 102},  {229, 204}, {230, 255}, {255, 255}, {153, 153}};
+  const Case cases[] = {{0, 0},    {25, 0},    {26, 51},   {51, 51},   {76, 51},
+                        {77, 102}, {229, 204}, {230, 255}, {255, 255}, {153, 153}};
   for (const Case& c : cases) {
     EXPECT_EQ(WebSafeSnap(Rgb(c.in, 0, 0)), Rgb(c.out, 0, 0)) << c.in;
     EXPECT_EQ(WebSafeSnap(Rgb(0, c.in, 0)), Rgb(0, c.out, 0)) << c.in;

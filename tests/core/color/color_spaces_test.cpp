@@ -16,9 +16,9 @@ TEST(DisplayRoundTest, RoundsHalvesAwayFromZeroAndTinyValuesToZero) {
     int expected;
   };
   const Case cases[] = {
-      {0.0, 0},       {0.001, 0},     {-0.001, 0},     {0.0011, 0},    {0.4999, 0},
-      {0.5, 1},       {-0.5, -1},     {-0.4999, 0},    {2.5, 3},       {-2.5, -3},
-      {1.4999, 1},    {-1.4999, -1},  {127.5, 128},    {-0.235, 0},    {-0.706, -1},
+      {0.0, 0},         {0.001, 0},        {-0.001, 0},       {0.0011, 0}, {0.4999, 0},
+      {0.5, 1},         {-0.5, -1},        {-0.4999, 0},      {2.5, 3},    {-2.5, -3},
+      {1.4999, 1},      {-1.4999, -1},     {127.5, 128},      {-0.235, 0}, {-0.706, -1},
       {1e300, INT_MAX}, {-1e300, INT_MIN}, {std::nan(""), 0},
   };
   for (const Case& c : cases) EXPECT_EQ(DisplayRound(c.x), c.expected) << c.x;
@@ -85,7 +85,7 @@ TEST(RgbToHsvTest, HueOfEachSector) {
   };
   const Case cases[] = {
       {{200, 200, 0}, 60},  {{0, 200, 200}, 180}, {{200, 0, 200}, 300},
-      {{10, 20, 200}, 237}, {{20, 200, 10}, 117},  {{200, 10, 20}, 357},
+      {{10, 20, 200}, 237}, {{20, 200, 10}, 117}, {{200, 10, 20}, 357},
   };
   for (const Case& c : cases) EXPECT_EQ(RgbToHsv(c.rgb).H(), c.h) << int(c.rgb.R());
 }
@@ -137,7 +137,7 @@ TEST(LabToRgbTest, ComesBackOnlyAtBlackAndWhite) {
 
 TEST(LabToRgbTest, ClampsChannelsOutsideTheByteRange) {
   EXPECT_EQ(LabToRgb(LabColor(50, 127, -128)), RgbColor(121, 0, 255));  // G -22, B 517
-  EXPECT_EQ(LabToRgb(LabColor(100, -128, 127)), RgbColor(0, 255, 0));  // R -75, G 382, B -32
+  EXPECT_EQ(LabToRgb(LabColor(100, -128, 127)), RgbColor(0, 255, 0));   // R -75, G 382, B -32
 }
 
 TEST(CmykTest, HalfUnderColourRemoval) {

@@ -44,36 +44,36 @@ constexpr std::string_view kUnsupported = "不支持的颜色格式";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseColorTextTest,
-    testing::Values(
-        ParseCase{"#ff8000", kWeb, true, {255, 128, 0}, ""},
-        ParseCase{"#FF8000", kWeb, true, {255, 128, 0}, ""},
-        ParseCase{"#0a1B2c", kWeb, true, {0x0A, 0x1B, 0x2C}, ""},
-        ParseCase{"", kWeb, false, {}, kWebEmpty},
-        ParseCase{"#FF80", kWeb, false, {}, kWebLength},
-        ParseCase{"#FF80000", kWeb, false, {}, kWebLength},
-        ParseCase{"FF8000A", kWeb, false, {}, kWebMark},
-        ParseCase{"#FF80G0", kWeb, false, {}, kWebDigit},
-        ParseCase{"#FF800 ", kWeb, false, {}, kWebDigit},
-        // The length comes before the mark, the mark before the digits.
-        ParseCase{"FF8000", kWeb, false, {}, kWebLength},
-        ParseCase{"GGGGGGG", kWeb, false, {}, kWebMark},
-        ParseCase{"16777215", kDigital, true, {255, 255, 255}, ""},
-        ParseCase{"6723891", kDigital, true, {51, 153, 102}, ""},
-        ParseCase{"255abc", kDigital, true, {255, 0, 0}, ""},
-        ParseCase{"", kDigital, true, {0, 0, 0}, ""},
-        ParseCase{"  +256", kDigital, true, {0, 1, 0}, ""},
-        ParseCase{"abc", kDigital, true, {0, 0, 0}, ""},
-        ParseCase{"16777216", kDigital, false, {}, kOutOfRange},
-        ParseCase{"-1", kDigital, false, {}, kOutOfRange},
-        ParseCase{"9999999999", kDigital, false, {}, kOutOfRange},  // ten digits still read
-        ParseCase{"12345678901", kDigital, false, {}, kTooLong},
-        ParseCase{"0000000000001", kDigital, false, {}, kTooLong},
-        ParseCase{"65280", "JUSTDIGITAL", true, {0, 255, 0}, ""},
-        ParseCase{"65280", "justdigital", true, {0, 255, 0}, ""},
-        ParseCase{"51,153,102", "%R,%G,%B", false, {}, kUnsupported},
-        ParseCase{"#ff8000", "#%hr%hg%hb", false, {}, kUnsupported},
-        ParseCase{"#ff8000", "", false, {}, kUnsupported},
-        ParseCase{"65280", " JustDigital", false, {}, kUnsupported}));
+    testing::Values(ParseCase{"#ff8000", kWeb, true, {255, 128, 0}, ""},
+                    ParseCase{"#FF8000", kWeb, true, {255, 128, 0}, ""},
+                    ParseCase{"#0a1B2c", kWeb, true, {0x0A, 0x1B, 0x2C}, ""},
+                    ParseCase{"", kWeb, false, {}, kWebEmpty},
+                    ParseCase{"#FF80", kWeb, false, {}, kWebLength},
+                    ParseCase{"#FF80000", kWeb, false, {}, kWebLength},
+                    ParseCase{"FF8000A", kWeb, false, {}, kWebMark},
+                    ParseCase{"#FF80G0", kWeb, false, {}, kWebDigit},
+                    ParseCase{"#FF800 ", kWeb, false, {}, kWebDigit},
+                    // The length comes before the mark, the mark before the digits.
+                    ParseCase{"FF8000", kWeb, false, {}, kWebLength},
+                    ParseCase{"GGGGGGG", kWeb, false, {}, kWebMark},
+                    ParseCase{"16777215", kDigital, true, {255, 255, 255}, ""},
+                    ParseCase{"6723891", kDigital, true, {51, 153, 102}, ""},
+                    ParseCase{"255abc", kDigital, true, {255, 0, 0}, ""},
+                    ParseCase{"", kDigital, true, {0, 0, 0}, ""},
+                    ParseCase{"  +256", kDigital, true, {0, 1, 0}, ""},
+                    ParseCase{"abc", kDigital, true, {0, 0, 0}, ""},
+                    ParseCase{"16777216", kDigital, false, {}, kOutOfRange},
+                    ParseCase{"-1", kDigital, false, {}, kOutOfRange},
+                    ParseCase{
+                        "9999999999", kDigital, false, {}, kOutOfRange},  // ten digits still read
+                    ParseCase{"12345678901", kDigital, false, {}, kTooLong},
+                    ParseCase{"0000000000001", kDigital, false, {}, kTooLong},
+                    ParseCase{"65280", "JUSTDIGITAL", true, {0, 255, 0}, ""},
+                    ParseCase{"65280", "justdigital", true, {0, 255, 0}, ""},
+                    ParseCase{"51,153,102", "%R,%G,%B", false, {}, kUnsupported},
+                    ParseCase{"#ff8000", "#%hr%hg%hb", false, {}, kUnsupported},
+                    ParseCase{"#ff8000", "", false, {}, kUnsupported},
+                    ParseCase{"65280", " JustDigital", false, {}, kUnsupported}));
 
 TEST(ParseColorTextTest, MessagesAreGbkBytes) {
   RgbColor rgb;

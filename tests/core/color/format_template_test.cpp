@@ -15,8 +15,8 @@ constexpr std::string_view kTrailAt = "\x81\x40";
 TEST(FormatTemplateTest, LiteralsAreGbk) { EXPECT_EQ(std::string("丂"), kTrailAt); }
 
 TEST(RenderColorTest, TheEightDefaultTemplates) {
-  const std::vector<std::string> expected = {"#339966",    "0x00339966", "51,153,102",
-                                             "56,-40,18",  "&H00339966", "$00339966",
+  const std::vector<std::string> expected = {"#339966",           "0x00339966", "51,153,102",
+                                             "56,-40,18",         "&H00339966", "$00339966",
                                              "Color(51,153,102)", "6723891"};
   std::vector<std::string> rendered;
   for (const std::string& format : SplitFormatList(kDefaultColorFormats)) {
@@ -50,10 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{kBlack, "JustDigital", "0"}, RenderCase{kWhite, "JustDigital", "16777215"},
         RenderCase{kExample, "justdigital", "6723891"},
         RenderCase{kExample, "JUSTDIGITAL", "6723891"},
-        RenderCase{kExample, " JustDigital", " JustDigital"},
-        RenderCase{kExample, "100%%", "100%"}, RenderCase{kExample, "%%R", "%R"},
-        RenderCase{kExample, "%%%R", "%51"}, RenderCase{kExample, "%%%%", "%%"},
-        RenderCase{kExample, "no tokens", "no tokens"},
+        RenderCase{kExample, " JustDigital", " JustDigital"}, RenderCase{kExample, "100%%", "100%"},
+        RenderCase{kExample, "%%R", "%R"}, RenderCase{kExample, "%%%R", "%51"},
+        RenderCase{kExample, "%%%%", "%%"}, RenderCase{kExample, "no tokens", "no tokens"},
         RenderCase{kExample, "%A %l %h %r", "%A %l %h %r"},
         RenderCase{RgbColor(10, 0, 255).Value(), "%HR%HG%HB", "0A00FF"},
         RenderCase{kExample, "%H", "150"}, RenderCase{kExample, "%S%V", "67%60%"},
@@ -66,8 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "%R" goes first, so "%H" then meets "%H51" and is the hue.
         RenderCase{kExample, "%H%R", "15051"},
         // Text that looks like the start of the %% stand-in stays as it is.
-        RenderCase{kExample, "!#$@%%", "!#$@%"},
-        RenderCase{kExample, "颜色%R丂", "颜色51丂"}));
+        RenderCase{kExample, "!#$@%%", "!#$@%"}, RenderCase{kExample, "颜色%R丂", "颜色51丂"}));
 
 TEST(NextFormatTest, DoubledAtIsPartOfTheTemplate) {
   int position = 0;

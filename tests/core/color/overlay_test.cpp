@@ -31,9 +31,9 @@ TEST(OverlayResultTest, TransparenciesOutsideTheRangeGiveOneOfTheTwoColours) {
     int transparency;
     ColorValue expected;
   } cases[] = {
-      {101, lower},        {102, lower},        {kMax, lower},      {kMax - 99, lower},
-      {-1, upper},         {-2, upper},         {kMin, upper},      {kMin + 1, upper},
-      {kMin + 99, upper},  {kMin + 100, upper}, {kMin + 101, upper}, {100, lower},
+      {101, lower},       {102, lower},        {kMax, lower},       {kMax - 99, lower},
+      {-1, upper},        {-2, upper},         {kMin, upper},       {kMin + 1, upper},
+      {kMin + 99, upper}, {kMin + 100, upper}, {kMin + 101, upper}, {100, lower},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(OverlayResult(lower, upper, c.transparency), c.expected) << c.transparency;

@@ -63,7 +63,7 @@ TEST(ColorButtonState, ActiveMarkStandsOutFromTheFillItIsDrawnOn) {
   button.SetActiveMark(true);
   const ColorButtonLook resting = button.Look(false, true);
   EXPECT_TRUE(resting.activeMark);
-  EXPECT_EQ(resting.markColor, 0xEDCBA9u);  // the inverse of the resting fill
+  EXPECT_EQ(resting.markColor, 0xEDCBA9u);                  // the inverse of the resting fill
   EXPECT_EQ(button.Look(true, true).markColor, 0x012345u);  // the inverse of the pressed fill
 
   // Near mid-grey the inverse is the fill again; black or white is taken instead.

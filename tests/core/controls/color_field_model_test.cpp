@@ -38,15 +38,15 @@ TEST(ColorFieldModel, EachModeMapsItsTwoComponents) {
     double y;
   };
   const Case cases[] = {
-      {kModeRed, 127, 63},          // B = 100 * 255 / 200, G = 50 * 255 / 200
-      {kModeGreen, 127, 63},        // B, R
-      {kModeBlue, 127, 63},         // R, G
-      {kModeHue, 0.5, 0.25},        // S, V as fractions
-      {kModeSaturation, 179, 0.25}, // H = 100 * 359 / 200, V
-      {kModeValue, 179, 0.25},      // H, S
-      {kModeLightness, -1, -65},    // a = 127 - 128, b = 63 - 128
-      {kModeLabA, -1, 25},          // b, L = 50 * 100 / 200
-      {kModeLabB, -1, 25},          // a, L
+      {kModeRed, 127, 63},           // B = 100 * 255 / 200, G = 50 * 255 / 200
+      {kModeGreen, 127, 63},         // B, R
+      {kModeBlue, 127, 63},          // R, G
+      {kModeHue, 0.5, 0.25},         // S, V as fractions
+      {kModeSaturation, 179, 0.25},  // H = 100 * 359 / 200, V
+      {kModeValue, 179, 0.25},       // H, S
+      {kModeLightness, -1, -65},     // a = 127 - 128, b = 63 - 128
+      {kModeLabA, -1, 25},           // b, L = 50 * 100 / 200
+      {kModeLabB, -1, 25},           // a, L
   };
   for (const Case& c : cases) {
     ColorFieldModel field = Field(c.mode, 200);
@@ -83,7 +83,8 @@ TEST(ColorFieldModel, PointsAndComponentsMapBothWaysInEveryMode) {
         const auto [xv, yv] = field.ValuesAt(p);
         const PixelPoint back = field.PointOf(xv, yv);
         ASSERT_LE(std::abs(back.x - p.x), pixels(xScale)) << mode << " " << side;
-        ASSERT_LE(std::abs(back.y - p.y), pixels(ScaleOf(axes.space, axes.y))) << mode << " " << side;
+        ASSERT_LE(std::abs(back.y - p.y), pixels(ScaleOf(axes.space, axes.y)))
+            << mode << " " << side;
         if (xScale.fractional || side == static_cast<int>(xScale.span)) {
           ASSERT_EQ(back.x, p.x) << mode << " " << side;
         }

@@ -69,17 +69,17 @@ struct AcceptCase {
 
 TEST(IntegerEditRules, AcceptsOnlyWhatTheRulesLetThrough) {
   const AcceptCase cases[] = {
-      {0, 255, "", "", false, '-', false},        // no minus without a negative minimum
+      {0, 255, "", "", false, '-', false},  // no minus without a negative minimum
       {-128, 127, "", "", false, '-', true},
       {0, 255, "", "", false, 'x', false},
       {0, 255, "", "", false, ' ', false},
       {0, 255, "", "12", false, '7', true},
-      {0, 255, "255", "255", false, '5', true},   // as long as "255": one more still fits
+      {0, 255, "255", "255", false, '5', true},     // as long as "255": one more still fits
       {0, 255, "2555", "2555", false, '1', false},  // longer than both bounds
       {0, 255, "2555", "2555", true, '1', true},    // typing replaces the selection
       {0, 255, "2555", "2555", false, '\b', true},
-      {0, 255, "300", "300", false, '1', false},    // value above the maximum
-      {-128, 127, "200", "200", false, '-', true},  // minus is let through regardless
+      {0, 255, "300", "300", false, '1', false},      // value above the maximum
+      {-128, 127, "200", "200", false, '-', true},    // minus is let through regardless
       {-128, 127, "-128", "-128", false, '5', true},  // "-128" is four long
       {-128, 127, "-1285", "-1285", false, '5', false},
   };
@@ -113,10 +113,10 @@ TEST(IntegerEditRules, FocusLossCorrectsOnlyValuesOutsideTheRange) {
     int value;
   };
   const Case cases[] = {
-      {0, 255, "17", std::nullopt, 17},     {0, 255, "", std::nullopt, 0},
-      {0, 255, "255", std::nullopt, 255},   {0, 255, "256", "255", 255},
-      {-128, 127, "-200", "-128", -128},    {-128, 127, "-128", std::nullopt, -128},
-      {0, 359, "99999999999", "359", 359},  {0, 100, "1x", std::nullopt, 1},
+      {0, 255, "17", std::nullopt, 17},    {0, 255, "", std::nullopt, 0},
+      {0, 255, "255", std::nullopt, 255},  {0, 255, "256", "255", 255},
+      {-128, 127, "-200", "-128", -128},   {-128, 127, "-128", std::nullopt, -128},
+      {0, 359, "99999999999", "359", 359}, {0, 100, "1x", std::nullopt, 1},
   };
   for (const Case& c : cases) {
     IntegerEditRules rules = RangeRules(c.minimum, c.maximum);
@@ -131,9 +131,17 @@ TEST(IntegerEditRules, FocusLossCorrectsOnlyValuesOutsideTheRange) {
 
 TEST(EditText, TextToIntegerReadsLikeAtoi) {
   const std::pair<std::string, int> cases[] = {
-      {"42", 42},         {" \t42abc", 42},    {"-7", -7},           {"+5", 5},
-      {"abc", 0},         {"", 0},             {"-", 0},             {"2-5", 2},
-      {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}, {"99999999999", INT_MAX},
+      {"42", 42},
+      {" \t42abc", 42},
+      {"-7", -7},
+      {"+5", 5},
+      {"abc", 0},
+      {"", 0},
+      {"-", 0},
+      {"2-5", 2},
+      {"2147483647", INT_MAX},
+      {"-2147483648", INT_MIN},
+      {"99999999999", INT_MAX},
       {"-99999999999", INT_MIN},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(TextToInteger(text), value) << text;
@@ -141,8 +149,8 @@ TEST(EditText, TextToIntegerReadsLikeAtoi) {
 
 TEST(EditText, TextToDecimalReadsTheLeadingNumber) {
   const std::pair<std::string, double> cases[] = {
-      {"50", 50.0}, {" 12.5x", 12.5}, {"+3", 3.0}, {"-4", -4.0}, {"", 0.0}, {"x1", 0.0},
-      {"1e5", 1.0}, {"nan", 0.0},     {"inf", 0.0},
+      {"50", 50.0}, {" 12.5x", 12.5}, {"+3", 3.0},  {"-4", -4.0}, {"", 0.0},
+      {"x1", 0.0},  {"1e5", 1.0},     {"nan", 0.0}, {"inf", 0.0},
   };
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(TextToDecimal(text), value) << text;
 }
@@ -155,9 +163,9 @@ TEST(PercentageEditRules, AcceptsDigitsPercentAndBackspaceUpToFourCharacters) {
     bool accepted;
   };
   const Case cases[] = {
-      {"", false, '5', true},     {"100", false, '%', true},  {"100%", false, '1', false},
-      {"100%", true, '1', true},  {"100%", false, '\b', true}, {"", false, '-', false},
-      {"5", false, '.', false},   {"5", false, 'a', false},
+      {"", false, '5', true},    {"100", false, '%', true},   {"100%", false, '1', false},
+      {"100%", true, '1', true}, {"100%", false, '\b', true}, {"", false, '-', false},
+      {"5", false, '.', false},  {"5", false, 'a', false},
   };
   PercentageEditRules rules;
   for (const Case& c : cases) {
@@ -173,8 +181,8 @@ TEST(PercentageEditRules, TypedPercentIsCutAt100AndFocusLossRewritesTheText) {
     std::string shown;
   };
   const Case cases[] = {
-      {"50", 0.5, "50%"},  {"50%", 0.5, "50%"}, {"5%0", 0.5, "50%"}, {"150", 1.0, "100%"},
-      {"999%", 1.0, "100%"}, {"", 0.0, "0%"},   {"7", 0.07, "7%"},   {"-5", 0.0, "0%"},
+      {"50", 0.5, "50%"},    {"50%", 0.5, "50%"}, {"5%0", 0.5, "50%"}, {"150", 1.0, "100%"},
+      {"999%", 1.0, "100%"}, {"", 0.0, "0%"},     {"7", 0.07, "7%"},   {"-5", 0.0, "0%"},
   };
   for (const Case& c : cases) {
     PercentageEditRules rules;

@@ -15,12 +15,11 @@ TEST(FlatEditColorsTest, FrameLightsWhenHotOrFocusedUnlessTheLightIsOff) {
     FrameColors expected;
   };
   const Case cases[] = {
-      {false, false, true, rest}, {true, false, true, lit},   {false, true, true, lit},
-      {true, true, true, lit},    {true, true, false, rest},  {false, false, false, rest},
+      {false, false, true, rest}, {true, false, true, lit},  {false, true, true, lit},
+      {true, true, true, lit},    {true, true, false, rest}, {false, false, false, rest},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FrameOf(c.hot, c.focused, c.light), c.expected)
-        << c.hot << c.focused << c.light;
+    EXPECT_EQ(FrameOf(c.hot, c.focused, c.light), c.expected) << c.hot << c.focused << c.light;
   }
 }
 

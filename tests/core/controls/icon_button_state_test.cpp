@@ -37,8 +37,13 @@ TEST(IconButtonState, LookFollowsFlatnessHotPressedAndFocus) {
     button.SetFocusWhenFlat(c.focusWhenFlat);
     if (c.hot) button.Hover().MouseMoved();
     const bool lit = c.hot || c.pressed;
-    const IconButtonLook expected = {lit ? kHotFill : kFill, lit ? kHotText : kText, c.edge,
-                                     lit, c.pressed ? 1 : 0, false, c.focusFrame};
+    const IconButtonLook expected = {lit ? kHotFill : kFill,
+                                     lit ? kHotText : kText,
+                                     c.edge,
+                                     lit,
+                                     c.pressed ? 1 : 0,
+                                     false,
+                                     c.focusFrame};
     EXPECT_EQ(button.Look(c.pressed, true, c.focused), expected)
         << c.flat << c.edgeWhileHot << c.focusWhenFlat << c.hot << c.pressed << c.focused;
   }

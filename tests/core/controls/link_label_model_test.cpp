@@ -23,10 +23,8 @@ TEST(LinkLabelModelTest, FitToTextHoldsTheEdgeOrCentreTheStyleNames) {
     PixelRect expected;
   };
   const Case cases[] = {
-      {Align::kLeft, false, {100, 40, 140, 52}},
-      {Align::kCenter, false, {130, 40, 170, 52}},
-      {Align::kRight, false, {160, 40, 200, 52}},
-      {Align::kLeft, true, {100, 44, 140, 56}},
+      {Align::kLeft, false, {100, 40, 140, 52}},  {Align::kCenter, false, {130, 40, 170, 52}},
+      {Align::kRight, false, {160, 40, 200, 52}}, {Align::kLeft, true, {100, 44, 140, 56}},
       {Align::kCenter, true, {130, 44, 170, 56}},
   };
   for (const Case& c : cases) {

@@ -15,7 +15,7 @@ TEST(PaletteModel, LoadShowsTheColourInAllThirteenEdits) {
   EXPECT_EQ(palette.Load(MakeColorValue(255, 0, 0)), kEverything);
   EXPECT_EQ(palette.StartingColor(), MakeColorValue(255, 0, 0));
   EXPECT_EQ(palette.CurrentValue(), MakeColorValue(255, 0, 0));
-  const PaletteEditTexts expected = {"255", "0", "0",  "0",  "100%", "100%", "54",
+  const PaletteEditTexts expected = {"255", "0",  "0",  "0",    "100%", "100%", "54",
                                      "81",  "70", "0%", "100%", "100%", "0%"};
   EXPECT_EQ(PaletteTexts(palette.Current()), expected);
   EXPECT_EQ(PaletteTexts(CurrentColor(0)),

@@ -24,7 +24,7 @@ struct Step {
   Op op;
   std::optional<std::size_t> selected;
   std::string_view text;
-  Rows rows;                                // after the step
+  Rows rows;  // after the step
   std::optional<std::size_t> selected_after;
   std::optional<UserMessage> box;
 };
@@ -48,14 +48,22 @@ TEST(FormatListPageTest, OperationsChangeTheRowsOrSayWhyNot) {
   settings.ZoomHintColorFormat = "C";
   const Step steps[] = {
       {Op::kAdd, std::nullopt, "", {"A", "B", "C"}, std::nullopt, kEmpty},
-      {Op::kAdd, std::nullopt, "B", {"A", "B", "C"}, std::nullopt,
+      {Op::kAdd,
+       std::nullopt,
+       "B",
+       {"A", "B", "C"},
+       std::nullopt,
        Error("对不起，该颜色格式已经存在！")},
       {Op::kAdd, 1, "b", {"A", "B", "C", "b"}, 1, std::nullopt},  // letter case differs
       {Op::kModify, std::nullopt, "x", {"A", "B", "C", "b"}, std::nullopt, kNoSelection},
       {Op::kModify, 3, "", {"A", "B", "C", "b"}, 3, kEmpty},
       {Op::kModify, 3, "A", {"A", "B", "C", "A"}, 3, std::nullopt},  // no duplicate check
       {Op::kDelete, std::nullopt, "", {"A", "B", "C", "A"}, std::nullopt, kNoSelection},
-      {Op::kDelete, 1, "", {"A", "B", "C", "A"}, 1,
+      {Op::kDelete,
+       1,
+       "",
+       {"A", "B", "C", "A"},
+       1,
        Error("对不起，当前颜色格式正在被使用，不能删除！")},
       {Op::kDelete, 2, "", {"A", "B", "A"}, std::nullopt, std::nullopt},  // the magnifier's
       {Op::kUp, std::nullopt, "", {"A", "B", "A"}, std::nullopt, kNoSelection},

@@ -9,7 +9,9 @@
 namespace tintara {
 namespace {
 
-bool IsUpperHex(char c) { return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F'); }
+bool IsUpperHex(char c) {
+  return std::isdigit(static_cast<unsigned char>(c)) || (c >= 'A' && c <= 'F');
+}
 
 TEST(NamedColors, TableHoldsTheHundredAndFortyWebColoursInKeywordOrder) {
   const auto table = NamedColors();

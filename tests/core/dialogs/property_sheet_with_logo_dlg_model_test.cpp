@@ -56,9 +56,13 @@ TEST(NumberFieldTest, OutOfRangeValuesTakeTheBoundWithTheirBox) {
 }
 
 TEST(NumberFieldTest, EditTextReadsAsAnUnsignedNumber) {
-  const std::pair<std::string_view, std::int64_t> cases[] = {
-      {"", 0}, {"0", 0}, {"07", 7}, {"300", 300}, {"12a4", 12}, {"-5", 0},
-      {"99999999999999999999", 2147483647}};
+  const std::pair<std::string_view, std::int64_t> cases[] = {{"", 0},
+                                                             {"0", 0},
+                                                             {"07", 7},
+                                                             {"300", 300},
+                                                             {"12a4", 12},
+                                                             {"-5", 0},
+                                                             {"99999999999999999999", 2147483647}};
   for (const auto& [text, value] : cases) EXPECT_EQ(ReadFieldNumber(text), value) << text;
   // A huge number is still out of range, never wrapped into it.
   EXPECT_EQ(CorrectNumber(NumberField::kZoomSize, ReadFieldNumber("99999999999")).value, 30);
@@ -78,8 +82,7 @@ TEST(CheckTablesTest, EveryBoxHasItsOwnControlAndSetting) {
   std::vector<bool Settings::*> members;
   const auto add = [&](const CheckSetting& c) {
     EXPECT_TRUE(ids.insert(c.control_id).second) << c.control_id;
-    EXPECT_EQ(std::find(members.begin(), members.end(), c.setting), members.end())
-        << c.control_id;
+    EXPECT_EQ(std::find(members.begin(), members.end(), c.setting), members.end()) << c.control_id;
     members.push_back(c.setting);
   };
   for (const CheckSetting& c : kGeneralPageChecks) add(c);
@@ -152,16 +155,11 @@ TEST(GetColorPageTest, TheStartCursorResolvesOrBecomesTheCross) {
     bool message;
   };
   const Case cases[] = {
-      {131, "", false, 1, false, false, false},
-      {245, "", false, 2, false, false, false},
-      {140, "", false, 3, false, false, false},
-      {233, "", false, 4, false, false, false},
-      {260, "", false, 5, false, false, false},
-      {261, "x.cur", true, 6, false, false, false},
-      {0, "my.cur", true, 0, true, false, false},
-      {0, "my.cur", false, 1, false, true, true},
-      {0, "", false, 1, false, true, false},
-      {999, "", false, 1, false, true, false},
+      {131, "", false, 1, false, false, false},   {245, "", false, 2, false, false, false},
+      {140, "", false, 3, false, false, false},   {233, "", false, 4, false, false, false},
+      {260, "", false, 5, false, false, false},   {261, "x.cur", true, 6, false, false, false},
+      {0, "my.cur", true, 0, true, false, false}, {0, "my.cur", false, 1, false, true, true},
+      {0, "", false, 1, false, true, false},      {999, "", false, 1, false, true, false},
   };
   for (const Case& c : cases) {
     Settings settings;
@@ -185,9 +183,9 @@ TEST(GetColorPageTest, TheStartCursorResolvesOrBecomesTheCross) {
 }
 
 TEST(GetColorPageTest, TheCursorListKeepsItsOrderAndNumbers) {
-  const std::pair<std::string_view, int> expected[] = {{"自定义", 0}, {"十字", 131}, {"取色笔", 245},
-                                                       {"手型", 140}, {"圆圈", 233}, {"船舵", 260},
-                                                       {"钢笔", 261}};
+  const std::pair<std::string_view, int> expected[] = {
+      {"自定义", 0}, {"十字", 131}, {"取色笔", 245}, {"手型", 140},
+      {"圆圈", 233}, {"船舵", 260}, {"钢笔", 261}};
   ASSERT_EQ(std::size(expected), kPickCursors.size());
   for (std::size_t i = 0; i < kPickCursors.size(); ++i) {
     EXPECT_EQ(kPickCursors[i].name, expected[i].first);
@@ -251,7 +249,7 @@ TEST(ColorFormatPageTest, EachSettingSelectsItsEntryOrTheFirstWithItsBox) {
   const Case cases[] = {
       {"", 0, false},
       {"%R,%G,%B", 2, false},
-      {"color(%r", 6, false},   // a prefix in another letter case
+      {"color(%r", 6, false},  // a prefix in another letter case
       {"JUSTDIGITAL", 7, false},
       {"%R,%G,%B;", 0, true},
       {"丂", 0, true},

@@ -19,10 +19,10 @@ TEST(ComponentTable, EveryEditIdFindsItsOwnComponentAndNoOtherIdFindsOne) {
     EXPECT_EQ(ComponentOfControl(c.controlId), c.index);
   }
   // The main window's other controls hold no component.
-  for (const int other : {main_window_ids::kComponentSlider, main_window_ids::kValueList,
-                          main_window_ids::kInputBox, main_window_ids::kTestArea,
-                          main_window_ids::kUpperColor, main_window_ids::kLowerColor,
-                          main_window_ids::kOverlayResult}) {
+  for (const int other :
+       {main_window_ids::kComponentSlider, main_window_ids::kValueList, main_window_ids::kInputBox,
+        main_window_ids::kTestArea, main_window_ids::kUpperColor, main_window_ids::kLowerColor,
+        main_window_ids::kOverlayResult}) {
     EXPECT_EQ(ComponentOfControl(other), std::nullopt) << other;
   }
   EXPECT_EQ(kComponents[kComponentRate].controlId, main_window_ids::kRateEdit);
@@ -57,11 +57,10 @@ TEST(ComponentTable, SliderPositionsPutTheMaximumAtTheTop) {
     int value;
     int position;
   };
-  const Case cases[] = {{kComponentR, 255, 0},      {kComponentR, 0, 255},
-                        {kComponentH, 359, 0},      {kComponentS, 100, 0},
-                        {kComponentL, 0, 100},      {kComponentLabA, 127, 0},
-                        {kComponentLabA, -128, 255}, {kComponentLabB, 0, 127},
-                        {kComponentRate, 25, 75}};
+  const Case cases[] = {
+      {kComponentR, 255, 0},       {kComponentR, 0, 255},    {kComponentH, 359, 0},
+      {kComponentS, 100, 0},       {kComponentL, 0, 100},    {kComponentLabA, 127, 0},
+      {kComponentLabA, -128, 255}, {kComponentLabB, 0, 127}, {kComponentRate, 25, 75}};
   for (const Case& c : cases) {
     const Component& component = kComponents[c.index];
     EXPECT_EQ(component.SliderPosition(c.value), c.position) << c.index;

@@ -108,9 +108,9 @@ TEST(MainCommands, KeyTexts) {
     Key key;
     std::string_view text;
   };
-  for (const Case& row : {Case{{'G', true, false, false}, "Ctrl+G"},
-                          Case{{'W', false, true, false}, "Alt+W"},
-                          Case{{0, false, false, true}, "F1"}, Case{{}, ""}}) {
+  for (const Case& row :
+       {Case{{'G', true, false, false}, "Ctrl+G"}, Case{{'W', false, true, false}, "Alt+W"},
+        Case{{0, false, false, true}, "F1"}, Case{{}, ""}}) {
     EXPECT_EQ(KeyText(row.key), row.text);
   }
 }
@@ -120,9 +120,9 @@ TEST(MainCommands, CheckMarksFollowTheirModesOnly) {
     unsigned id;
     bool Settings::*flag;
   };
-  for (const Case& row : {Case{kAdvancedInterface, &Settings::ShowAdvancedOption},
-                          Case{kAlwaysOnTop, &Settings::IsTopMost},
-                          Case{kShowMainMenu, &Settings::ShowMainMenu}}) {
+  for (const Case& row :
+       {Case{kAdvancedInterface, &Settings::ShowAdvancedOption},
+        Case{kAlwaysOnTop, &Settings::IsTopMost}, Case{kShowMainMenu, &Settings::ShowMainMenu}}) {
     Settings settings;
     settings.*(row.flag) = true;
     EXPECT_TRUE(IsChecked(row.id, settings)) << row.id;
@@ -143,8 +143,9 @@ TEST(MainCommands, CheckMarksFollowTheirModesOnly) {
 
 TEST(MainCommands, LinksOpenOurAddresses) {
   EXPECT_EQ(LinkOf(kMailAuthor), "mailto:feedback@tintara.org?subject=Tintara用户反馈！");
-  EXPECT_EQ(LinkOf(kRecommend),
-            "mailto:输入朋友的电子邮件地址?subject=你好，向你推荐一个好用的取色软件（HuemiraTintara），试试看？！");
+  EXPECT_EQ(
+      LinkOf(kRecommend),
+      "mailto:输入朋友的电子邮件地址?subject=你好，向你推荐一个好用的取色软件（HuemiraTintara），试试看？！");
   EXPECT_EQ(LinkOf(kUpgrade), "https://tintara.org/product/tintara/");
   EXPECT_EQ(LinkOf(kCopyColor), "");
 }
@@ -180,10 +181,9 @@ TEST(GroupMenu, ChoosingAnItemNamesItsGroupUnlessItIsTheDefaultAlready) {
   }
   EXPECT_FALSE(ChosenGroup(kFirstGroupCommand + 3, items));
   EXPECT_FALSE(ChosenGroup(kCopyColor, items));
-  for (const auto& [id, group] : {std::pair{kFirstGroupCommand - 1, false},
-                                  std::pair{kFirstGroupCommand, true},
-                                  std::pair{kLastGroupCommand, true},
-                                  std::pair{kLastGroupCommand + 1, false}}) {
+  for (const auto& [id, group] :
+       {std::pair{kFirstGroupCommand - 1, false}, std::pair{kFirstGroupCommand, true},
+        std::pair{kLastGroupCommand, true}, std::pair{kLastGroupCommand + 1, false}}) {
     EXPECT_EQ(IsGroupCommand(id), group) << id;
   }
   for (const Command& command : Commands()) EXPECT_FALSE(IsGroupCommand(command.id));

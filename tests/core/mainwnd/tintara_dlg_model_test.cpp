@@ -59,9 +59,8 @@ class MainWindowModelTest : public ::testing::Test {
 
 // RGB(51, 157, 102) in the other models by the conversion formulas: HSV 148.87 degrees,
 // S = 106 / 157, V = 157 / 255; Lab 58, -41, 20; CMYK with K = 1 - 157 / 255.
-const std::vector<std::string> kButton1Texts = {"51",  "157", "102", "149", "68%",
-                                                "62%", "58",  "-41", "20",  "61%",
-                                                "19%", "41%", "38%", "52%"};
+const std::vector<std::string> kButton1Texts = {"51",  "157", "102", "149", "68%", "62%", "58",
+                                                "-41", "20",  "61%", "19%", "41%", "38%", "52%"};
 
 TEST_F(MainWindowModelTest, TheValueListFollowsAChangedFormatListOnlyOnceReloaded) {
   MainWindowModel& model = Start();
@@ -221,9 +220,9 @@ TEST_F(MainWindowModelTest, ReportingTheShownValueAgainChangesNothing) {
 
 TEST_F(MainWindowModelTest, OnlyEditsOfTheRightKindAreHeard) {
   MainWindowModel& model = Start();
-  model.OnIntegerEdit(kEditS, 10);     // a percentage edit
-  model.OnIntegerEdit(1045, 10);       // the input box
-  model.OnPercentEdit(kEditR, 0.1);    // an integer edit
+  model.OnIntegerEdit(kEditS, 10);   // a percentage edit
+  model.OnIntegerEdit(1045, 10);     // the input box
+  model.OnPercentEdit(kEditR, 0.1);  // an integer edit
   EXPECT_EQ(model.CurrentValue(), kButton1);
   EXPECT_FALSE(model.SelectComponent(1045));
   EXPECT_EQ(model.SelectedComponent(), kComponentR);
@@ -360,9 +359,9 @@ TEST_F(MainWindowModelTest, OnlyARefusedClipboardTextBeeps) {
 
 TEST_F(MainWindowModelTest, EnterMovesToTheNextComponentOfTheSameModel) {
   const std::pair<int, std::optional<int>> cases[] = {
-      {1006, 1007}, {1007, 1008},        {1008, std::nullopt}, {1010, 1018},
-      {1018, 1021}, {1021, std::nullopt}, {1020, 1024},        {1024, 1026},
-      {1026, std::nullopt}, {1019, 1023}, {1023, 1025},        {1025, 1027},
+      {1006, 1007},         {1007, 1008},         {1008, std::nullopt}, {1010, 1018},
+      {1018, 1021},         {1021, std::nullopt}, {1020, 1024},         {1024, 1026},
+      {1026, std::nullopt}, {1019, 1023},         {1023, 1025},         {1025, 1027},
       {1027, std::nullopt}, {1099, std::nullopt}, {1045, std::nullopt}, {1179, std::nullopt},
   };
   for (const auto& [from, to] : cases) {
@@ -490,11 +489,8 @@ TEST_F(MainWindowModelTest, UndoCapacityChangeResizesAllHistories) {
 TEST_F(MainWindowModelTest, TestAreaCaptionTellsWebSafeAndPrintable) {
   MainWindowModel& model = Start();
   const std::pair<ColorValue, std::string> cases[] = {
-      {Rgb(51, 102, 153), "（WP）"},
-      {Rgb(255, 255, 255), "（W）"},
-      {Rgb(255, 0, 0), "（W）"},
-      {Rgb(51, 157, 102), "（P）"},
-      {Rgb(255, 250, 250), ""},
+      {Rgb(51, 102, 153), "（WP）"}, {Rgb(255, 255, 255), "（W）"}, {Rgb(255, 0, 0), "（W）"},
+      {Rgb(51, 157, 102), "（P）"},  {Rgb(255, 250, 250), ""},
   };
   for (bool textFollows : {false, true}) {
     if (model.TestTextFollows() != textFollows) model.ToggleTestTarget();

@@ -33,9 +33,9 @@ TEST(AutoCompactMode, ShrinksWhileAnotherWindowIsInFrontAndComesBack) {
   };
   AutoCompactMode mode;
   EXPECT_EQ(mode.PeriodMs(), 5000u);
-  const Step steps[] = {{true, Action::kNone, 5000},  {false, Action::kEnter, 500},
-                        {false, Action::kNone, 500},  {true, Action::kLeave, 5000},
-                        {true, Action::kNone, 5000},  {false, Action::kEnter, 500}};
+  const Step steps[] = {{true, Action::kNone, 5000}, {false, Action::kEnter, 500},
+                        {false, Action::kNone, 500}, {true, Action::kLeave, 5000},
+                        {true, Action::kNone, 5000}, {false, Action::kEnter, 500}};
   for (const Step& step : steps) {
     EXPECT_EQ(mode.OnTick(step.ours), step.action);
     EXPECT_EQ(mode.PeriodMs(), step.period);

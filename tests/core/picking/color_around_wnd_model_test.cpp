@@ -35,20 +35,23 @@ TEST(SurroundingColorsTest, PatternsSampleTheirPointsInOrderAndStopAtTheScreenEd
     std::vector<ScreenPoint> expected;
   };
   const Case cases[] = {
-      {1, {10, 10}, primary,
+      {1,
+       {10, 10},
+       primary,
        {{9, 9}, {9, 10}, {9, 11}, {10, 9}, {10, 11}, {11, 9}, {11, 10}, {11, 11}}},
       {1, {0, 0}, primary, {{0, 1}, {1, 0}, {1, 1}}},
       {1, {99, 40}, primary, {{98, 39}, {98, 40}, {98, 41}, {99, 39}, {99, 41}}},
       {1, {99, 79}, primary, {{98, 78}, {98, 79}, {99, 78}}},
       {2, {2, 5}, primary, {{1, 5}, {0, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}},
-      {2, {97, 5}, primary,
-       {{96, 5}, {95, 5}, {94, 5}, {93, 5}, {98, 5}, {99, 5}}},
+      {2, {97, 5}, primary, {{96, 5}, {95, 5}, {94, 5}, {93, 5}, {98, 5}, {99, 5}}},
       {3, {5, 1}, primary, {{5, 0}, {5, 2}, {5, 3}, {5, 4}, {5, 5}}},
       {3, {5, 78}, primary, {{5, 77}, {5, 76}, {5, 75}, {5, 74}, {5, 79}}},
       // The same edges on a monitor left of and above the primary one.
       {1, {-1920, -200}, left_monitor, {{-1920, -199}, {-1919, -200}, {-1919, -199}}},
       {1, {-1, 10}, left_monitor, {{-2, 9}, {-2, 10}, {-2, 11}, {-1, 9}, {-1, 11}}},
-      {2, {-1918, 0}, left_monitor,
+      {2,
+       {-1918, 0},
+       left_monitor,
        {{-1919, 0}, {-1920, 0}, {-1917, 0}, {-1916, 0}, {-1915, 0}, {-1914, 0}}},
       {3, {-5, 878}, left_monitor, {{-5, 877}, {-5, 876}, {-5, 875}, {-5, 874}, {-5, 879}}},
       {0, {10, 10}, primary, {}},
@@ -56,8 +59,7 @@ TEST(SurroundingColorsTest, PatternsSampleTheirPointsInOrderAndStopAtTheScreenEd
   };
   for (const Case& c : cases) {
     const AroundPattern pattern = AroundPatternFromSetting(c.setting);
-    const PixelBlock block =
-        PositionBlock(BlockAround(c.pointer, AroundRadius(pattern), c.screen));
+    const PixelBlock block = PositionBlock(BlockAround(c.pointer, AroundRadius(pattern), c.screen));
     std::vector<ColorValue> expected;
     for (const ScreenPoint p : c.expected) expected.push_back(At(block.Rect(), p.x, p.y));
     EXPECT_EQ(SampleAround(pattern, c.pointer, c.screen, block), expected)
@@ -80,9 +82,9 @@ TEST(SurroundingColorsTest, LayoutFollowsTheCellCount) {
     int width;
     int height;
   };
-  const Case cases[] = {{0, 27, 27},    {1, 32, 58},     {2, 32, 88},    {10, 32, 328},
-                        {11, 62, 328},  {20, 62, 328},   {21, 92, 328},  {100, 302, 328},
-                        {150, 302, 328}};
+  const Case cases[] = {{0, 27, 27},   {1, 32, 58},     {2, 32, 88},
+                        {10, 32, 328}, {11, 62, 328},   {20, 62, 328},
+                        {21, 92, 328}, {100, 302, 328}, {150, 302, 328}};
   for (const Case& c : cases) {
     const AroundLayout layout = LayOutAround(c.count);
     EXPECT_EQ(layout.width, c.width) << c.count;
@@ -183,7 +185,7 @@ TEST(SurroundingColorsTest, DockingAndKeepAwayChooseTheSideByTwoThirdsOfTheScree
       {{100, 100, 500, 300}, screen, {501, 100}},
       {{500, 100, 800, 300}, screen, {801, 100}},  // right edge 800 == 2*1200/3: right
       {{500, 100, 801, 300}, screen, {500 - 62 - 1, 100}},
-      {{100, 600, 500, 800}, screen, {501, 600}},             // top 600 == 2*900/3: level
+      {{100, 600, 500, 800}, screen, {501, 600}},  // top 600 == 2*900/3: level
       {{100, 601, 500, 800}, screen, {501, 601 - 328}},
       {{-1100, -800, -900, -700}, left_monitor, {-899, -800}},
       {{-500, -200, -300, -100}, left_monitor, {-500 - 62 - 1, -200 - 328}},
@@ -200,9 +202,9 @@ TEST(SurroundingColorsTest, DockingAndKeepAwayChooseTheSideByTwoThirdsOfTheScree
     ScreenPoint expected;
   };
   const AwayCase aways[] = {
-      {main, {520, 60}, {237, 50}},   // in R: to L
-      {main, {240, 60}, {501, 50}},   // in L: to R
-      {main, {10, 10}, {501, 50}},    // elsewhere, main window on the left: R
+      {main, {520, 60}, {237, 50}},                 // in R: to L
+      {main, {240, 60}, {501, 50}},                 // in L: to R
+      {main, {10, 10}, {501, 50}},                  // elsewhere, main window on the left: R
       {{700, 100, 900, 300}, {10, 10}, {637, 50}},  // elsewhere, beyond two thirds: L
   };
   for (const AwayCase& c : aways) {

@@ -115,9 +115,9 @@ TEST(DistinctColorsTest, BothScansGiveTheColumnWalksOrder) {
     const std::vector<ColorValue> expected =
         ColumnWalk(frame.pixels.data(), frame.width, frame.width, frame.height);
     for (const ColorScan scan : {ColorScan::kFastest, ColorScan::kPortable}) {
-      EXPECT_EQ(DistinctColorsByColumn(frame.pixels.data(), frame.width, frame.width,
-                                       frame.height, scan),
-                expected)
+      EXPECT_EQ(
+          DistinctColorsByColumn(frame.pixels.data(), frame.width, frame.width, frame.height, scan),
+          expected)
           << frame.name << (scan == ColorScan::kPortable ? ", portable" : ", fastest");
     }
   }
@@ -132,7 +132,8 @@ TEST(DistinctColorsTest, APartOfABlockIgnoresThePixelsAroundIt) {
   const int left = 3, top = 2, width = 290, height = 35;
   for (int y = top; y < top + height; ++y) At(block, left - 1, y) = At(block, left, y);
   for (int x = left; x < left + width; ++x) At(block, x, top - 1) = At(block, x, top);
-  const ColorValue* first = block.pixels.data() + static_cast<std::size_t>(top) * block.width + left;
+  const ColorValue* first =
+      block.pixels.data() + static_cast<std::size_t>(top) * block.width + left;
   const std::vector<ColorValue> expected = ColumnWalk(first, block.width, width, height);
   for (const ColorScan scan : {ColorScan::kFastest, ColorScan::kPortable}) {
     EXPECT_EQ(DistinctColorsByColumn(first, block.width, width, height, scan), expected);

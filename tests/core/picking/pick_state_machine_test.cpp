@@ -20,11 +20,10 @@ Actions BeginClickToStart() {
   actions.push_back(A::kStartPickTimer);
   return actions;
 }
-const Actions kAccept = {A::kKeepAround, A::kHideMagnifier, A::kKillPickTimer, A::kReleaseMouse,
-                         A::kPushColor, A::kAutoMovePointer};
-const Actions kCancel = {A::kHideMagnifier, A::kLayOutAround, A::kKillPickTimer,
-                         A::kReleaseMouse,  A::kPushColor,    A::kStepBack,
-                         A::kAutoMovePointer};
+const Actions kAccept = {A::kKeepAround,   A::kHideMagnifier, A::kKillPickTimer,
+                         A::kReleaseMouse, A::kPushColor,     A::kAutoMovePointer};
+const Actions kCancel = {A::kHideMagnifier, A::kLayOutAround, A::kKillPickTimer,  A::kReleaseMouse,
+                         A::kPushColor,     A::kStepBack,     A::kAutoMovePointer};
 
 class PickStateMachineTest : public ::testing::Test {
  protected:
@@ -174,8 +173,10 @@ TEST_F(PickStateMachineTest, HotKeyOverTheVisibleWindowStartsAClickToStartPickAn
     bool hideWindow;
     PickInput end;
   };
-  const Case cases[] = {{true, true, I::kEnter},   {true, false, I::kEscape},
-                        {false, true, I::kRightButtonDown}, {false, false, I::kEnter}};
+  const Case cases[] = {{true, true, I::kEnter},
+                        {true, false, I::kEscape},
+                        {false, true, I::kRightButtonDown},
+                        {false, false, I::kEnter}};
   for (const Case& c : cases) {
     Settings settings;
     settings.ButtonDownWhenGetColor = c.buttonDown;
@@ -313,8 +314,10 @@ TEST_F(PickStateMachineTest, MagnifierInputDuringAMainWindowPickActsAsTheMainWin
   const struct {
     PickInput input;
     Actions expected;
-  } cases[] = {{I::kLeftButtonDown, kAccept}, {I::kRightButtonDown, kCancel},
-               {I::kEnter, kAccept},          {I::kEscape, kCancel}};
+  } cases[] = {{I::kLeftButtonDown, kAccept},
+               {I::kRightButtonDown, kCancel},
+               {I::kEnter, kAccept},
+               {I::kEscape, kCancel}};
   for (const auto& c : cases) {
     Settings settings;
     PickStateMachine machine(settings);

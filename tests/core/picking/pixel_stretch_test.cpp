@@ -20,8 +20,8 @@ std::vector<std::uint32_t> Numbered(int width, int height) {
 TEST(PixelStretchTest, EachTargetPixelTakesTheSourcePixelItFallsOn) {
   const struct {
     int sw, sh, tw, th;
-  } cases[] = {{2, 2, 4, 4}, {3, 2, 7, 5}, {50, 50, 100, 100}, {18, 18, 100, 100},
-               {5, 5, 5, 5}, {6, 3, 4, 2}};
+  } cases[] = {{2, 2, 4, 4},       {3, 2, 7, 5}, {50, 50, 100, 100},
+               {18, 18, 100, 100}, {5, 5, 5, 5}, {6, 3, 4, 2}};
   for (const auto& c : cases) {
     std::vector<std::uint32_t> source = Numbered(c.sw, c.sh);
     // A wider target row than needed: pixels beyond the width must stay untouched.
@@ -31,11 +31,11 @@ TEST(PixelStretchTest, EachTargetPixelTakesTheSourcePixelItFallsOn) {
     for (int y = 0; y < c.th; ++y) {
       for (int x = 0; x < stride; ++x) {
         const std::uint32_t got = target[static_cast<std::size_t>(y * stride + x)];
-        const std::uint32_t want = x < c.tw ? static_cast<std::uint32_t>(
-                                                  100 * (y * c.sh / c.th) + x * c.sw / c.tw)
-                                            : 0xDEADu;
-        ASSERT_EQ(got, want) << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th << " at "
-                             << x << "," << y;
+        const std::uint32_t want =
+            x < c.tw ? static_cast<std::uint32_t>(100 * (y * c.sh / c.th) + x * c.sw / c.tw)
+                     : 0xDEADu;
+        ASSERT_EQ(got, want) << c.sw << "x" << c.sh << " -> " << c.tw << "x" << c.th << " at " << x
+                             << "," << y;
       }
     }
   }

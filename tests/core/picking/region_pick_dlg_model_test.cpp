@@ -19,12 +19,12 @@ TEST(RegionSelectionTest, HitCodesAreExactOnTheFrameLines) {
     RegionHit expected;
   };
   const Case cases[] = {
-      {{15, 25}, RegionHit::kInside},     {{11, 21}, RegionHit::kInside},
-      {{18, 28}, RegionHit::kInside},     {{9, 25}, RegionHit::kElsewhere},
-      {{20, 25}, RegionHit::kElsewhere},  {{15, 30}, RegionHit::kElsewhere},
-      {{15, 19}, RegionHit::kElsewhere},  {{10, 25}, RegionHit::kLeft},
-      {{10, 20}, RegionHit::kTopLeft},    {{15, 20}, RegionHit::kTop},
-      {{19, 20}, RegionHit::kTopRight},   {{19, 25}, RegionHit::kRight},
+      {{15, 25}, RegionHit::kInside},      {{11, 21}, RegionHit::kInside},
+      {{18, 28}, RegionHit::kInside},      {{9, 25}, RegionHit::kElsewhere},
+      {{20, 25}, RegionHit::kElsewhere},   {{15, 30}, RegionHit::kElsewhere},
+      {{15, 19}, RegionHit::kElsewhere},   {{10, 25}, RegionHit::kLeft},
+      {{10, 20}, RegionHit::kTopLeft},     {{15, 20}, RegionHit::kTop},
+      {{19, 20}, RegionHit::kTopRight},    {{19, 25}, RegionHit::kRight},
       {{19, 29}, RegionHit::kBottomRight}, {{15, 29}, RegionHit::kBottom},
       {{10, 29}, RegionHit::kBottomLeft},
   };
@@ -128,10 +128,10 @@ TEST(RegionSelectionTest, InteriorColoursComeInTheOrderOfAColumnByColumnSearch) 
   const PixelBlock photo(rect, frames::Photo(rect.Width(), rect.Height(), 6));
   const PixelBlock desktop(rect, frames::Desktop(rect.Width(), rect.Height(), 7));
   const ScreenRect selections[] = {
-      {-300, -40, -100, 120},  {-200, -10, -197, 50}, {-250, 0, -184, 100},
-      {-250, 0, -120, 100},    {-250, 0, -119, 37},  // 128 and 129 columns inside
-      {-400, -100, -250, 0},   // partly off the block: only what it holds
-      {-140, 100, -50, 200},   // the block's own last columns and rows
+      {-300, -40, -100, 120}, {-200, -10, -197, 50}, {-250, 0, -184, 100},
+      {-250, 0, -120, 100},   {-250, 0, -119, 37},  // 128 and 129 columns inside
+      {-400, -100, -250, 0},                        // partly off the block: only what it holds
+      {-140, 100, -50, 200},                        // the block's own last columns and rows
   };
   for (const PixelBlock* block : {&noise, &few, &runs, &stretches, &photo, &desktop}) {
     for (const ScreenRect& s : selections) {

@@ -54,9 +54,9 @@ TEST(ScreenAreaTest, MonitorAtTakesTheOneHoldingThePointElseTheNearest) {
     ScreenPoint point;
     ScreenRect expected;
   } cases[] = {
-      {{0, 0}, primary},        {{1279, 1023}, primary}, {{-1, 0}, left},
-      {{-1920, -200}, left},    {{1280, 599}, right},    {{1280, 600}, primary},  // gap below
-      {{2500, 300}, right},     {{-3000, -3000}, left},  {{-5, 950}, primary},    // gap: nearer
+      {{0, 0}, primary},     {{1279, 1023}, primary}, {{-1, 0}, left},
+      {{-1920, -200}, left}, {{1280, 599}, right},    {{1280, 600}, primary},  // gap below
+      {{2500, 300}, right},  {{-3000, -3000}, left},  {{-5, 950}, primary},    // gap: nearer
   };
   for (const auto& c : cases) {
     EXPECT_EQ(MonitorAt(c.point, monitors), c.expected) << c.point.x << "," << c.point.y;

@@ -9,7 +9,7 @@ TEST(MagnifierGeometryTest, SourceSideFromWidthAndAreaFactor) {
   const struct {
     int width, factor, side;
   } cases[] = {
-      {100, 4, 50}, {100, 1, 100}, {100, 30, 18},  // sqrt(333)
+      {100, 4, 50},  {100, 1, 100}, {100, 30, 18},  // sqrt(333)
       {40, 30, 7},                                  // sqrt(53)
       {300, 1, 300}, {300, 30, 54},                 // sqrt(3000)
       {99, 2, 70},                                  // trunc(4900.5) = 4900 = 70 * 70
@@ -58,8 +58,7 @@ TEST(MagnifierGeometryTest, PlacementFlipsPastTwoThirdsOfTheScreenThePointerIsOn
 TEST(MagnifierGeometryTest, PictureLayoutAndHint) {
   EXPECT_EQ(MagnifierPictureOf(100),
             (MagnifierPicture{{0, 0, 100, 20}, {0, 20, 100, 120}, 50, 70}));
-  EXPECT_EQ(MagnifierPictureOf(41),
-            (MagnifierPicture{{0, 0, 41, 20}, {0, 20, 41, 61}, 20, 40}));
+  EXPECT_EQ(MagnifierPictureOf(41), (MagnifierPicture{{0, 0, 41, 20}, {0, 20, 41, 61}, 20, 40}));
   // Handed the inverse of RGB(51, 157, 102), the hint prints the colour itself.
   const ColorValue inverse = MakeColorValue(204, 98, 153);
   EXPECT_EQ(MagnifierHint(inverse, "", 1), "#339D66");

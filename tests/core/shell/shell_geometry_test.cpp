@@ -41,11 +41,12 @@ TEST(PictureSizeTest, HimetricBecomesPixelsRoundedToNearest) {
     int pixels;
   };
   const Case cases[] = {
-      {2540, 96, 96},      {0, 96, 0},          {26, 96, 1},  // 0.98 up
-      {13, 96, 0},                                          // 0.49 down
-      {2540, 120, 120},    {5080, 144, 288},    {-2540, 96, -96},
-      {2147483647, 96, 81164736},                           // no overflow on the way
-      {10, 127, 1},        {-10, 127, -1},                 // halves away from zero
+      {2540, 96, 96},   {0, 96, 0},
+      {26, 96, 1},  // 0.98 up
+      {13, 96, 0},  // 0.49 down
+      {2540, 120, 120}, {5080, 144, 288},
+      {-2540, 96, -96}, {2147483647, 96, 81164736},  // no overflow on the way
+      {10, 127, 1},     {-10, 127, -1},              // halves away from zero
       {2540, 0, 0},
   };
   for (const Case& c : cases) {

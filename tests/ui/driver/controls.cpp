@@ -44,8 +44,7 @@ std::vector<std::string> Lines(HWND control, UINT count_message, UINT length_mes
 }
 
 bool SendAll(std::vector<INPUT>& inputs) {
-  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) ==
-         inputs.size();
+  return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }
 
 INPUT AbsoluteMove(POINT screen_point) {
@@ -83,8 +82,8 @@ std::wstring WideWindowText(HWND window) {
   const auto length = SendWithTimeout(window, WM_GETTEXTLENGTH);
   if (!length || *length <= 0) return {};
   std::wstring text(static_cast<size_t>(*length) + 1, L'\0');
-  const auto copied = SendWithTimeout(window, WM_GETTEXT, text.size(),
-                                      reinterpret_cast<LPARAM>(text.data()));
+  const auto copied =
+      SendWithTimeout(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(copied ? static_cast<size_t>(*copied) : 0);
   return text;
 }
@@ -104,9 +103,7 @@ bool SendCommand(HWND window, int id) {
   return SendWithTimeout(window, WM_COMMAND, MAKEWPARAM(id, 0), 0).has_value();
 }
 
-bool PostSystemClose(HWND window) {
-  return PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0) != 0;
-}
+bool PostSystemClose(HWND window) { return PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0) != 0; }
 
 bool PostKey(HWND window, WORD virtual_key) {
   const UINT scan = MapVirtualKeyW(virtual_key, MAPVK_VK_TO_VSC);

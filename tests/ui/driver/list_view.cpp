@@ -62,9 +62,9 @@ std::optional<RECT> ListViewRowRect(HWND list_view, int row) {
   RemoteBlock block(list_view, sizeof(RECT));
   RECT rect{LVIR_BOUNDS, 0, 0, 0};
   if (!block.Valid() || !block.Write(&rect, sizeof rect)) return std::nullopt;
-  const std::optional<LRESULT> found = SendWithTimeout(
-      list_view, LVM_GETITEMRECT, static_cast<WPARAM>(row),
-      reinterpret_cast<LPARAM>(block.Address()));
+  const std::optional<LRESULT> found =
+      SendWithTimeout(list_view, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                      reinterpret_cast<LPARAM>(block.Address()));
   if (!found || !*found || !block.Read(&rect, sizeof rect)) return std::nullopt;
   return rect;
 }

@@ -145,8 +145,7 @@ std::optional<COLORREF> SettledClientPixel(HWND window, POINT point,
                                            std::chrono::milliseconds quiet,
                                            std::chrono::milliseconds timeout) {
   const std::optional<Image> image = CaptureSettledClient(window, quiet, timeout);
-  if (!image || point.x < 0 || point.y < 0 || point.x >= image->width ||
-      point.y >= image->height) {
+  if (!image || point.x < 0 || point.y < 0 || point.x >= image->width || point.y >= image->height) {
     return std::nullopt;
   }
   return PixelAt(*image, point);

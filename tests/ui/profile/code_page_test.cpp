@@ -20,8 +20,8 @@ constexpr int kShownMismatches = 20;
 // The platform's reading of one GBK character; kReplacement where it defines none.
 char32_t PlatformDecode(std::string_view bytes) {
   wchar_t wide[2] = {};
-  const int length = MultiByteToWideChar(kGbk, 0, bytes.data(),
-                                         static_cast<int>(bytes.size()), wide, 2);
+  const int length =
+      MultiByteToWideChar(kGbk, 0, bytes.data(), static_cast<int>(bytes.size()), wide, 2);
   return length == 1 ? static_cast<char32_t>(wide[0]) : gbk::kReplacement;
 }
 
@@ -29,8 +29,8 @@ char32_t PlatformDecode(std::string_view bytes) {
 std::string PlatformEncode(wchar_t unit) {
   char bytes[4] = {};
   BOOL used_default = FALSE;
-  const int length = WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, &unit, 1, bytes,
-                                         sizeof bytes, nullptr, &used_default);
+  const int length = WideCharToMultiByte(kGbk, WC_NO_BEST_FIT_CHARS, &unit, 1, bytes, sizeof bytes,
+                                         nullptr, &used_default);
   if (length <= 0 || used_default) return std::string(1, gbk::kReplacement);
   return std::string(bytes, static_cast<size_t>(length));
 }

@@ -16,31 +16,45 @@ constexpr UINT kGbk = 936;
 // Keys of every reading rule of the settings file, and keys of double-byte names, some of whose
 // trail bytes are '\\' (0x955C), '[' (0x815B) and ']' (0x815D).
 constexpr CorpusKey kKeys[] = {
-    {"Setting", "IsFirstRun"},          {"Setting", "IsTopMost"},
-    {"Setting", "CloseToolTip"},        {"Setting", "ConfirmBeforeExit"},
-    {"Setting", "AutoBackupDataTimes"}, {"Setting", "TotalUndoNum"},
-    {"Setting", "ZoomSize"},            {"Setting", "ZoomWidth"},
-    {"Setting", "GetColorModifiers"},   {"Setting", "GetColorVirtualKeyCode"},
-    {"Setting", "BackgroundPath"},      {"Setting", "ClipboardColorFormat"},
-    {"Setting", "DefaultAddToColorType"}, {"Other", "WindowLeft"},
-    {"Other", "ChangingTestTextColor"}, {"Other", "TestColor"},
-    {"Other", "CommixUpColor"},         {"Other", "CommixUpColorRate"},
-    {"GotColor", "CurActiveGetColorButton"}, {"GotColor", "GetColor1"},
-    {"GotColor", "GetColor3"},          {"SavedColor", "CurSavePos"},
-    {"Extra\x81\x5D", "\x95\x5C"},      {"Extra\x81\x5D", "k\x81\x5B"},
+    {"Setting", "IsFirstRun"},
+    {"Setting", "IsTopMost"},
+    {"Setting", "CloseToolTip"},
+    {"Setting", "ConfirmBeforeExit"},
+    {"Setting", "AutoBackupDataTimes"},
+    {"Setting", "TotalUndoNum"},
+    {"Setting", "ZoomSize"},
+    {"Setting", "ZoomWidth"},
+    {"Setting", "GetColorModifiers"},
+    {"Setting", "GetColorVirtualKeyCode"},
+    {"Setting", "BackgroundPath"},
+    {"Setting", "ClipboardColorFormat"},
+    {"Setting", "DefaultAddToColorType"},
+    {"Other", "WindowLeft"},
+    {"Other", "ChangingTestTextColor"},
+    {"Other", "TestColor"},
+    {"Other", "CommixUpColor"},
+    {"Other", "CommixUpColorRate"},
+    {"GotColor", "CurActiveGetColorButton"},
+    {"GotColor", "GetColor1"},
+    {"GotColor", "GetColor3"},
+    {"SavedColor", "CurSavePos"},
+    {"Extra\x81\x5D", "\x95\x5C"},
+    {"Extra\x81\x5D", "k\x81\x5B"},
     {"\x95\x5C\x81\x5D", "k"},
 };
 
 // Headers as people write them, some of which name no section of the program.
 constexpr std::string_view kHeaderForms[] = {
-    "[%]", "[%]", "[%]", "[%]", " [%]", "\t[%] ", "[ % ]", "[%] ; see [notes]", "[%]x",
-    "[%]]", "[%", "[[%]",
+    "[%]",  "[%]",  "[%]", "[%]",  " [%]", "\t[%] ", "[ % ]", "[%] ; see [notes]",
+    "[%]x", "[%]]", "[%",  "[[%]",
 };
 
 constexpr std::string_view kNumbers[] = {
-    "0", "1", "2", "3", "4", "6", "7", "12", "16", "30", "31", "39", "40", "64", "65", "100",
-    "101", "131", "255", "300", "301", "65535", "65536", "16777215", "16777216", "2147483647",
-    "2147483648", "4294967295", "4294967296", "4294967297", "99999999999",
+    "0",          "1",          "2",           "3",        "4",          "6",          "7",
+    "12",         "16",         "30",          "31",       "39",         "40",         "64",
+    "65",         "100",        "101",         "131",      "255",        "300",        "301",
+    "65535",      "65536",      "16777215",    "16777216", "2147483647", "2147483648", "4294967295",
+    "4294967296", "4294967297", "99999999999",
 };
 constexpr std::string_view kSigns[] = {"", "", "", "", "-", "+", "--", "+-", "- "};
 constexpr std::string_view kLeadingZeros[] = {"", "", "", "0", "00", "0000000000"};
@@ -48,12 +62,20 @@ constexpr std::string_view kTrailing[] = {
     "", "", "", "", "abc", " 5", "px", " ; note", ".5", ",1", "\t", "\x95\x5C", "=1", "\"",
 };
 constexpr std::string_view kWords[] = {
-    "false", "true", "W", "yes", "0x10", "0X1F", "1e3", "\xA3\xB5" /* full-width 5 */,
-    "-\xA3\xB5", "#7", "$10", "+", "-",
+    "false",     "true", "W",   "yes", "0x10", "0X1F", "1e3", "\xA3\xB5" /* full-width 5 */,
+    "-\xA3\xB5", "#7",   "$10", "+",   "-",
 };
 constexpr std::string_view kTexts[] = {
-    "C:\\pic\\a b.bmp", "%R,%G,%B", "#%HR%HG%HB", "我的颜色", "\x95\x5C\x81\x5B\x81\x5D",
-    "a=b", "[not a section]", "; not a comment", "x\\", "D:\\图片\\背景.bmp",
+    "C:\\pic\\a b.bmp",
+    "%R,%G,%B",
+    "#%HR%HG%HB",
+    "我的颜色",
+    "\x95\x5C\x81\x5B\x81\x5D",
+    "a=b",
+    "[not a section]",
+    "; not a comment",
+    "x\\",
+    "D:\\图片\\背景.bmp",
     // Bytes that are no GBK character, in the middle of a value: the platform makes a '?' of a
     // lead byte and the byte after it, which before a blank, quote, '=' or line end would
     // change the line around it, not only the value.
@@ -86,7 +108,9 @@ class Generator {
     if (Chance(20)) text += Line();  // no end on the last line
     const std::size_t form = Below(10);
     file.description = "file " + std::to_string(index) +
-                       (form == 0 ? ", UTF-16LE" : form == 1 ? ", UTF-16BE" : ", GBK");
+                       (form == 0   ? ", UTF-16LE"
+                        : form == 1 ? ", UTF-16BE"
+                                    : ", GBK");
     file.bytes = form < 2 ? Utf16(text, form == 1) : text;
     return file;
   }
@@ -153,8 +177,8 @@ class Generator {
     } else {
       const std::string inner =
           Chance(50) ? std::string(Pick(kNumbers)) : std::string(Pick(kTexts));
-      constexpr std::string_view kQuotings[] = {"\"%\"", "'%'", "\"%'", "\"%", "%\"", "\" % \"",
-                                                "\"\"%\"\"", "\"", "''", "' %'"};
+      constexpr std::string_view kQuotings[] = {"\"%\"",   "'%'",       "\"%'", "\"%", "%\"",
+                                                "\" % \"", "\"\"%\"\"", "\"",   "''",  "' %'"};
       value = Pick(kQuotings);
       if (const std::size_t at = value.find('%'); at != std::string::npos) {
         value.replace(at, 1, inner);
@@ -167,9 +191,9 @@ class Generator {
   // a comment and a value now and then.
   std::string Utf16(std::string_view gbk, bool big_endian) {
     std::wstring wide(gbk.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
-        kGbk, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(),
-        static_cast<int>(wide.size()))));
+    wide.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(kGbk, 0, gbk.data(), static_cast<int>(gbk.size()), wide.data(),
+                            static_cast<int>(wide.size()))));
     if (Chance(40)) {
       wide = L"; 한국어 주석\r\n[Setting]\r\nBackgroundPath=C:\\한\\\U0001F600.bmp\r\n" + wide;
     }

@@ -35,17 +35,16 @@ constexpr std::size_t kWineNumberLength = 29;
 
 // The reader's documented departures from the platform.
 enum class Departure {
-  kOverflow,     // a number beyond the int range gives the nearest bound; the platform wraps
-  kInvalidGbk,   // bytes that are no GBK character are kept; the platform makes them '?'
-  kLongNumber,   // see kWineNumberLength
+  kOverflow,    // a number beyond the int range gives the nearest bound; the platform wraps
+  kInvalidGbk,  // bytes that are no GBK character are kept; the platform makes them '?'
+  kLongNumber,  // see kWineNumberLength
   // Wine reads "0x10" as 16; what Windows does is not shown here, so the reader stays decimal
   // (0), as the settings file is written.
   kHexPrefix,
 };
-constexpr const char* kDepartureNames[] = {"number beyond the int range",
-                                           "bytes that are no GBK character",
-                                           "number longer than wine reads",
-                                           "number with a 0x prefix"};
+constexpr const char* kDepartureNames[] = {
+    "number beyond the int range", "bytes that are no GBK character",
+    "number longer than wine reads", "number with a 0x prefix"};
 
 using DepartureCounts = std::array<int, std::size(kDepartureNames)>;
 
@@ -107,10 +106,9 @@ class PlatformProfile final : public IniReader {
   std::string String(std::string_view section, std::string_view key,
                      std::string_view fallback) const {
     std::string value(kValueBuffer, '\0');
-    const DWORD length =
-        GetPrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
-                                 std::string(fallback).c_str(), value.data(), kValueBuffer,
-                                 path_.c_str());
+    const DWORD length = GetPrivateProfileStringA(
+        std::string(section).c_str(), std::string(key).c_str(), std::string(fallback).c_str(),
+        value.data(), kValueBuffer, path_.c_str());
     value.resize(length);
     return value;
   }
@@ -129,9 +127,8 @@ class PlatformProfile final : public IniReader {
       ++departures_[static_cast<int>(*departure)];
       return ours_.GetInt(section, key, fallback);
     }
-    return static_cast<int>(GetPrivateProfileIntA(std::string(section).c_str(),
-                                                  std::string(key).c_str(), fallback,
-                                                  path_.c_str()));
+    return static_cast<int>(GetPrivateProfileIntA(
+        std::string(section).c_str(), std::string(key).c_str(), fallback, path_.c_str()));
   }
 
  private:
