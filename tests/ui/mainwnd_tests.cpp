@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -181,6 +183,51 @@ TEST_F(MainWindowTest, StartsWithTheActiveButtonsColourInEveryDisplay) {
   ASSERT_TRUE(SendWithTimeout(main_, WM_NULL).has_value());
   EXPECT_TRUE(IsWindowVisible(main_));
   ExpectNoBox();
+  ExitProgram();
+}
+
+// The window shows in the foreground with its caption drawn active: activated while still
+// hidden, before it was the foreground window, it kept an inactive caption once it showed.
+TEST_F(MainWindowTest, ShowsItsCaptionActive) {
+  ASSERT_NE(Start(), nullptr);
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == main_; }, std::chrono::seconds(5)));
+  RECT frame{};
+  ASSERT_TRUE(GetWindowRect(main_, &frame));
+  // The caption's top row, clear of the icon, the title and the buttons.
+  const int y = frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) + 1;
+  const int x = (frame.left + frame.right) / 2;
+  const auto caption = [&] {
+    const HDC screen = GetDC(nullptr);
+    const COLORREF color = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return color;
+  };
+  // How far a colour is from a gradient caption running from `from` to `to`.
+  const auto distance = [](COLORREF color, COLORREF from, COLORREF to) {
+    int nearest = 3 * 255;
+    for (int step = 0; step <= 32; ++step) {
+      int sum = 0;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
+        sum += std::abs(static_cast<int>((color >> shift) & 0xFF) - (a + (b - a) * step / 32));
+      }
+      nearest = std::min(nearest, sum);
+    }
+    return nearest;
+  };
+  const auto active = [&] {
+    const COLORREF color = caption();
+    return distance(color, GetSysColor(COLOR_ACTIVECAPTION),
+                    GetSysColor(COLOR_GRADIENTACTIVECAPTION)) <
+           distance(color, GetSysColor(COLOR_INACTIVECAPTION),
+                    GetSysColor(COLOR_GRADIENTINACTIVECAPTION));
+  };
+  EXPECT_TRUE(WaitFor(active, std::chrono::seconds(2)))
+      << std::hex << "caption pixel " << caption() << ", active "
+      << GetSysColor(COLOR_ACTIVECAPTION) << " to " << GetSysColor(COLOR_GRADIENTACTIVECAPTION)
+      << ", inactive " << GetSysColor(COLOR_INACTIVECAPTION) << " to "
+      << GetSysColor(COLOR_GRADIENTINACTIVECAPTION);
+  Screenshot(main_, "caption");
   ExitProgram();
 }
 

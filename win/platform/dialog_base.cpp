@@ -59,6 +59,7 @@ CDialogBase::~CDialogBase() {
 
 INT_PTR CDialogBase::DoModal(HWND owner) {
   ended_ = false;
+  made_hidden_ = true;
   result_ = IDCANCEL;
   if (!CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
                           DialogProc, reinterpret_cast<LPARAM>(this))) {
@@ -107,7 +108,7 @@ void CDialogBase::EndDialog(INT_PTR result) {
 bool CDialogBase::Create(HWND owner) {
   if (window_) return true;
   ended_ = false;
-  modeless_ = true;
+  made_hidden_ = true;
   if (CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(template_id_), owner,
                          DialogProc, reinterpret_cast<LPARAM>(this))) {
     return true;
@@ -181,10 +182,12 @@ INT_PTR CALLBACK CDialogBase::DialogProc(HWND window, UINT message, WPARAM wp, L
   auto* self = reinterpret_cast<CDialogBase*>(GetWindowLongPtrW(window, DWLP_USER));
   if (!self) return FALSE;
   const INT_PTR result = self->HandleMessage(message, wp, lp);
-  // A modeless dialog is made hidden: given the focus now, it would take the activation from
-  // the window the user works in (while a pick holds the mouse, say). It takes the focus when
-  // it is first activated, as the dialog manager does for every dialog.
-  if (message == WM_INITDIALOG && self->modeless_) return FALSE;
+  // DoModal and Create make every dialog hidden. Given the focus now, a dialog would take the
+  // activation while it cannot be seen: a modeless one from the window the user works in (while
+  // a pick holds the mouse, say), a modal one before it is the foreground window, so that its
+  // caption stays drawn inactive once it shows (showing an active window activates nothing).
+  // Each takes the focus when first activated, as the dialog manager does for every dialog.
+  if (message == WM_INITDIALOG && self->made_hidden_) return FALSE;
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrW(window, DWLP_USER, 0);
     self->window_ = nullptr;

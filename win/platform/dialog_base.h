@@ -82,7 +82,7 @@ class CDialogBase {
   const UINT template_id_;
   HWND window_ = nullptr;
   bool ended_ = false;
-  bool modeless_ = false;  // made by Create
+  bool made_hidden_ = false;  // by DoModal or Create, not as a property sheet's page
   INT_PTR result_ = IDCANCEL;
 };
 
