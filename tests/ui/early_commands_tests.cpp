@@ -23,8 +23,6 @@ constexpr std::string_view kPaletteTitle = "调色器 - Huemira";
 constexpr std::string_view kCommonColorsTitle = "获取常见颜色 - Huemira";
 // The id under which the program registers its pick hot key.
 constexpr int kPickHotKeyId = 1001;
-constexpr int kMagnifierWidth = 100;  // ZoomWidth's default
-constexpr int kMagnifierHeight = kMagnifierWidth + 20;
 
 // WaitFor without its pause between two looks: true the moment `condition` holds.
 bool WaitWithoutPause(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
@@ -61,18 +59,6 @@ class EarlyCommandTest : public TintaraTest {
         kDialogTimeout);
   }
 
-  // The magnifier: the process's visible pop-up of the magnifier's size.
-  HWND Magnifier() const {
-    for (HWND window : TopLevelWindows(process_->Id())) {
-      RECT rect{};
-      GetWindowRect(window, &rect);
-      if (window != main_ && IsWindowVisible(window) && rect.right - rect.left == kMagnifierWidth &&
-          rect.bottom - rect.top == kMagnifierHeight) {
-        return window;
-      }
-    }
-    return nullptr;
-  }
   bool WaitForMagnifier(bool shown) const {
     return WaitFor([&] { return (Magnifier() != nullptr) == shown; }, kDialogTimeout);
   }

@@ -25,9 +25,6 @@
 namespace tintara::ui {
 namespace {
 
-constexpr int kMagnifierWidth = 100;  // ZoomWidth's default
-constexpr int kMagnifierHeight = kMagnifierWidth + 20;
-
 constexpr std::string_view kHotKeyTakenText = "对不起，取色热键注册失败，请重新设置！";
 constexpr std::string_view kCursorMissingText =
     "对不起，下列自定义鼠标样式文件不存在，使用默认样式代替。\n";
@@ -111,18 +108,6 @@ class PickingTest : public TintaraTest {
     return texts;
   }
 
-  // The magnifier: the process's visible pop-up of the magnifier's size.
-  HWND Magnifier() const {
-    for (HWND window : TopLevelWindows(process_->Id())) {
-      RECT rect{};
-      GetWindowRect(window, &rect);
-      if (window != main_ && IsWindowVisible(window) && rect.right - rect.left == kMagnifierWidth &&
-          rect.bottom - rect.top == kMagnifierHeight) {
-        return window;
-      }
-    }
-    return nullptr;
-  }
   HWND WaitForMagnifier() const {
     HWND magnifier = WaitForValue([&] { return Magnifier(); }, kDialogTimeout);
     EXPECT_NE(magnifier, nullptr) << "no magnifier";

@@ -296,6 +296,20 @@ std::string TintaraTest::Rgb() const {
          WindowText(Control(main_, IDC_EDIT_BLUE));
 }
 
+HWND TintaraTest::Magnifier() const {
+  constexpr int kMagnifierWidth = 100;  // ZoomWidth's default
+  constexpr int kMagnifierHeight = kMagnifierWidth + 20;
+  for (HWND window : TopLevelWindows(process_->Id())) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    if (window != main_ && IsWindowVisible(window) && rect.right - rect.left == kMagnifierWidth &&
+        rect.bottom - rect.top == kMagnifierHeight) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
 std::string TintaraTest::TestName() const {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   return std::string(info->test_suite_name()) + "." + info->name();

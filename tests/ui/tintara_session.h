@@ -93,6 +93,9 @@ class TintaraTest : public ::testing::Test {
   void ExitProgram() { ExitQuietly(*process_, main_); }
   // The main window's R, G and B edits, as "R,G,B".
   std::string Rgb() const;
+  // The magnifier of the program started last at its default size: its visible pop-up of that
+  // size (null when none shows).
+  HWND Magnifier() const;
 
   // Closes the main window as the system menu does, answers "确认退出程序吗？" with Yes and waits
   // for the process to end (the settings are written then).

@@ -26,16 +26,4 @@ class CDrawnMenuItem {
   CDrawnMenuItem& operator=(const CDrawnMenuItem&) = default;
 };
 
-inline bool CDrawnMenuItem::MeasureItem(MEASUREITEMSTRUCT& item) {
-  if (item.CtlType != ODT_MENU || !item.itemData) return false;
-  reinterpret_cast<const CDrawnMenuItem*>(item.itemData)->Measure(item);
-  return true;
-}
-
-inline bool CDrawnMenuItem::DrawItem(const DRAWITEMSTRUCT& item) {
-  if (item.CtlType != ODT_MENU || !item.itemData) return false;
-  reinterpret_cast<const CDrawnMenuItem*>(item.itemData)->Draw(item);
-  return true;
-}
-
 }  // namespace tintara
