@@ -18,6 +18,7 @@
 #include "driver/paths.h"
 #include "driver/screenshot.h"
 #include "driver/window_search.h"
+#include "resources/resource.h"
 #include "tintara_session.h"
 
 namespace tintara::ui {
@@ -162,10 +163,9 @@ TEST_F(DrawnControlsTest, PaletteButtonsAndCheckBoxAreDrawnAndKeepTheirKeys) {
   ASSERT_NE(StartProgram(kQuietIni), nullptr);
   const HWND palette = OpenWindow(kPaletteCommand, "调色器 - Huemira");
   ASSERT_NE(palette, nullptr);
-  constexpr int kWebSafe = 1119;
-  ExpectDrawn(palette, {IDOK, IDCANCEL, kWebSafe}, {});
+  ExpectDrawn(palette, {IDOK, IDCANCEL, IDC_PALETTE_WEB_SAFE}, {});
   ExpectFaceAndLight(palette, Control(palette, IDCANCEL));
-  ExpectSpaceTicks(Control(palette, kWebSafe));
+  ExpectSpaceTicks(Control(palette, IDC_PALETTE_WEB_SAFE));
   // Alt+C, the mnemonic of "取消(&C)", still presses it.
   SetForegroundWindow(palette);
   ASSERT_TRUE(SendKeys('C', {VK_MENU}));
@@ -177,8 +177,9 @@ TEST_F(DrawnControlsTest, CommonColoursButtonsAndEditsAreDrawnAndKeepTheirKeys) 
   ASSERT_NE(StartProgram(kQuietIni), nullptr);
   const HWND common = OpenWindow(kCommonColorsCommand, "获取常见颜色 - Huemira");
   ASSERT_NE(common, nullptr);
-  ExpectDrawn(common, {1133, 1135}, {1132, 1134});
-  ExpectFaceAndLight(common, Control(common, 1133));
+  ExpectDrawn(common, {IDC_COMMON_APPLY_FILTER, IDC_COMMON_CHOOSE},
+              {IDC_COMMON_FILTER, IDC_COMMON_CODE});
+  ExpectFaceAndLight(common, Control(common, IDC_COMMON_APPLY_FILTER));
   SetForegroundWindow(common);
   ASSERT_TRUE(SendKeys('S', {VK_MENU}));
   EXPECT_TRUE(Hidden(common)) << "Alt+S did not choose";
@@ -189,16 +190,18 @@ TEST_F(DrawnControlsTest, CollectionButtonsAreDrawnAndKeepTheirKeys) {
   ASSERT_NE(StartProgram(kQuietIni), nullptr);
   const HWND collection = OpenWindow(kCollectionCommand, "颜色收藏夹 - Huemira");
   ASSERT_NE(collection, nullptr);
-  constexpr int kWidth = 1304;
-  ExpectDrawn(collection, {1302, 1303, 1306, 1307}, {kWidth, 1305});
-  ExpectFaceAndLight(collection, Control(collection, 1307));
+  ExpectDrawn(
+      collection,
+      {IDC_COLLECTION_ADD, IDC_COLLECTION_DELETE, IDC_COLLECTION_APPLY, IDC_COLLECTION_DEFAULT},
+      {IDC_COLLECTION_WIDTH, IDC_COLLECTION_HEIGHT});
+  ExpectFaceAndLight(collection, Control(collection, IDC_COLLECTION_DEFAULT));
   // Alt+E, "默认&E", puts the default size back into the edits.
-  ASSERT_TRUE(SetWindowTextGbk(Control(collection, kWidth), "30"));
+  ASSERT_TRUE(SetWindowTextGbk(Control(collection, IDC_COLLECTION_WIDTH), "30"));
   SetForegroundWindow(collection);
   ASSERT_TRUE(SendKeys('E', {VK_MENU}));
-  EXPECT_TRUE(
-      WaitFor([&] { return WindowText(Control(collection, kWidth)) == "24"; }, kDialogTimeout))
-      << WindowText(Control(collection, kWidth));
+  EXPECT_TRUE(WaitFor([&] { return WindowText(Control(collection, IDC_COLLECTION_WIDTH)) == "24"; },
+                      kDialogTimeout))
+      << WindowText(Control(collection, IDC_COLLECTION_WIDTH));
   ExitProgram();
 }
 
@@ -218,10 +221,11 @@ TEST_F(DrawnControlsTest, SettingsSheetButtonsAndCheckBoxesAreDrawnAndKeepTheirK
   ASSERT_NE(StartProgram(kQuietIni), nullptr);
   const HWND sheet = OpenWindow(kSettingsCommand, "程序设置");
   ASSERT_NE(sheet, nullptr);
-  constexpr int kLetMultipleRun = 1100;
-  ExpectDrawn(sheet, {IDOK, IDCANCEL, kLetMultipleRun, 1102, 1103}, {});
+  ExpectDrawn(sheet,
+              {IDOK, IDCANCEL, IDC_LET_MULTIPLE_RUN, IDC_CLOSE_TOOLTIP, IDC_SHOW_ADVANCED_OPTION},
+              {});
   ExpectFaceAndLight(sheet, Control(sheet, IDCANCEL));
-  ExpectSpaceTicks(Descendant(sheet, kLetMultipleRun));
+  ExpectSpaceTicks(Descendant(sheet, IDC_LET_MULTIPLE_RUN));
   SetForegroundWindow(sheet);
   ASSERT_TRUE(SendKeys(VK_ESCAPE));
   EXPECT_TRUE(Hidden(sheet)) << "Esc did not close the sheet";
